@@ -1,0 +1,168 @@
+#pragma once
+// DBSERVER: a table object over one DBF file with its NTX index files
+// (driver "DBFNTX"). Opening is construction; a failed open leaves an inert
+// object whose Status() tells why. Shared opens, exclusive opens, row and
+// file locks hold between processes and between objects of one process.
+#include "datafield.h"
+#include "filespec.h"
+#include "hyperlabel.h"
+
+#include "runtime/value.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rdd {
+
+// One column of a DBF file as it is stored.
+struct DbField {
+    std::string name;  // upper case, at most 10 characters
+    char type = 'C';   // 'C', 'N', 'D' or 'L'
+    int length = 0;
+    int decimals = 0;
+};
+
+// One row of a table class's field list: the symbol by which the program
+// reaches the field, the field's name in the file, and its field spec.
+struct FieldDescRow {
+    std::string symbol;
+    std::string dbfName;
+    std::shared_ptr<FIELDSPEC> spec;
+};
+
+// One row of a table class's index list: the index file and the folder it
+// is looked for in ("" = the table's own folder).
+struct IndexRow {
+    std::string file;
+    std::string folder;
+};
+
+class DbTable;  // the open file, shared by the objects of one process
+
+class DBSERVER {
+public:
+    // Opens `file` (a bare table name such as "GAP_PIN" means "Gap_Pin.dbf"
+    // or any other letter case of it) shared or exclusive, read-write or
+    // read-only. `driver` must be "DBFNTX".
+    explicit DBSERVER(std::string_view file, bool shared = true, bool readOnly = false,
+                      std::string_view driver = "DBFNTX");
+    virtual ~DBSERVER();
+    DBSERVER(const DBSERVER&) = delete;
+    DBSERVER& operator=(const DBSERVER&) = delete;
+
+    // Creates a new empty DBF file (dBase III) with these fields; false, with
+    // `error` filled, when the file cannot be written or a field is invalid.
+    static bool Create(std::string_view path, const std::vector<DbField>& fields,
+                       std::string* error = nullptr);
+
+    // Status: nullptr after a good open or operation, else the failure.
+    const HYPERLABEL* Status() const { return status_ ? &*status_ : nullptr; }
+    bool Used() const;  // open and usable
+
+    const HYPERLABEL& Label() const { return label_; }
+    void SetLabel(HYPERLABEL label) { label_ = std::move(label); }
+
+    // Described by table classes; the server itself has neither.
+    virtual std::vector<FieldDescRow> FieldDesc() const { return {}; }
+    virtual std::vector<IndexRow> IndexList() const { return {}; }
+
+    // Fields of the file.
+    int FCount() const;
+    const std::vector<DbField>& Fields() const;     // empty when not open
+    int FieldPos(std::string_view name) const;      // 1-based; 0 when none; aliases count
+    std::string FieldName(int pos) const;
+    bool SetDataField(int pos, DATAFIELD field);
+    const DATAFIELD* DataField(int pos) const;
+    // Code 5 gives field `pos` the alias `value` (a text).
+    bool FieldInfo(int code, int pos, const rt::Value& value);
+
+    // Field values of the current row. Texts read full width with trailing
+    // blanks; numbers carry the field's decimals; on no row, blank values.
+    virtual rt::Value FieldGet(std::string_view name) const;
+    rt::Value FieldGet(int pos) const;
+    // Refused (false, field unchanged) when the value does not fit or is of
+    // another type; text is cut to the field's width. On a shared table the
+    // row lock is taken when this object does not hold it.
+    virtual bool FieldPut(std::string_view name, const rt::Value& value);
+    bool FieldPut(int pos, const rt::Value& value);
+
+    // Orders (one per attached index file, named by the file's base name).
+    bool SetIndex(const FILESPEC& index);
+    bool SetIndex(std::string_view indexFile) { return SetIndex(FILESPEC(indexFile)); }
+    bool SetOrder(int order);               // 0 = record order
+    bool SetOrder(std::string_view name);   // letter case aside
+    int OrderCount() const;
+    int CurrentOrder() const;               // 0 = record order
+    std::string OrderName(int order) const;
+    std::string OrderKey(int order) const;  // key expression
+
+    // Moving. Deleted rows are skipped while the deleted filter is on.
+    bool GoTop();
+    bool GoBottom();
+    bool Skip(long count = 1);
+    bool SkipNext() { return Skip(1); }
+    bool SkipPrevious() { return Skip(-1); }
+    bool GoTo(long recno);
+    bool Eof() const;
+    bool Bof() const;
+    long RecNo() const;
+    long RecCount() const;                  // rows in the file, deleted ones included
+    long LastRec() const { return RecCount(); }
+    // First row of the controlling order whose key equals `key` (a shorter
+    // text matches the start); soft: else the next greater key.
+    bool Seek(const rt::Value& key, bool soft = false);
+    bool Found() const;
+
+    // Changing. Append adds a blank row, makes it current and, on a shared
+    // table, holds its row lock. A failed Append leaves the object on no row.
+    bool Append(bool releaseLocks = true);
+    bool Delete();
+    bool Recall();
+    bool Deleted() const;
+    bool Commit();                          // row and header on disk
+    bool Zap();                             // exclusive only
+    bool Pack();                            // exclusive or under FLock
+
+    // Locks.
+    bool RLock(long recno = 0);             // 0 = the current row
+    bool RLockVerify();                     // lock the current row and re-read it
+    bool FLock();
+    bool Unlock(long recno = 0);            // 0 = every lock of this object
+    bool Close();
+
+    // Index building.
+    bool Reindex();
+    bool CreateIndex(const FILESPEC& index, std::string_view keyExpression, bool unique = false);
+    // The progress block is called as index building works through the rows.
+    using ProgressBlock = std::function<void(long recno, long count)>;
+    void SetOrderCondition(ProgressBlock progress) { progress_ = std::move(progress); }
+
+    // Appends one row per line of a delimited text file.
+    bool AppendDelimited(std::string_view file, std::string_view delimiter = ",");
+
+    FILESPEC FileSpec() const;
+    bool Shared() const;
+    bool ReadOnly() const;
+
+protected:
+    // For table classes: construct closed, then Init with the spec to open.
+    DBSERVER();
+    void Init(const FILESPEC& spec, bool shared, bool readOnly, std::string_view driver = "DBFNTX");
+    virtual void PreInit() {}
+    virtual void PostInit() {}
+    void SetStatus(std::string description);
+    void ClearStatus() { status_.reset(); }
+
+private:
+    struct State;
+    std::unique_ptr<State> s_;
+    std::optional<HYPERLABEL> status_;
+    HYPERLABEL label_;
+    ProgressBlock progress_;
+};
+
+}  // namespace rdd
