@@ -1,0 +1,94 @@
+#include "rdd/ntx/ntx_build.h"
+
+#include "rdd/ntx/ntx_tree.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace rdd::ntx {
+namespace {
+
+class Builder {
+public:
+    Builder(const fmt::Header& h, const std::vector<Entry>& sorted, std::vector<uint8_t>& image,
+            const std::function<void(long, long)>& progress)
+        : h_(h), e_(sorted), image_(image), progress_(progress) {
+        // capacity_[k]: entries a tree of height k + 1 holds with full pages.
+        uint64_t cap = static_cast<uint64_t>(h.maxItems);
+        capacity_.push_back(cap);
+        while (cap < sorted.size()) {
+            cap = h.maxItems + (h.maxItems + 1) * cap;
+            capacity_.push_back(cap);
+        }
+    }
+
+    uint32_t Run() {
+        image_.clear();
+        uint32_t root = Build(0, e_.size(), static_cast<int>(capacity_.size()) - 1);
+        Report();
+        return root;
+    }
+
+private:
+    // Subtree of entries [lo, hi) of height `level` + 1; returns its page.
+    uint32_t Build(size_t lo, size_t hi, int level) {
+        fmt::Node n;
+        size_t count = hi - lo;
+        if (level == 0) {
+            n.items.assign(e_.begin() + static_cast<long>(lo), e_.begin() + static_cast<long>(hi));
+            n.child.assign(count + 1, 0);
+            done_ += static_cast<long>(count);
+            if (done_ - reported_ >= 4096) Report();
+        } else {
+            // As few children as hold the entries, sharing them evenly.
+            uint64_t below = capacity_[static_cast<size_t>(level) - 1];
+            size_t children = static_cast<size_t>((count + 1 + below) / (below + 1));
+            children = std::max<size_t>(children, 2);
+            size_t share = count - (children - 1);
+            size_t at = lo;
+            for (size_t c = 0; c < children; ++c) {
+                size_t take = share / children + (c < share % children ? 1 : 0);
+                n.child.push_back(Build(at, at + take, level - 1));
+                at += take;
+                if (c + 1 < children) {
+                    n.items.push_back(e_[at++]);
+                    ++done_;
+                }
+            }
+        }
+        n.offset = static_cast<uint32_t>((image_.size() / fmt::kPageSize + 1) * fmt::kPageSize);
+        image_.resize(image_.size() + fmt::kPageSize);
+        fmt::Page page;
+        fmt::EncodeNode(n, h_, page);
+        std::memcpy(image_.data() + image_.size() - fmt::kPageSize, page.data(), page.size());
+        return n.offset;
+    }
+
+    void Report() {
+        reported_ = done_;
+        if (progress_) progress_(done_, static_cast<long>(e_.size()));
+    }
+
+    const fmt::Header& h_;
+    const std::vector<Entry>& e_;
+    std::vector<uint8_t>& image_;
+    const std::function<void(long, long)>& progress_;
+    std::vector<uint64_t> capacity_;
+    long done_ = 0;
+    long reported_ = 0;
+};
+
+}  // namespace
+
+void SortEntries(std::vector<Entry>& entries, bool unique) {
+    std::sort(entries.begin(), entries.end(), EntryLess);
+    auto same = [unique](const Entry& a, const Entry& b) { return a.key == b.key && (unique || a.recno == b.recno); };
+    entries.erase(std::unique(entries.begin(), entries.end(), same), entries.end());
+}
+
+uint32_t BuildTree(const fmt::Header& h, const std::vector<Entry>& sorted, std::vector<uint8_t>& image,
+                   const std::function<void(long, long)>& progress) {
+    return Builder(h, sorted, image, progress).Run();
+}
+
+}  // namespace rdd::ntx

@@ -1,0 +1,99 @@
+#include "rdd/ntx/ntx_file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace rdd::ntx {
+
+std::unique_ptr<NtxFile> NtxFile::Open(const std::string& path, bool readOnly, bool create,
+                                       OpenResult* result) {
+    int flags = (readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC | (create ? O_CREAT : 0);
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        *result = errno == ENOENT ? OpenResult::Missing
+                  : errno == EACCES || errno == EPERM || errno == EROFS ? OpenResult::Denied
+                                                                         : OpenResult::Failed;
+        return nullptr;
+    }
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        *result = OpenResult::Failed;
+        return nullptr;
+    }
+    *result = OpenResult::Ok;
+    return std::unique_ptr<NtxFile>(new NtxFile(fd, readOnly));
+}
+
+NtxFile::~NtxFile() { ::close(fd_); }
+
+bool NtxFile::Lock(bool exclusive) {
+    struct flock fl {};
+    fl.l_type = exclusive && !readOnly_ ? F_WRLCK : F_RDLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = kLockOffset;
+    fl.l_len = 1;
+    fl.l_pid = 0;
+    int rc;
+    do {
+        rc = fcntl(fd_, F_OFD_SETLKW, &fl);
+    } while (rc != 0 && errno == EINTR);
+    return rc == 0;
+}
+
+void NtxFile::Unlock() {
+    struct flock fl {};
+    fl.l_type = F_UNLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = kLockOffset;
+    fl.l_len = 1;
+    fl.l_pid = 0;
+    fcntl(fd_, F_OFD_SETLK, &fl);
+}
+
+uint64_t NtxFile::Size() const {
+    struct stat st {};
+    return fstat(fd_, &st) == 0 ? static_cast<uint64_t>(st.st_size) : 0;
+}
+
+bool NtxFile::Read(uint64_t offset, fmt::Page& page) const { return Read(offset, page.data(), page.size()); }
+
+bool NtxFile::Read(uint64_t offset, void* data, size_t size) const {
+    auto* p = static_cast<char*>(data);
+    size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::pread(fd_, p + done, size - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool NtxFile::Write(uint64_t offset, const void* data, size_t size) {
+    if (readOnly_) return false;
+    const auto* p = static_cast<const char*>(data);
+    size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::pwrite(fd_, p + done, size - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool NtxFile::Truncate(uint64_t size) {
+    int rc;
+    do {
+        rc = ::ftruncate(fd_, static_cast<off_t>(size));
+    } while (rc != 0 && errno == EINTR);
+    return rc == 0;
+}
+
+}  // namespace rdd::ntx
