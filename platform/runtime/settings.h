@@ -20,6 +20,7 @@ struct Settings {
     int decimals = 2;            // decimals shown for computed numbers
     bool fixed = false;          // always show `decimals` decimals
     bool scientific = false;
+    std::string nation = "English";  // name of the nation module (month, weekday and logic words)
 };
 
 // The one settings object of the process.
