@@ -1,0 +1,241 @@
+// One index file: creation, navigation, incremental changes checked
+// against a bulk build of the same entries.
+#include "ntx_fixture.h"
+
+#include <filesystem>
+
+namespace rdd::ntx::test {
+namespace {
+
+class NtxIndexTest : public ScratchDir {
+protected:
+    std::unique_ptr<NtxIndex> Make(const std::string& name, int width, std::vector<Entry> entries = {},
+                                   bool unique = false) {
+        std::string error;
+        auto index = NtxIndex::Create(PathOf(name), "KEY", width, 0, unique, std::move(entries), &error);
+        EXPECT_NE(index, nullptr) << error;
+        return index;
+    }
+    static void ExpectValid(NtxIndex& index) {
+        std::string error;
+        EXPECT_TRUE(index.Verify(&error)) << error;
+    }
+};
+
+// Key widths give pages of 50, 22 and 2 items (the last makes very deep trees).
+struct GrowthCase {
+    int width;
+    int count;
+    int distinct;
+};
+
+class NtxGrowth : public NtxIndexTest, public ::testing::WithParamInterface<GrowthCase> {};
+
+TEST_P(NtxGrowth, InsertsMatchSortedEntriesAndABulkBuild) {
+    const GrowthCase& c = GetParam();
+    auto entries = RandomEntries(c.count, c.distinct, c.width, 42);
+    auto index = Make("grow.ntx", c.width);
+    ASSERT_NE(index, nullptr);
+    for (const Entry& e : entries) ASSERT_TRUE(index->Insert(e)) << index->LastError();
+    ExpectValid(*index);
+    auto expected = Sorted(entries);
+    EXPECT_TRUE(SameEntries(index->All(), expected));
+
+    auto bulk = Make("bulk.ntx", c.width, entries);
+    ASSERT_NE(bulk, nullptr);
+    ExpectValid(*bulk);
+    EXPECT_TRUE(SameEntries(bulk->All(), expected));
+
+    // Walking with Next and Prev visits the same entries.
+    std::vector<Entry> forward;
+    for (auto e = index->First(); e; e = index->Next(*e)) forward.push_back(*e);
+    EXPECT_TRUE(SameEntries(forward, expected));
+    std::vector<Entry> backward;
+    for (auto e = bulk->Last(); e; e = bulk->Prev(*e)) backward.push_back(*e);
+    std::reverse(backward.begin(), backward.end());
+    EXPECT_TRUE(SameEntries(backward, expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, NtxGrowth,
+                         ::testing::Values(GrowthCase{10, 20000, 5000}, GrowthCase{31, 6000, 800},
+                                           GrowthCase{200, 1500, 300}));
+
+class NtxShrink : public NtxIndexTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NtxShrink, RemovalsInterleavedWithInsertsKeepTheTreeSound) {
+    int width = GetParam();
+    auto index = Make("shrink.ntx", width);
+    ASSERT_NE(index, nullptr);
+    auto entries = RandomEntries(4000, 700, width, 9);
+    std::vector<Entry> present;
+    std::mt19937 rng(3);
+    for (const Entry& e : entries) {
+        ASSERT_TRUE(index->Insert(e));
+        present.push_back(e);
+        if (rng() % 3 == 0) {  // remove a random present entry
+            size_t at = rng() % present.size();
+            ASSERT_TRUE(index->Remove(present[at])) << index->LastError();
+            present.erase(present.begin() + static_cast<long>(at));
+        }
+    }
+    ExpectValid(*index);
+    EXPECT_TRUE(SameEntries(index->All(), Sorted(present)));
+
+    // Removing what is not there changes nothing.
+    EXPECT_TRUE(index->Remove({NumKey(99999, width), 1}));
+    EXPECT_TRUE(SameEntries(index->All(), Sorted(present)));
+
+    // Empty it in random order; the tree stays sound down to an empty root.
+    std::shuffle(present.begin(), present.end(), rng);
+    for (size_t i = 0; i < present.size(); ++i) {
+        ASSERT_TRUE(index->Remove(present[i]));
+        if (i % 500 == 0) ExpectValid(*index);
+    }
+    ExpectValid(*index);
+    EXPECT_FALSE(index->First().has_value());
+    EXPECT_FALSE(index->Last().has_value());
+    EXPECT_TRUE(index->LastError().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, NtxShrink, ::testing::Values(10, 200));
+
+TEST_F(NtxIndexTest, FreedPagesAreReused) {
+    auto index = Make("reuse.ntx", 10);
+    auto entries = RandomEntries(5000, 5000, 10, 1);
+    for (const Entry& e : entries) ASSERT_TRUE(index->Insert(e));
+    auto size = std::filesystem::file_size(PathOf("reuse.ntx"));
+    for (size_t i = 0; i < entries.size(); i += 2) ASSERT_TRUE(index->Remove(entries[i]));
+    for (size_t i = 0; i < entries.size(); i += 2) ASSERT_TRUE(index->Insert(entries[i]));
+    ExpectValid(*index);
+    EXPECT_LE(std::filesystem::file_size(PathOf("reuse.ntx")), size + 4 * 1024);
+}
+
+// Bulk builds at the sizes where the tree gains a level (50 items a page).
+TEST_F(NtxIndexTest, BulkBuildsAreSoundAtEverySizeBoundary) {
+    for (int n : {0, 1, 2, 49, 50, 51, 101, 2600, 2601, 2602, 132650, 132651}) {
+        std::vector<Entry> entries;
+        for (int i = 0; i < n; ++i) entries.push_back({NumKey(i, 10), static_cast<uint32_t>(i + 1)});
+        auto index = Make("sizes.ntx", 10, entries);
+        ASSERT_NE(index, nullptr);
+        std::string error;
+        EXPECT_TRUE(index->Verify(&error)) << n << ": " << error;
+        EXPECT_EQ(index->All().size(), static_cast<size_t>(n));
+    }
+}
+
+TEST_F(NtxIndexTest, NavigationAtTheEdges) {
+    auto index = Make("nav.ntx", 3, {{"BBB", 5}, {"AAA", 9}, {"BBB", 2}, {"CCC", 1}, {"BBB", 7}});
+    ASSERT_NE(index, nullptr);
+    EXPECT_EQ(index->First()->recno, 9u);
+    EXPECT_EQ(index->Last()->recno, 1u);
+    // Equal keys in record-number order.
+    EXPECT_EQ(index->SeekGE("BBB")->recno, 2u);
+    EXPECT_EQ(index->Next({"BBB", 2})->recno, 5u);
+    EXPECT_EQ(index->Prev({"BBB", 5})->recno, 2u);
+    EXPECT_EQ(index->Next({"BBB", 7})->key, "CCC");
+    // From entries that are not in the index.
+    EXPECT_EQ(index->Next({"BBB", 3})->recno, 5u);
+    EXPECT_EQ(index->Prev({"BBB", 0})->key, "AAA");
+    // Prefixes, and beyond both ends.
+    EXPECT_EQ(index->SeekGE("B")->recno, 2u);
+    EXPECT_EQ(index->SeekGE("BBC")->key, "CCC");
+    EXPECT_EQ(index->SeekGE("")->key, "AAA");
+    EXPECT_EQ(index->SeekGE("BBBBBB")->recno, 2u);  // cut to the key width
+    EXPECT_FALSE(index->SeekGE("D").has_value());
+    EXPECT_FALSE(index->Next({"CCC", 1}).has_value());
+    EXPECT_FALSE(index->Prev({"AAA", 9}).has_value());
+    EXPECT_TRUE(index->LastError().empty());
+
+    auto empty = Make("empty.ntx", 3);
+    EXPECT_FALSE(empty->First().has_value());
+    EXPECT_FALSE(empty->Last().has_value());
+    EXPECT_FALSE(empty->SeekGE("A").has_value());
+    EXPECT_TRUE(empty->LastError().empty());
+    ExpectValid(*empty);
+}
+
+TEST_F(NtxIndexTest, UniqueIndexKeepsTheFirstEntryOfEachKey) {
+    auto index = Make("uniq.ntx", 3, {{"BBB", 5}, {"AAA", 9}, {"BBB", 2}}, true);
+    ASSERT_NE(index, nullptr);
+    EXPECT_TRUE(index->Unique());
+    EXPECT_TRUE(index->Insert({"AAA", 1}));  // key present: left out
+    EXPECT_TRUE(index->Insert({"CCC", 4}));
+    EXPECT_TRUE(SameEntries(index->All(), {{"AAA", 9}, {"BBB", 2}, {"CCC", 4}}));
+    ExpectValid(*index);
+}
+
+TEST_F(NtxIndexTest, ReopenedIndexHoldsWhatWasWritten) {
+    auto entries = RandomEntries(3000, 3000, 8, 5);
+    {
+        std::string error;
+        auto index = NtxIndex::Create(PathOf("ETCHCODE.NTX"), "ETCH_CDE", 8, 0, false, {}, &error);
+        ASSERT_NE(index, nullptr) << error;
+        for (const Entry& e : entries) ASSERT_TRUE(index->Insert(e));
+    }
+    std::string error;
+    auto index = NtxIndex::Open(PathOf("ETCHCODE.NTX"), false, &error);
+    ASSERT_NE(index, nullptr) << error;
+    EXPECT_EQ(index->KeyExpressionText(), "ETCH_CDE");
+    EXPECT_EQ(index->KeyLength(), 8);
+    EXPECT_EQ(index->Path(), PathOf("ETCHCODE.NTX"));
+    EXPECT_TRUE(SameEntries(index->All(), Sorted(entries)));
+    auto hit = index->SeekGE(entries[100].key);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->key, entries[100].key);
+}
+
+TEST_F(NtxIndexTest, RebuildReplacesTheTreeAndReportsProgress) {
+    auto index = Make("rebuild.ntx", 10, RandomEntries(500, 100, 10, 1));
+    auto fresh = RandomEntries(20000, 20000, 10, 2);
+    long lastDone = -1, total = 0;
+    ASSERT_TRUE(index->Rebuild(fresh, [&](long done, long all) {
+        EXPECT_GE(done, lastDone);
+        lastDone = done;
+        total = all;
+    }));
+    EXPECT_EQ(lastDone, 20000);
+    EXPECT_EQ(total, 20000);
+    EXPECT_TRUE(SameEntries(index->All(), Sorted(fresh)));
+    ExpectValid(*index);
+}
+
+TEST_F(NtxIndexTest, HeaderValuesSurviveCreateAndOpen) {
+    std::string error;
+    ASSERT_NE(NtxIndex::Create(PathOf("amt.ntx"), "AMT_DUE", 8, 2, false, {}, &error), nullptr) << error;
+    auto index = NtxIndex::Open(PathOf("amt.ntx"), true, &error);
+    ASSERT_NE(index, nullptr) << error;
+    EXPECT_EQ(index->KeyDecimals(), 2);
+    EXPECT_FALSE(index->Unique());
+}
+
+TEST_F(NtxIndexTest, ReadOnlyIndexRefusesChanges) {
+    Make("ro.ntx", 3, {{"AAA", 1}});
+    std::string error;
+    auto index = NtxIndex::Open(PathOf("ro.ntx"), true, &error);
+    ASSERT_NE(index, nullptr) << error;
+    EXPECT_FALSE(index->Insert({"BBB", 2}));
+    EXPECT_FALSE(index->LastError().empty());
+    EXPECT_FALSE(index->Remove({"AAA", 1}));
+    EXPECT_FALSE(index->Rebuild({}));
+    EXPECT_EQ(index->First()->key, "AAA");
+}
+
+TEST_F(NtxIndexTest, WrongKeyWidthsAreRefused) {
+    auto index = Make("w.ntx", 3);
+    EXPECT_FALSE(index->Insert({"TOOLONG", 1}));
+    EXPECT_FALSE(index->Rebuild({{"AB", 1}}));
+    std::string error;
+    EXPECT_EQ(NtxIndex::Create(PathOf("x.ntx"), "K", 3, 0, false, {{"AB", 1}}, &error), nullptr);
+    EXPECT_EQ(NtxIndex::Create(PathOf("y.ntx"), "K", 257, 0, false, {}, &error), nullptr);
+    EXPECT_EQ(NtxIndex::Create(PathOf("z.ntx"), "", 3, 0, false, {}, &error), nullptr);
+    EXPECT_NE(error.find("z.ntx"), std::string::npos) << error;
+}
+
+TEST_F(NtxIndexTest, MissingFileIsNamedInTheError) {
+    std::string error;
+    EXPECT_EQ(NtxIndex::Open(PathOf("NONE.NTX"), false, &error), nullptr);
+    EXPECT_EQ(error, "NONE.NTX not found");
+}
+
+}  // namespace
+}  // namespace rdd::ntx::test
