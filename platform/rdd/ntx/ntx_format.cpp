@@ -100,9 +100,13 @@ bool PageView::Check() const {
     int n = Count();
     if (n > h_.maxItems) return false;
     int low = SlotBase(h_);
+    bool leaf = false;
     for (int i = 0; i <= n; ++i) {
         int at = Item(i);
         if (at < low || at + h_.itemSize > kPageSize) return false;
+        // A page is a leaf (no children at all) or a branch (a child everywhere).
+        if (i == 0) leaf = Child(0) == 0;
+        else if ((Child(i) == 0) != leaf) return false;
     }
     return true;
 }

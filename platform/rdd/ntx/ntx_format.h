@@ -79,7 +79,8 @@ bool ValidPageOffset(uint64_t offset, uint64_t fileSize);
 class PageView {
 public:
     PageView(const Page& page, const Header& h) : p_(page.data()), h_(h) {}
-    // The count fits the maximum and every used offset lies inside the page.
+    // The count fits the maximum, every used offset lies inside the page, and
+    // the children are all zero (a leaf) or all set.
     bool Check() const;
     int Count() const { return Get16(0); }
     uint32_t Child(int i) const { return Get32(Item(i)); }

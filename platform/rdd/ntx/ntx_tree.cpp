@@ -73,7 +73,7 @@ bool Tree::ReadPage(uint32_t offset, fmt::Page& page) {
     if (offset < fmt::kPageSize || offset % fmt::kPageSize || !file_.Read(offset, page))
         return Fail(Fault::Corrupt, "page offset " + std::to_string(offset) + " out of range");
     if (!fmt::PageView(page, h_).Check())
-        return Fail(Fault::Corrupt, "page " + std::to_string(offset) + " has a bad item count or offset");
+        return Fail(Fault::Corrupt, "page " + std::to_string(offset) + " has a bad item count, offset or child");
     return true;
 }
 
@@ -81,9 +81,6 @@ bool Tree::LoadNode(uint32_t offset, fmt::Node& node) {
     fmt::Page page;
     if (!ReadPage(offset, page)) return false;
     node = fmt::DecodeNode(page, h_, offset);
-    bool leaf = node.child[0] == 0;
-    for (uint32_t c : node.child)
-        if ((c == 0) != leaf) return Fail(Fault::Corrupt, "page " + std::to_string(offset) + " mixes leaf and branch");
     return true;
 }
 

@@ -1,0 +1,115 @@
+// One index file shared by several index objects and processes.
+#include "ntx_fixture.h"
+
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace rdd::ntx::test {
+namespace {
+
+class NtxShare : public ScratchDir {
+protected:
+    void SetUp() override {
+        ScratchDir::SetUp();
+        path_ = PathOf("SHARED.NTX");
+        std::string error;
+        ASSERT_NE(NtxIndex::Create(path_, "KEY", 8, 0, false, {}, &error), nullptr) << error;
+    }
+    std::unique_ptr<NtxIndex> OpenIt() {
+        std::string error;
+        auto index = NtxIndex::Open(path_, false, &error);
+        EXPECT_NE(index, nullptr) << error;
+        return index;
+    }
+    std::string path_;
+};
+
+TEST_F(NtxShare, TwoObjectsSeeEachOthersChangesAtOnce) {
+    auto a = OpenIt();
+    auto b = OpenIt();
+    std::vector<Entry> all;
+    for (int i = 0; i < 3000; ++i) {
+        Entry e{NumKey((i * 7919) % 3000, 8), static_cast<uint32_t>(i + 1)};
+        ASSERT_TRUE((i % 2 ? a : b)->Insert(e));
+        all.push_back(e);
+    }
+    EXPECT_TRUE(SameEntries(a->All(), Sorted(all)));
+    EXPECT_TRUE(SameEntries(b->All(), Sorted(all)));
+
+    ASSERT_TRUE(a->Remove(all[0]));
+    auto seen = b->SeekGE(all[0].key);
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_NE(seen->recno, all[0].recno);
+
+    ASSERT_TRUE(b->Rebuild({{"ZZZZZZZZ", 1}}));
+    EXPECT_EQ(a->First()->key, "ZZZZZZZZ");
+    EXPECT_FALSE(a->Next({"ZZZZZZZZ", 1}).has_value());
+    std::string error;
+    EXPECT_TRUE(a->Verify(&error)) << error;
+}
+
+// Index operations wait while another holder has the index lock, a byte
+// at 1,000,000,000 of the file.
+TEST_F(NtxShare, ChangesWaitForTheIndexLock) {
+    auto index = OpenIt();
+    int fd = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    struct flock fl {};
+    fl.l_type = F_RDLCK;  // a reader elsewhere
+    fl.l_whence = SEEK_SET;
+    fl.l_start = 1000000000;
+    fl.l_len = 1;
+    ASSERT_EQ(fcntl(fd, F_OFD_SETLK, &fl), 0);
+    EXPECT_TRUE(index->First() == std::nullopt && index->LastError().empty());  // readers share
+
+    std::atomic<bool> inserted{false};
+    std::thread writer([&] {
+        EXPECT_TRUE(index->Insert({"AAAAAAAA", 1}));
+        inserted = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(inserted.load());
+    fl.l_type = F_UNLCK;
+    ASSERT_EQ(fcntl(fd, F_OFD_SETLK, &fl), 0);
+    writer.join();
+    EXPECT_TRUE(inserted.load());
+    ::close(fd);
+    EXPECT_EQ(index->First()->key, "AAAAAAAA");
+}
+
+TEST_F(NtxShare, ProcessesInsertingAtOnceLoseNothing) {
+    auto parent = OpenIt();
+    constexpr int kEach = 1500;
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The child opens the file itself: an index object is not shared across fork.
+        std::string error;
+        auto own = NtxIndex::Open(path_, false, &error);
+        bool ok = own != nullptr;
+        for (int i = 0; ok && i < kEach; ++i)
+            ok = own->Insert({NumKey((i * 31) % kEach, 8), static_cast<uint32_t>(100000 + i)});
+        _exit(ok ? 0 : 1);
+    }
+    std::vector<Entry> expected;
+    for (int i = 0; i < kEach; ++i) {
+        Entry e{NumKey((i * 17) % kEach, 8), static_cast<uint32_t>(i + 1)};
+        EXPECT_TRUE(parent->Insert(e));
+        expected.push_back(e);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    for (int i = 0; i < kEach; ++i) expected.push_back({NumKey((i * 31) % kEach, 8), static_cast<uint32_t>(100000 + i)});
+    EXPECT_TRUE(SameEntries(parent->All(), Sorted(expected)));
+    std::string error;
+    EXPECT_TRUE(parent->Verify(&error)) << error;
+}
+
+}  // namespace
+}  // namespace rdd::ntx::test
