@@ -21,7 +21,9 @@ public:
     void FileName(std::string f) { fileName_ = std::move(f); }
     void Extension(std::string e) { extension_ = std::move(e); }
 
-    std::string FullPath() const;   // drive + path + name + extension, "\" turned into "/"
+    // Drive + path + name + extension with "/" separators, made absolute
+    // against the current directory when the path is not.
+    std::string FullPath() const;
     // TRUE when the named file exists (in the current directory without a
     // folder). Letter case of the name is not significant.
     bool Find() const;

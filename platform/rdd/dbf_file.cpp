@@ -1,0 +1,281 @@
+#include "dbf_file.h"
+
+#include "file_locks.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <set>
+
+namespace rdd {
+
+namespace {
+
+constexpr size_t kBlockBytes = 64 * 1024;       // read-ahead and bulk-read block
+constexpr size_t kPendingBytes = 1024 * 1024;   // exclusive appends written in slices of this
+
+uint32_t Le32(const char* p) {
+    auto b = reinterpret_cast<const unsigned char*>(p);
+    return b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24);
+}
+
+}  // namespace
+
+std::unique_ptr<DbfFile> DbfFile::Open(const std::string& path, bool shared, bool readOnly,
+                                       OpenResult* result) {
+    auto fail = [&](OpenResult r) { *result = r; return nullptr; };
+    // Read-only opens still take write locks (rows, exclusive open) when the
+    // file allows it; they never write.
+    int fd = open(path.c_str(), O_RDWR | O_CLOEXEC);
+    bool writable = fd >= 0;
+    if (fd < 0 && readOnly && (errno == EACCES || errno == EROFS || errno == EPERM))
+        fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fail(errno == ENOENT || errno == ENOTDIR ? OpenResult::NotFound : OpenResult::Unreadable);
+
+    std::unique_ptr<DbfFile> f(new DbfFile);
+    f->fd_ = fd;
+    f->shared_ = shared;
+    f->writable_ = writable && !readOnly;
+    bool opened = shared ? locks::TryLock(fd, locks::kOpen, 1, locks::Kind::Read)
+                         : locks::TryLock(fd, locks::kOpen, 1, locks::Kind::Write) ||
+                               (!writable && locks::TryLock(fd, locks::kOpen, 1, locks::Kind::Read));
+    if (!opened) return fail(OpenResult::InUse);
+
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return fail(OpenResult::Invalid);
+    unsigned char prefix[dbf::kPrefixSize];
+    if (st.st_size < dbf::kPrefixSize || !f->ReadAt(0, reinterpret_cast<char*>(prefix), sizeof prefix))
+        return fail(OpenResult::Invalid);
+    dbf::Prefix p = dbf::ReadPrefix(prefix);
+    if (p.headerLength < dbf::kPrefixSize || p.headerLength > uint64_t(st.st_size))
+        return fail(OpenResult::Invalid);
+    std::string bytes(p.headerLength, '\0');
+    if (!f->ReadAt(0, bytes.data(), bytes.size())) return fail(OpenResult::Invalid);
+    if (!dbf::Parse(bytes, st.st_size, &f->h_, nullptr)) return fail(OpenResult::Invalid);
+    f->count_ = f->written_ = f->h_.count;
+    *result = OpenResult::Ok;
+    return f;
+}
+
+bool DbfFile::Create(const std::string& path, const std::vector<DbField>& fields, std::string* error) {
+    auto fail = [&](std::string text) { if (error) *error = std::move(text); return false; };
+    if (fields.empty()) return fail("a table needs at least one field");
+    std::set<std::string> names;
+    uint32_t length = 1;
+    for (const auto& f : fields) {
+        std::string why;
+        if (!dbf::ValidNewField(f, &why)) return fail(why);
+        if (!names.insert(rt::Upper(f.name)).second) return fail(f.name + ": the name is used twice");
+        length += f.length;
+    }
+    if (length > 65535 || fields.size() > 1000) return fail("too many fields");
+    std::string bytes = dbf::Build(fields, rt::Date::Today());
+    bytes += dbf::kEndOfFile;
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return fail(path + ": " + std::strerror(errno));
+    bool ok = write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size()) && fsync(fd) == 0;
+    ok = close(fd) == 0 && ok;
+    return ok || fail(path + ": cannot be written");
+}
+
+DbfFile::~DbfFile() {
+    if (fd_ < 0) return;
+    Flush();
+    close(fd_);
+}
+
+bool DbfFile::ReadAt(uint64_t offset, char* buf, size_t n) {
+    size_t done = 0;
+    while (done < n) {
+        ssize_t r = pread(fd_, buf + done, n - done, offset + done);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) return false;
+        done += r;
+    }
+    return true;
+}
+
+bool DbfFile::WriteAt(uint64_t offset, const char* buf, size_t n) {
+    if (!writable_) return false;
+    size_t done = 0;
+    while (done < n) {
+        ssize_t r = pwrite(fd_, buf + done, n - done, offset + done);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) return false;
+        done += r;
+    }
+    return true;
+}
+
+bool DbfFile::WriteDateAndCount(uint32_t count) {
+    std::string dc = dbf::DateAndCount(rt::Date::Today(), count);
+    return WriteAt(dbf::kDateOffset, dc.data(), dc.size());
+}
+
+uint32_t DbfFile::RefreshCount() {
+    if (!shared_) return count_;
+    char b[4];
+    if (ReadAt(dbf::kCountOffset, b, 4)) count_ = written_ = Le32(b);
+    return count_;
+}
+
+bool DbfFile::ReadRow(uint32_t recno, char* row) {
+    const uint32_t len = h_.recordLength;
+    if (recno < 1 || recno > count_) return false;
+    if (recno > written_) {
+        std::memcpy(row, pending_.data() + size_t(recno - written_ - 1) * len, len);
+        return true;
+    }
+    if (shared_) return ReadAt(RowOffset(recno), row, len);
+    if (recno < cacheFirst_ || recno >= cacheFirst_ + cacheRows_) {
+        // Read a block around the row, ahead of it when moving forward.
+        uint32_t rows = std::max<uint32_t>(1, kBlockBytes / len);
+        uint32_t first = recno;
+        if (cacheRows_ && recno < cacheFirst_) first = recno > rows ? recno - rows + 1 : 1;
+        rows = std::min(rows, written_ - first + 1);
+        cache_.resize(size_t(rows) * len);
+        cacheRows_ = 0;
+        if (!ReadAt(RowOffset(first), cache_.data(), cache_.size())) return ReadAt(RowOffset(recno), row, len);
+        cacheFirst_ = first;
+        cacheRows_ = rows;
+    }
+    std::memcpy(row, cache_.data() + size_t(recno - cacheFirst_) * len, len);
+    return true;
+}
+
+bool DbfFile::WriteRow(uint32_t recno, const char* row) {
+    const uint32_t len = h_.recordLength;
+    if (!writable_ || recno < 1 || recno > count_) return false;
+    if (recno > written_) {
+        std::memcpy(pending_.data() + size_t(recno - written_ - 1) * len, row, len);
+        return true;
+    }
+    if (!WriteAt(RowOffset(recno), row, len)) return false;
+    if (recno >= cacheFirst_ && recno < cacheFirst_ + cacheRows_)
+        std::memcpy(cache_.data() + size_t(recno - cacheFirst_) * len, row, len);
+    return true;
+}
+
+uint32_t DbfFile::Append(const char* rows, uint32_t n, bool lockFirst, bool* inUse) {
+    if (inUse) *inUse = false;
+    if (!writable_ || n == 0) return 0;
+    const size_t bytes = size_t(n) * h_.recordLength;
+    if (!shared_) {
+        if (uint64_t(count_) + n > 0xFFFFFFFFull) return 0;
+        uint32_t first = count_ + 1;
+        pending_.append(rows, bytes);
+        count_ += n;
+        if (pending_.size() >= kPendingBytes && !Flush()) return 0;
+        return first;
+    }
+    // The append lock makes the count read, the rows written and the new
+    // count one step for every process sharing the table.
+    if (!locks::WaitLock(fd_, locks::kAppend, 1, locks::Kind::Write)) return 0;
+    uint32_t first = 0;
+    char b[4];
+    if (ReadAt(dbf::kCountOffset, b, 4)) {
+        uint32_t count = Le32(b);
+        bool locked = !lockFirst || LockRow(count + 1);
+        if (!locked) {
+            if (inUse) *inUse = true;
+        } else {
+            std::string data(rows, bytes);
+            data += dbf::kEndOfFile;
+            if (WriteAt(RowOffset(count + 1), data.data(), data.size()) && WriteDateAndCount(count + n)) {
+                first = count + 1;
+                count_ = written_ = count + n;
+            } else if (lockFirst) {
+                UnlockRow(count + 1);
+            }
+        }
+    }
+    locks::Unlock(fd_, locks::kAppend, 1);
+    return first;
+}
+
+bool DbfFile::Flush() {
+    if (pending_.empty()) return true;
+    pending_ += dbf::kEndOfFile;
+    bool ok = WriteAt(RowOffset(written_ + 1), pending_.data(), pending_.size()) && WriteDateAndCount(count_);
+    pending_.pop_back();
+    if (!ok) return false;
+    written_ = count_;
+    pending_.clear();
+    return true;
+}
+
+bool DbfFile::Sync() {
+    if (!Flush()) return false;
+    return !writable_ || fdatasync(fd_) == 0;
+}
+
+bool DbfFile::Truncate(uint32_t count) {
+    if (!writable_ || !Flush() || count > count_) return false;
+    DropCache();
+    uint64_t end = RowOffset(count + 1);
+    char eof = dbf::kEndOfFile;
+    if (!WriteDateAndCount(count)) return false;
+    count_ = written_ = count;
+    return ftruncate(fd_, end) == 0 && WriteAt(end, &eof, 1);
+}
+
+std::optional<uint32_t> DbfFile::Compact(const std::function<bool(const char* row)>& keep,
+                                         const std::function<void(long, long)>& progress) {
+    if (!writable_ || !Flush()) return std::nullopt;
+    DropCache();
+    const uint32_t len = h_.recordLength;
+    const uint32_t total = written_;
+    const uint32_t blockRows = std::max<uint32_t>(1, kBlockBytes / len);
+    std::string in, out;
+    uint32_t kept = 0;
+    for (uint32_t first = 1; first <= total; first += blockRows) {
+        uint32_t rows = std::min(blockRows, total - first + 1);
+        in.resize(size_t(rows) * len);
+        if (!ReadAt(RowOffset(first), in.data(), in.size())) return std::nullopt;
+        out.clear();
+        for (uint32_t i = 0; i < rows; ++i) {
+            const char* row = in.data() + size_t(i) * len;
+            if (keep(row)) out.append(row, len);
+        }
+        // The rows kept so far never reach past the rows read so far, so
+        // nothing unread is overwritten.
+        if (!out.empty() && !WriteAt(RowOffset(kept + 1), out.data(), out.size())) return std::nullopt;
+        kept += out.size() / len;
+        if (progress) progress(first + rows - 1, total);
+    }
+    if (!Truncate(kept)) return std::nullopt;
+    return kept;
+}
+
+bool DbfFile::ForEachRow(const std::function<void(uint32_t, const char*)>& visit) {
+    if (!Flush()) return false;
+    const uint32_t len = h_.recordLength;
+    const uint32_t total = written_;
+    const uint32_t blockRows = std::max<uint32_t>(1, kBlockBytes / len);
+    std::string in;
+    for (uint32_t first = 1; first <= total; first += blockRows) {
+        uint32_t rows = std::min(blockRows, total - first + 1);
+        in.resize(size_t(rows) * len);
+        if (!ReadAt(RowOffset(first), in.data(), in.size())) return false;
+        for (uint32_t i = 0; i < rows; ++i) visit(first + i, in.data() + size_t(i) * len);
+    }
+    return true;
+}
+
+bool DbfFile::LockRow(uint32_t recno) {
+    return locks::TryLock(fd_, locks::RowOffset(recno), 1, locks::Kind::Write);
+}
+
+void DbfFile::UnlockRow(uint32_t recno) { locks::Unlock(fd_, locks::RowOffset(recno), 1); }
+
+bool DbfFile::LockFile() {
+    return locks::TryLock(fd_, locks::kFileStart, locks::kFileLength, locks::Kind::Write);
+}
+
+void DbfFile::UnlockFile() { locks::Unlock(fd_, locks::kFileStart, locks::kFileLength); }
+
+}  // namespace rdd

@@ -1,0 +1,85 @@
+#pragma once
+// One open table file: its header, its rows and its locks. Each object has
+// its own open file description, so its locks also hold against the other
+// objects of this process.
+//
+// Shared: every append goes to the file at once under the append lock, and
+// the row count is re-read from the header on request. Exclusive: nobody else
+// has the file open, so appended rows collect in memory and rows read ahead
+// in blocks; Flush writes them. The header's count is written only after the
+// rows it counts, so a process killed at any moment leaves a readable table.
+#include "dbf_header.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rdd {
+
+enum class OpenResult { Ok, NotFound, InUse, Invalid, Unreadable };
+
+class DbfFile {
+public:
+    static std::unique_ptr<DbfFile> Open(const std::string& path, bool shared, bool readOnly,
+                                         OpenResult* result);
+    // Writes a new empty table file (replacing one of that name).
+    static bool Create(const std::string& path, const std::vector<DbField>& fields, std::string* error);
+    ~DbfFile();  // flushes; closing the descriptor drops every lock
+    DbfFile(const DbfFile&) = delete;
+    DbfFile& operator=(const DbfFile&) = delete;
+
+    const dbf::Header& Header() const { return h_; }
+    const std::vector<DbField>& Fields() const { return h_.fields; }
+    uint32_t RecordLength() const { return h_.recordLength; }
+    bool Shared() const { return shared_; }
+    bool Writable() const { return writable_; }
+
+    uint32_t Count() const { return count_; }   // rows as last known, unflushed ones included
+    uint32_t RefreshCount();                    // shared: re-reads the header's count
+
+    // One row (RecordLength() bytes); false past the end or on a read error.
+    bool ReadRow(uint32_t recno, char* row);
+    bool WriteRow(uint32_t recno, const char* row);
+    // Appends `n` rows and returns the first new row number; 0 when the file
+    // cannot be written or (with `lockFirst`) the new row cannot be locked
+    // because another object holds the file lock: then `*inUse` is set.
+    uint32_t Append(const char* rows, uint32_t n, bool lockFirst, bool* inUse);
+    bool Flush();                 // appended rows, then the header's count
+    bool Sync();                  // Flush, then fdatasync
+    // Drops every row from `count` + 1 on (for zap and pack).
+    bool Truncate(uint32_t count);
+    // Moves the rows that `keep` accepts to the front, in order, and drops
+    // the rest; the new row count. `progress` sees (row, count) now and then.
+    std::optional<uint32_t> Compact(const std::function<bool(const char* row)>& keep,
+                                    const std::function<void(long, long)>& progress);
+    // Calls `visit` for every row in order, reading in large blocks.
+    bool ForEachRow(const std::function<void(uint32_t recno, const char* row)>& visit);
+
+    bool LockRow(uint32_t recno);
+    void UnlockRow(uint32_t recno);
+    bool LockFile();
+    void UnlockFile();
+
+private:
+    DbfFile() = default;
+    bool ReadAt(uint64_t offset, char* buf, size_t n);
+    bool WriteAt(uint64_t offset, const char* buf, size_t n);
+    bool WriteDateAndCount(uint32_t count);
+    uint64_t RowOffset(uint32_t recno) const { return h_.headerLength + uint64_t(recno - 1) * h_.recordLength; }
+    void DropCache() { cacheRows_ = 0; }
+
+    int fd_ = -1;
+    bool shared_ = true;
+    bool writable_ = false;
+    dbf::Header h_;
+    uint32_t count_ = 0;        // rows including pending ones
+    uint32_t written_ = 0;      // rows on disk and counted in the header
+    std::string pending_;       // exclusive: appended rows after `written_`
+    std::string cache_;         // exclusive: a block of rows read ahead
+    uint32_t cacheFirst_ = 0, cacheRows_ = 0;
+};
+
+}  // namespace rdd

@@ -1,0 +1,148 @@
+// Appending, deleting, committing, emptying and packing; row and file locks.
+#include "dbserver.h"
+
+#include "server_state.h"
+#include "status_text.h"
+
+namespace rdd {
+
+bool DBSERVER::Append(bool releaseLocks) {
+    State& s = *s_;
+    if (!s.Open()) return false;
+    s.Flush();
+    if (releaseLocks) s.ReleaseRowLocks();
+    s.found = false;
+    if (s.readOnly || !s.file->Writable()) {
+        s.Phantom();
+        return s.Fail(text::ReadOnly(s.display));
+    }
+    const std::string blank(s.file->RecordLength(), ' ');
+    const bool lockRow = s.shared && !s.fileLock;
+    bool inUse = false;
+    uint32_t n = s.file->Append(blank.data(), 1, lockRow, &inUse);
+    if (n == 0) {
+        // On no row, so that a lock or a write that follows fails.
+        s.Phantom();
+        s.bof = false;
+        return s.Fail(inUse ? text::InUse(s.display) : text::NotWritable(s.display));
+    }
+    if (lockRow) s.rowLocks.insert(n);
+    s.row = s.orig = blank;
+    s.recno = n;
+    s.onRow = true;
+    s.eof = s.bof = s.dirty = false;
+    return s.InsertKeys(n, blank.data()) && s.Ok();
+}
+
+bool DBSERVER::Delete() {
+    State& s = *s_;
+    if (!s.Open() || !s.MayWrite()) return false;
+    s.row[0] = '*';
+    s.dirty = true;
+    return s.Ok();
+}
+
+bool DBSERVER::Recall() {
+    State& s = *s_;
+    if (!s.Open() || !s.MayWrite()) return false;
+    s.row[0] = ' ';
+    s.dirty = true;
+    return s.Ok();
+}
+
+bool DBSERVER::Deleted() const { return s_->onRow && s_->row[0] == '*'; }
+
+bool DBSERVER::Commit() {
+    State& s = *s_;
+    if (!s.Open()) return false;
+    if (!s.Flush()) return false;
+    if (!s.file->Sync()) return s.Fail(text::NotWritable(s.display));
+    return s.Ok();
+}
+
+bool DBSERVER::Zap() {
+    State& s = *s_;
+    if (!s.Open()) return false;
+    if (s.readOnly || !s.file->Writable()) return s.Fail(text::ReadOnly(s.display));
+    if (s.shared) return s.Fail(text::NeedsExclusive(s.display));
+    s.dirty = false;
+    if (!s.file->Truncate(0)) return s.Fail(text::NotWritable(s.display));
+    bool ok = s.RebuildOrders(progress_);
+    s.Top();
+    return ok && s.Ok();
+}
+
+bool DBSERVER::Pack() {
+    State& s = *s_;
+    if (!s.Open()) return false;
+    if (!s.MayRebuild()) return false;
+    s.Flush();
+    auto kept = s.file->Compact([](const char* row) { return row[0] != '*'; }, progress_);
+    if (!kept) {
+        s.Top();
+        return s.Fail(text::NotWritable(s.display));
+    }
+    bool ok = s.RebuildOrders(progress_);
+    s.Top();
+    return ok && s.Ok();
+}
+
+bool DBSERVER::RLock(long recno) {
+    State& s = *s_;
+    if (!s.Open()) return false;
+    uint32_t n = recno == 0 ? (s.onRow ? s.recno : 0) : uint32_t(recno);
+    if (recno < 0 || recno > long(UINT32_MAX) || n == 0) return s.Fail(text::NoRow(s.display));
+    if (n > s.file->Count() && n > s.file->RefreshCount()) return s.Fail(text::NoRow(s.display));
+    if (!s.shared) return s.Ok();
+    if (recno == 0) {
+        // Locking the current row lets go of the other rows.
+        for (auto it = s.rowLocks.begin(); it != s.rowLocks.end();) {
+            if (*it != n && *it != s.implicitLock) s.file->UnlockRow(*it);
+            it = *it != n ? s.rowLocks.erase(it) : std::next(it);
+        }
+    }
+    if (s.fileLock || s.rowLocks.count(n)) return s.Ok();
+    if (s.implicitLock != n && !s.file->LockRow(n)) return s.Fail(text::RowInUse(s.display, n));
+    s.rowLocks.insert(n);
+    if (s.implicitLock == n) s.implicitLock = 0;
+    return s.Ok();
+}
+
+bool DBSERVER::RLockVerify() {
+    State& s = *s_;
+    if (!s.Open()) return false;
+    s.Flush();
+    bool locked = RLock();
+    if (s.onRow && !s.Load(s.recno)) s.Phantom();
+    return locked;
+}
+
+bool DBSERVER::FLock() {
+    State& s = *s_;
+    if (!s.Open()) return false;
+    if (!s.shared || s.fileLock) return s.Ok();
+    s.Flush();
+    s.ReleaseRowLocks();
+    s.ReleaseImplicit();
+    if (!s.file->LockFile()) return s.Fail(text::InUse(s.display));
+    s.fileLock = true;
+    return s.Ok();
+}
+
+bool DBSERVER::Unlock(long recno) {
+    State& s = *s_;
+    if (!s.Open()) return false;
+    if (recno == 0 || (s.onRow && long(s.recno) == recno)) s.Flush();
+    if (!s.shared) return s.Ok();
+    if (recno == 0) {
+        s.ReleaseRowLocks();
+        s.ReleaseImplicit();
+        if (s.fileLock) s.file->UnlockFile();
+        s.fileLock = false;
+    } else if (recno > 0 && s.rowLocks.erase(uint32_t(recno)) && !s.fileLock) {
+        s.file->UnlockRow(uint32_t(recno));
+    }
+    return s.Ok();
+}
+
+}  // namespace rdd

@@ -1,0 +1,50 @@
+// Keeping the attached orders in step with the rows.
+#include "server_state.h"
+
+#include "status_text.h"
+
+namespace rdd {
+
+ntx::Entry DBSERVER::State::CurrentEntry() const {
+    const Order& o = orders[order - 1];
+    return {o.key.Eval(orig.data()), recno};
+}
+
+bool DBSERVER::State::InsertKeys(uint32_t n, const char* r) {
+    bool ok = true;
+    for (auto& o : orders)
+        if (!o.index->Insert({o.key.Eval(r), n})) ok = Fail(text::NotWritable(o.name));
+    return ok;
+}
+
+bool DBSERVER::State::UpdateKeys(uint32_t n, const char* before, const char* after) {
+    bool ok = true;
+    for (auto& o : orders) {
+        std::string was = o.key.Eval(before), now = o.key.Eval(after);
+        if (was == now) continue;
+        if (!o.index->Remove({was, n}) || !o.index->Insert({now, n})) ok = Fail(text::NotWritable(o.name));
+    }
+    return ok;
+}
+
+bool DBSERVER::State::MayRebuild() {
+    if (readOnly || !file->Writable()) return Fail(text::ReadOnly(display));
+    if (shared && !fileLock) return Fail(text::NeedsExclusiveOrLock(display));
+    return true;
+}
+
+bool DBSERVER::State::RebuildOrders(const std::function<void(long, long)>& progress) {
+    if (orders.empty()) return true;
+    std::vector<std::vector<ntx::Entry>> keys(orders.size());
+    for (auto& k : keys) k.reserve(file->Count());
+    bool read = file->ForEachRow([&](uint32_t n, const char* r) {
+        for (size_t i = 0; i < orders.size(); ++i) keys[i].push_back({orders[i].key.Eval(r), n});
+    });
+    if (!read) return Fail(text::Unreadable(display));
+    bool ok = true;
+    for (size_t i = 0; i < orders.size(); ++i)
+        if (!orders[i].index->Rebuild(std::move(keys[i]), progress)) ok = Fail(text::NotWritable(orders[i].name));
+    return ok;
+}
+
+}  // namespace rdd

@@ -1,0 +1,97 @@
+// Moving through the rows: in record order, or in the controlling order by
+// asking its index for the entry after or before the current (key, row).
+// Rows hidden by the deleted filter are stepped over.
+#include "server_state.h"
+
+namespace rdd {
+
+bool DBSERVER::State::Top() {
+    found = false;
+    if (Order* o = Controlling()) {
+        auto e = o->index->First();
+        while (e && !LoadVisible(e->recno)) e = o->index->Next(*e);
+        if (e) return true;
+    } else {
+        const uint32_t n = file->RefreshCount();
+        for (uint32_t r = 1; r <= n; ++r)
+            if (LoadVisible(r)) return true;
+    }
+    Phantom();
+    bof = true;
+    return true;
+}
+
+bool DBSERVER::State::Bottom() {
+    found = false;
+    if (Order* o = Controlling()) {
+        auto e = o->index->Last();
+        while (e && !LoadVisible(e->recno)) e = o->index->Prev(*e);
+        if (e) return true;
+    } else {
+        for (uint32_t r = file->RefreshCount(); r >= 1; --r)
+            if (LoadVisible(r)) return true;
+    }
+    Phantom();
+    bof = true;
+    return true;
+}
+
+bool DBSERVER::State::Step(bool forward) {
+    found = false;
+    if (forward) {
+        if (!onRow) {
+            Phantom();
+            return true;
+        }
+        if (Order* o = Controlling()) {
+            auto e = o->index->Next(CurrentEntry());
+            while (e && !LoadVisible(e->recno)) e = o->index->Next(*e);
+            if (e) return true;
+        } else {
+            uint32_t r = recno + 1, n = file->Count();
+            for (;;) {
+                for (; r <= n; ++r)
+                    if (LoadVisible(r)) return true;
+                // Rows appended by others since the count was last read.
+                uint32_t now = file->RefreshCount();
+                if (now <= n) break;
+                n = now;
+            }
+        }
+        Phantom();
+        return true;
+    }
+    if (!onRow) {
+        Bottom();
+        if (!onRow) bof = true;
+        return true;
+    }
+    if (Order* o = Controlling()) {
+        auto e = o->index->Prev(CurrentEntry());
+        while (e && !LoadVisible(e->recno)) e = o->index->Prev(*e);
+        if (e) return true;
+    } else {
+        for (uint32_t r = recno - 1; r >= 1; --r)
+            if (LoadVisible(r)) return true;
+    }
+    // Before the first row: stay on the first visible one.
+    Top();
+    bof = true;
+    return true;
+}
+
+bool DBSERVER::State::SeekKey(const std::string& key, bool soft) {
+    Order* o = Controlling();
+    auto e = o->index->SeekGE(key);
+    while (e && !LoadVisible(e->recno)) e = o->index->Next(*e);
+    found = e && e->key.compare(0, key.size(), key) == 0;
+    if (found || (e && soft)) {
+        bof = false;
+        return found;
+    }
+    Phantom();
+    bof = false;
+    return false;
+}
+
+}  // namespace rdd

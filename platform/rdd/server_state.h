@@ -1,0 +1,87 @@
+#pragma once
+// The inside of a DBSERVER: its open file, its current row, the locks it
+// holds and its attached orders. Shared by the server's source files only.
+#include "dbf_file.h"
+#include "dbserver.h"
+#include "ntx/ntx_index.h"
+#include "ntx/ntx_key.h"
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace rdd {
+
+// An attached index file and the key it keeps.
+struct Order {
+    std::string name;   // the file's base name as on disk
+    std::string path;
+    std::unique_ptr<ntx::NtxIndex> index;
+    ntx::KeyExpression key;
+};
+
+struct DBSERVER::State {
+    explicit State(std::optional<HYPERLABEL>* s) : status(s) {}
+
+    std::optional<HYPERLABEL>* status;  // the owner's status
+    std::unique_ptr<DbfFile> file;      // null when not open
+    std::string path;                   // the file as opened
+    std::string display;                // its name, for messages
+    bool shared = true;
+    bool readOnly = false;
+    std::vector<std::string> aliases;   // per field, upper case; "" = none
+    std::vector<DATAFIELD> dataFields;  // per field
+    mutable std::string lastMissing;    // the last name FieldPos did not find
+
+    // Current row: `row` as this object sees it, `orig` as last read from or
+    // written to the file. Off every row (`onRow` false) `row` is blank and
+    // the position is one past the last row.
+    uint32_t recno = 0;
+    bool onRow = false;
+    bool eof = true, bof = true, found = false;
+    bool dirty = false;
+    std::string row, orig;
+
+    std::set<uint32_t> rowLocks;        // explicit row locks
+    uint32_t implicitLock = 0;          // taken by a write, dropped when it is flushed
+    bool fileLock = false;
+
+    std::vector<Order> orders;
+    int order = 0;                      // controlling order, 0 = record order
+
+    bool Open() const { return file != nullptr; }
+    bool Fail(std::string text);
+    bool Ok();
+
+    // Rows.
+    bool Load(uint32_t recno);          // makes `recno` current; false when it cannot be read
+    void Phantom();                     // off every row, after the last
+    bool Visible() const;               // the current row passes the deleted filter
+    bool LoadVisible(uint32_t recno) { return Load(recno) && Visible(); }
+    bool Flush();                       // pending changes to the file and the orders
+    void ReleaseImplicit();
+    void ReleaseRowLocks();
+    // For a write on the current row: open read-write, on a row, and (shared)
+    // holding its lock or able to take it.
+    bool MayWrite();
+
+    // Orders.
+    Order* Controlling() { return order > 0 ? &orders[order - 1] : nullptr; }
+    ntx::Entry CurrentEntry() const;    // (key, recno) of the current row in the controlling order
+    bool InsertKeys(uint32_t recno, const char* row);
+    bool UpdateKeys(uint32_t recno, const char* before, const char* after);
+    bool RebuildOrders(const std::function<void(long, long)>& progress);
+    bool MayRebuild();                  // exclusive, or shared under the file lock
+
+    // Moving in the controlling order (record order when none).
+    bool Top();
+    bool Bottom();
+    bool Step(bool forward);
+    bool SeekKey(const std::string& key, bool soft);
+
+    void Reset();                       // back to closed, nothing held
+};
+
+}  // namespace rdd
