@@ -1,0 +1,83 @@
+// Index engine speed: 100,000 seeks on a 100,000-key index, and a rebuild
+// of 100,000 keys. Every seek reads its pages from the file under the index
+// lock, as the table server does.
+#include "rdd/ntx/ntx_index.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kKeys = 100000;
+constexpr int kWidth = 10;
+
+std::string Key(long n) {
+    std::string s = std::to_string(n);
+    return std::string(kWidth - s.size(), '0') + s;
+}
+
+// Keys 0, 3, 6, ... in random record order.
+std::vector<rdd::ntx::Entry> Entries() {
+    std::vector<rdd::ntx::Entry> v;
+    for (int i = 0; i < kKeys; ++i) v.push_back({Key(3L * i), static_cast<uint32_t>(i + 1)});
+    std::shuffle(v.begin(), v.end(), std::mt19937(1));
+    return v;
+}
+
+class ScratchFile {
+public:
+    ScratchFile() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ntx-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        dir_ = pattern;
+    }
+    ~ScratchFile() { std::filesystem::remove_all(dir_); }
+    std::string Path() const { return (dir_ / "BENCH.NTX").string(); }
+
+private:
+    std::filesystem::path dir_;
+};
+
+void BM_Seek100kOn100kKeys(benchmark::State& state) {
+    ScratchFile file;
+    std::string error;
+    auto index = rdd::ntx::NtxIndex::Create(file.Path(), "KEY", kWidth, 0, false, Entries(), &error);
+    if (!index) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    std::vector<std::string> wanted;
+    std::mt19937 rng(2);
+    for (int i = 0; i < kKeys; ++i) wanted.push_back(Key(static_cast<long>(rng() % (3L * kKeys))));
+    for (auto _ : state) {
+        long found = 0;
+        for (const std::string& k : wanted) found += index->SeekGE(k).has_value();
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetItemsProcessed(state.iterations() * kKeys);
+}
+BENCHMARK(BM_Seek100kOn100kKeys)->Unit(benchmark::kMillisecond);
+
+void BM_Rebuild100kKeys(benchmark::State& state) {
+    ScratchFile file;
+    std::string error;
+    auto index = rdd::ntx::NtxIndex::Create(file.Path(), "KEY", kWidth, 0, false, {}, &error);
+    if (!index) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const auto entries = Entries();
+    for (auto _ : state) {
+        if (!index->Rebuild(entries)) state.SkipWithError(index->LastError().c_str());
+    }
+    state.SetItemsProcessed(state.iterations() * kKeys);
+}
+BENCHMARK(BM_Rebuild100kKeys)->Unit(benchmark::kMillisecond);
+
+}  // namespace
