@@ -55,6 +55,8 @@ struct NtxIndex::Impl {
         return false;
     }
 
+    std::string_view Fit(std::string_view key) const { return key.substr(0, static_cast<size_t>(header.keyLength)); }
+
     bool LockFailed() {
         lastError = BaseName(path) + " cannot be locked";
         return false;
@@ -132,7 +134,9 @@ std::unique_ptr<NtxIndex> NtxIndex::Create(const std::string& path, std::string_
         return fail(BaseName(path) + " cannot be created: the key does not fit an index file");
     NtxFile::OpenResult result;
     auto file = NtxFile::Open(path, false, true, &result);
-    if (!file) return fail(OpenFailure(path, result));
+    if (!file)
+        return fail(BaseName(path) + (result == NtxFile::OpenResult::Denied ? " cannot be created: access denied"
+                                                                             : " cannot be created"));
     std::unique_ptr<NtxIndex> index(new NtxIndex());
     Impl& p = *index->p_;
     p.path = path;
@@ -155,17 +159,17 @@ const std::string& NtxIndex::LastError() const { return p_->lastError; }
 std::optional<Entry> NtxIndex::First() { return p_->Find({Probe::Mode::None, {}, 0}, false); }
 std::optional<Entry> NtxIndex::Last() { return p_->Find({Probe::Mode::All, {}, 0}, true); }
 
+// Keys handed in are compared over at most the index's key width.
 std::optional<Entry> NtxIndex::Next(const Entry& after) {
-    return p_->Find({Probe::Mode::AtOrBelow, after.key, after.recno}, false);
+    return p_->Find({Probe::Mode::AtOrBelow, p_->Fit(after.key), after.recno}, false);
 }
 
 std::optional<Entry> NtxIndex::Prev(const Entry& before) {
-    return p_->Find({Probe::Mode::Below, before.key, before.recno}, true);
+    return p_->Find({Probe::Mode::Below, p_->Fit(before.key), before.recno}, true);
 }
 
 std::optional<Entry> NtxIndex::SeekGE(std::string_view keyPrefix) {
-    keyPrefix = keyPrefix.substr(0, static_cast<size_t>(p_->header.keyLength));
-    return p_->Find({Probe::Mode::Prefix, keyPrefix, 0}, false);
+    return p_->Find({Probe::Mode::Prefix, p_->Fit(keyPrefix), 0}, false);
 }
 
 bool NtxIndex::Insert(const Entry& entry) {

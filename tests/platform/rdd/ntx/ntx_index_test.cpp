@@ -141,6 +141,8 @@ TEST_F(NtxIndexTest, NavigationAtTheEdges) {
     EXPECT_EQ(index->SeekGE("BBC")->key, "CCC");
     EXPECT_EQ(index->SeekGE("")->key, "AAA");
     EXPECT_EQ(index->SeekGE("BBBBBB")->recno, 2u);  // cut to the key width
+    EXPECT_EQ(index->Next({"BBBBBB", 2})->recno, 5u);
+    EXPECT_EQ(index->Prev({"BBBBBB", 5})->recno, 2u);
     EXPECT_FALSE(index->SeekGE("D").has_value());
     EXPECT_FALSE(index->Next({"CCC", 1}).has_value());
     EXPECT_FALSE(index->Prev({"AAA", 9}).has_value());
@@ -231,10 +233,15 @@ TEST_F(NtxIndexTest, WrongKeyWidthsAreRefused) {
     EXPECT_NE(error.find("z.ntx"), std::string::npos) << error;
 }
 
-TEST_F(NtxIndexTest, MissingFileIsNamedInTheError) {
+TEST_F(NtxIndexTest, FilesThatCannotBeOpenedAreNamedInTheError) {
     std::string error;
     EXPECT_EQ(NtxIndex::Open(PathOf("NONE.NTX"), false, &error), nullptr);
     EXPECT_EQ(error, "NONE.NTX not found");
+    EXPECT_EQ(NtxIndex::Create(PathOf("nofolder/NEW.NTX"), "K", 3, 0, false, {}, &error), nullptr);
+    EXPECT_EQ(error, "NEW.NTX cannot be created");
+    std::filesystem::create_directory(PathOf("DIR.NTX"));
+    EXPECT_EQ(NtxIndex::Open(PathOf("DIR.NTX"), true, &error), nullptr);
+    EXPECT_EQ(error, "DIR.NTX cannot be opened");
 }
 
 }  // namespace
