@@ -63,11 +63,14 @@ uint64_t NtxFile::Size() const {
 
 bool NtxFile::Read(uint64_t offset, fmt::Page& page) const { return Read(offset, page.data(), page.size()); }
 
-bool NtxFile::Read(uint64_t offset, void* data, size_t size) const {
-    auto* p = static_cast<char*>(data);
+namespace {
+
+// Repeats a pread or pwrite until all is done; false on an error or the end of the file.
+template <typename Io, typename Ptr>
+bool Whole(Io io, int fd, Ptr data, size_t size, uint64_t offset) {
     size_t done = 0;
     while (done < size) {
-        ssize_t n = ::pread(fd_, p + done, size - done, static_cast<off_t>(offset + done));
+        ssize_t n = io(fd, data + done, size - done, static_cast<off_t>(offset + done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         done += static_cast<size_t>(n);
@@ -75,17 +78,14 @@ bool NtxFile::Read(uint64_t offset, void* data, size_t size) const {
     return true;
 }
 
+}  // namespace
+
+bool NtxFile::Read(uint64_t offset, void* data, size_t size) const {
+    return Whole(::pread, fd_, static_cast<char*>(data), size, offset);
+}
+
 bool NtxFile::Write(uint64_t offset, const void* data, size_t size) {
-    if (readOnly_) return false;
-    const auto* p = static_cast<const char*>(data);
-    size_t done = 0;
-    while (done < size) {
-        ssize_t n = ::pwrite(fd_, p + done, size - done, static_cast<off_t>(offset + done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
+    return !readOnly_ && Whole(::pwrite, fd_, static_cast<const char*>(data), size, offset);
 }
 
 bool NtxFile::Truncate(uint64_t size) {

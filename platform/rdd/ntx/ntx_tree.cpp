@@ -134,23 +134,14 @@ bool Tree::WriteHeader() {
 
 int Tree::MinFill() const { return std::min(h_.halfPage, h_.maxItems / 2); }
 
-std::optional<Entry> Tree::FirstNotBefore(const Probe& probe) {
-    std::optional<Entry> candidate;
-    uint32_t offset = h_.root;
-    fmt::Page page;
-    for (int depth = 0; depth < fmt::kMaxDepth; ++depth) {
-        if (!ReadPage(offset, page)) return std::nullopt;
-        fmt::PageView v(page, h_);
-        int i = FirstNotBeforeIn(v, probe);
-        if (i < v.Count()) candidate = Entry{std::string(v.KeyView(i)), v.Recno(i)};
-        offset = v.Child(i);
-        if (offset == 0) return candidate;
-    }
-    Fail(Fault::Corrupt, "the pages form a cycle");
-    return std::nullopt;
-}
+std::optional<Entry> Tree::FirstNotBefore(const Probe& probe) { return Descend(probe, false); }
+std::optional<Entry> Tree::LastBefore(const Probe& probe) { return Descend(probe, true); }
 
-std::optional<Entry> Tree::LastBefore(const Probe& probe) {
+// One path from the root down. The answer is in the page where the path
+// ends or, when that page has none, the nearest item passed on the way
+// down: the item right of the path for the first entry not before the
+// probe, the one left of it for the last entry before.
+std::optional<Entry> Tree::Descend(const Probe& probe, bool lastBefore) {
     std::optional<Entry> candidate;
     uint32_t offset = h_.root;
     fmt::Page page;
@@ -158,7 +149,8 @@ std::optional<Entry> Tree::LastBefore(const Probe& probe) {
         if (!ReadPage(offset, page)) return std::nullopt;
         fmt::PageView v(page, h_);
         int i = FirstNotBeforeIn(v, probe);
-        if (i > 0) candidate = Entry{std::string(v.KeyView(i - 1)), v.Recno(i - 1)};
+        int pick = lastBefore ? i - 1 : i;
+        if (pick >= 0 && pick < v.Count()) candidate = Entry{std::string(v.KeyView(pick)), v.Recno(pick)};
         offset = v.Child(i);
         if (offset == 0) return candidate;
     }

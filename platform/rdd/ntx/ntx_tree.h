@@ -74,6 +74,7 @@ private:
     };
 
     bool Fail(Fault f, std::string why);
+    std::optional<Entry> Descend(const Probe& probe, bool lastBefore);
     bool ReadPage(uint32_t offset, fmt::Page& page);
     bool LoadNode(uint32_t offset, fmt::Node& node);
     bool WriteNode(const fmt::Node& node);
