@@ -1,0 +1,112 @@
+// Row and file locks between two objects of one process, and the locks that
+// writes take by themselves.
+#include "rdd_fixture.h"
+
+namespace rdd::testing {
+namespace {
+
+class Locks : public TableDir {
+protected:
+    void SetUp() override {
+        TableDir::SetUp();
+        MakeEtch(3);
+    }
+};
+
+TEST_F(Locks, ARowLockedByOneObjectCannotBeLockedOrWrittenByAnother) {
+    DBSERVER a("ETCH"), b("ETCH");
+    a.GoTo(2);
+    b.GoTo(2);
+    ASSERT_TRUE(a.RLock());
+    EXPECT_FALSE(b.RLock());
+    EXPECT_EQ(b.Status()->Description(), "Record 2 of ETCH.DBF is in use by another user");
+    EXPECT_FALSE(b.FieldPut("LNAME", rt::Value("B")));
+    EXPECT_FALSE(b.Delete());
+    EXPECT_FALSE(b.FLock());
+    EXPECT_FALSE(b.RLockVerify());
+    b.GoTo(3);
+    EXPECT_TRUE(b.RLock());  // other rows are free
+    ASSERT_TRUE(a.Unlock(2));
+    b.GoTo(2);
+    EXPECT_TRUE(b.RLock());
+}
+
+TEST_F(Locks, RLockWithoutARowReleasesTheOthersAndWithARowAddsOne) {
+    DBSERVER a("ETCH"), b("ETCH");
+    ASSERT_TRUE(a.RLock(1));
+    ASSERT_TRUE(a.RLock(2));
+    a.GoTo(3);
+    ASSERT_TRUE(a.RLock());  // lets go of 1 and 2
+    EXPECT_TRUE(b.RLock(1));
+    EXPECT_TRUE(b.RLock(2));
+    EXPECT_FALSE(b.RLock(3));
+    EXPECT_FALSE(b.RLock(4));  // no such row
+}
+
+TEST_F(Locks, FileLockExcludesRowLocksBothWays) {
+    DBSERVER a("ETCH"), b("ETCH");
+    ASSERT_TRUE(a.FLock());
+    EXPECT_FALSE(b.RLock(1));
+    EXPECT_FALSE(b.FLock());
+    EXPECT_FALSE(b.Append());  // appending needs the new row, under the file lock
+    EXPECT_EQ(b.RecCount(), 3);
+    EXPECT_FALSE(b.RLock());   // the failed append left b on no row
+    ASSERT_TRUE(a.FieldPut("LNAME", rt::Value("UNDER FILE LOCK")));
+    ASSERT_TRUE(a.Unlock());
+    EXPECT_TRUE(b.RLock(1));
+    EXPECT_FALSE(a.FLock());
+}
+
+TEST_F(Locks, AWriteWithoutALockHoldsTheRowUntilItIsWritten) {
+    DBSERVER a("ETCH"), b("ETCH");
+    a.GoTo(1);
+    b.GoTo(1);
+    ASSERT_TRUE(a.FieldPut("LNAME", rt::Value("A")));  // takes the row lock itself
+    EXPECT_FALSE(b.RLock());
+    EXPECT_FALSE(b.FieldPut("LNAME", rt::Value("B")));
+    a.SkipNext();  // written; the lock goes with it
+    ASSERT_TRUE(b.RLockVerify());
+    EXPECT_EQ(rt::Trim(b.FieldGet("LNAME").AsText()), "A");
+}
+
+TEST_F(Locks, AnImplicitLockRereadsTheRowSoOthersChangesSurvive) {
+    DBSERVER a("ETCH"), b("ETCH");
+    a.GoTo(1);
+    b.GoTo(1);  // b has read the row before a changes it
+    ASSERT_TRUE(a.FieldPut("LNAME", rt::Value("A")));
+    ASSERT_TRUE(a.Commit());
+    a.Unlock();
+    ASSERT_TRUE(b.FieldPut("ETCH_CDE", rt::Value("B")));
+    ASSERT_TRUE(b.Commit());
+    DBSERVER c("ETCH");
+    EXPECT_EQ(rt::Trim(c.FieldGet("LNAME").AsText()), "A");
+    EXPECT_EQ(rt::Trim(c.FieldGet("ETCH_CDE").AsText()), "B");
+}
+
+TEST_F(Locks, CloseDropsEveryLock) {
+    DBSERVER a("ETCH"), b("ETCH");
+    ASSERT_TRUE(a.RLock(2));
+    a.Close();
+    EXPECT_TRUE(b.RLock(2));
+    EXPECT_TRUE(b.Unlock());
+    {
+        DBSERVER c("ETCH");
+        ASSERT_TRUE(c.FLock());
+    }
+    EXPECT_TRUE(b.FLock());
+}
+
+TEST_F(Locks, AppendsOfTwoObjectsTakeDifferentRowsAndBothSeeTheCount) {
+    DBSERVER a("ETCH"), b("ETCH");
+    ASSERT_TRUE(a.Append());
+    ASSERT_TRUE(b.Append());
+    EXPECT_EQ(a.RecNo(), 4);
+    EXPECT_EQ(b.RecNo(), 5);
+    EXPECT_EQ(a.RecCount(), 5);
+    EXPECT_FALSE(a.RLock(5));  // b holds its new row
+    a.GoBottom();
+    EXPECT_EQ(a.RecNo(), 5);
+}
+
+}  // namespace
+}  // namespace rdd::testing

@@ -1,0 +1,275 @@
+// Orders through the table server: attaching, selecting, seeking, and the
+// index files kept in step with every write.
+#include "rdd_fixture.h"
+
+#include "rdd/ntx/ntx_index.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+
+namespace rdd::testing {
+namespace {
+
+class Orders : public TableDir {
+protected:
+    // ETCH.DBF with rows 1..n, and ETCHCODE.NTX (ETCH_CDE) and ID.NTX (DLR_ID).
+    void MakeIndexed(int n) {
+        MakeEtch(n);
+        DBSERVER t("ETCH", false);
+        ASSERT_TRUE(t.CreateIndex(FILESPEC("ETCHCODE.NTX"), "ETCH_CDE"));
+        ASSERT_TRUE(t.CreateIndex(FILESPEC("ID.NTX"), "DLR_ID"));
+    }
+    static std::vector<long> Forward(DBSERVER& t) {
+        std::vector<long> seen;
+        for (t.GoTop(); !t.Eof(); t.SkipNext()) seen.push_back(t.RecNo());
+        return seen;
+    }
+    static std::vector<long> Backward(DBSERVER& t) {
+        std::vector<long> seen;
+        for (t.GoBottom(); !t.Bof(); t.SkipPrevious()) seen.push_back(t.RecNo());
+        return seen;
+    }
+    using Keys = std::vector<std::pair<std::string, uint32_t>>;
+    static Keys Entries(const std::string& path) {
+        std::string error;
+        auto index = ntx::NtxIndex::Open(path, true, &error);
+        EXPECT_NE(index, nullptr) << error;
+        if (!index) return {};
+        EXPECT_TRUE(index->Verify(&error)) << error;
+        Keys keys;
+        for (const auto& e : index->All()) keys.emplace_back(e.key, e.recno);
+        return keys;
+    }
+};
+
+TEST_F(Orders, OrdersAreNamedByTheirFilesAndSelectedByNameOrNumber) {
+    MakeIndexed(3);
+    DBSERVER t("ETCH");
+    EXPECT_TRUE(t.SetIndex("etchcode.ntx"));
+    EXPECT_TRUE(t.SetIndex(FILESPEC("ID")));
+    EXPECT_EQ(t.OrderCount(), 2);
+    EXPECT_EQ(t.CurrentOrder(), 0);  // attaching selects nothing
+    EXPECT_EQ(t.OrderName(1), "ETCHCODE");
+    EXPECT_EQ(t.OrderKey(2), "DLR_ID");
+    EXPECT_TRUE(t.SetOrder("EtchCode"));
+    EXPECT_EQ(t.CurrentOrder(), 1);
+    EXPECT_TRUE(t.SetOrder(2));
+    EXPECT_EQ(t.CurrentOrder(), 2);
+    for (auto bad : {std::function<bool()>([&] { return t.SetOrder("Etch_dte"); }),
+                     std::function<bool()>([&] { return t.SetOrder(3); }),
+                     std::function<bool()>([&] { return t.SetOrder(-1); })}) {
+        t.SetOrder(2);
+        EXPECT_FALSE(bad());
+        EXPECT_EQ(t.CurrentOrder(), 0);  // record order
+    }
+    EXPECT_EQ(t.Status()->Description(), "ETCH.DBF has no order -1");
+    EXPECT_TRUE(t.SetOrder(0));
+    EXPECT_FALSE(t.SetIndex("NONE.NTX"));
+    EXPECT_EQ(t.Status()->Description(), "NONE.NTX not found");
+}
+
+TEST_F(Orders, NavigationFollowsTheKeys) {
+    Make("ETCH.DBF", EtchFields(), 5, [](DBSERVER& t, int i) {
+        const char* names[] = {"", "MILLER", "ADAMS", "ZIMMER", "BAKER", "ADAMS"};
+        t.FieldPut("LNAME", rt::Value(names[i]));
+        t.FieldPut("VIN", rt::Value("V" + std::to_string(10 - i)));
+    });
+    DBSERVER t("ETCH", false);
+    ASSERT_TRUE(t.CreateIndex(FILESPEC("E_NAMVIN.NTX"), "LNAME+VIN"));
+    EXPECT_EQ(t.CurrentOrder(), 1);  // a new index controls
+    EXPECT_EQ(Forward(t), (std::vector<long>{5, 2, 4, 1, 3}));
+    EXPECT_EQ(Backward(t), (std::vector<long>{3, 1, 4, 2, 5}));
+    t.GoTop();
+    t.SkipPrevious();
+    EXPECT_TRUE(t.Bof());
+    EXPECT_EQ(t.RecNo(), 5);
+}
+
+TEST_F(Orders, SeekExactPrefixAndSoft) {
+    MakeIndexed(50);
+    DBSERVER t("ETCH");
+    t.SetIndex("ETCHCODE.NTX");
+    t.SetIndex("ID.NTX");
+    t.SetOrder("ETCHCODE");
+    EXPECT_TRUE(t.Seek(rt::Value(Code(17))));
+    EXPECT_TRUE(t.Found());
+    EXPECT_EQ(t.RecNo(), 17);
+    EXPECT_TRUE(t.Seek(rt::Value("CODE0002")));  // a shorter key matches the start
+    EXPECT_EQ(t.RecNo(), 20);
+    EXPECT_FALSE(t.Seek(rt::Value("CODE00017X")));
+    EXPECT_TRUE(t.Eof());
+    EXPECT_FALSE(t.Found());
+    EXPECT_FALSE(t.Seek(rt::Value("CODE00017X"), true));  // soft: the next greater key
+    EXPECT_FALSE(t.Eof());
+    EXPECT_EQ(t.RecNo(), 18);
+    EXPECT_FALSE(t.Seek(rt::Value("ZZZ"), true));
+    EXPECT_TRUE(t.Eof());
+    t.SetOrder(2);
+    EXPECT_TRUE(t.Seek(rt::Value(3)));  // numeric key "00003"
+    EXPECT_EQ(t.RecNo(), 3);
+    EXPECT_EQ(t.FieldGet("DLR_ID"), rt::Value(3));
+    EXPECT_FALSE(t.Seek(rt::Value(51)));
+    EXPECT_TRUE(t.Eof());
+}
+
+TEST_F(Orders, SeekRefusalsDoNotMove) {
+    MakeIndexed(5);
+    DBSERVER t("ETCH");
+    t.SetIndex("ETCHCODE.NTX");
+    t.GoTo(4);
+    EXPECT_FALSE(t.Seek(rt::Value(Code(2))));  // no controlling order
+    EXPECT_EQ(t.Status()->Description(), "ETCH.DBF has no order selected");
+    EXPECT_EQ(t.RecNo(), 4);
+    t.SetOrder(1);
+    EXPECT_FALSE(t.Seek(rt::Value(2)));  // a number for a text key
+    EXPECT_EQ(t.Status()->Description(), "The search key does not suit the order of ETCH.DBF");
+    EXPECT_EQ(t.RecNo(), 4);
+    EXPECT_FALSE(t.Eof());
+}
+
+TEST_F(Orders, DeletedFilterOnIndexNavigationAndSeek) {
+    MakeIndexed(6);
+    {
+        DBSERVER t("ETCH", false);
+        for (int n : {1, 3, 4, 6}) {
+            t.GoTo(n);
+            t.Delete();
+        }
+    }
+    rt::settings().deleted = true;
+    DBSERVER t("ETCH");
+    t.SetIndex("ETCHCODE.NTX");
+    t.SetOrder(1);
+    EXPECT_EQ(Forward(t), (std::vector<long>{2, 5}));
+    EXPECT_EQ(Backward(t), (std::vector<long>{5, 2}));
+    EXPECT_FALSE(t.Seek(rt::Value(Code(3))));  // hidden
+    EXPECT_TRUE(t.Eof());
+    EXPECT_FALSE(t.Seek(rt::Value(Code(3)), true));  // soft lands on the next visible key
+    EXPECT_EQ(t.RecNo(), 5);
+    EXPECT_TRUE(t.Seek(rt::Value("CODE")));  // the first visible of the prefix
+    EXPECT_EQ(t.RecNo(), 2);
+    rt::settings().deleted = false;
+    EXPECT_TRUE(t.Seek(rt::Value("CODE")));
+    EXPECT_EQ(t.RecNo(), 1);
+}
+
+TEST_F(Orders, IncrementalMaintenanceMatchesARebuild) {
+    // Enough keys for a tree several levels deep, written in random order,
+    // then keys changed, rows deleted and rows added.
+    Make("ETCH.DBF", EtchFields());
+    {
+        DBSERVER t("ETCH", false);
+        ASSERT_TRUE(t.CreateIndex(FILESPEC("E_NAMVIN.NTX"), "LNAME+VIN"));
+        ASSERT_TRUE(t.CreateIndex(FILESPEC("ID.NTX"), "DLR_ID"));
+    }
+    std::mt19937 rng(7);
+    auto name = [&] { return "N" + std::to_string(rng() % 100000); };
+    DBSERVER t("ETCH");  // shared: every change goes through the locks
+    ASSERT_TRUE(t.SetIndex("E_NAMVIN.NTX"));
+    ASSERT_TRUE(t.SetIndex("ID.NTX"));
+    const int rows = 4000;
+    for (int i = 1; i <= rows; ++i) {
+        ASSERT_TRUE(t.Append());
+        ASSERT_TRUE(t.FieldPut("LNAME", rt::Value(name())));
+        ASSERT_TRUE(t.FieldPut("VIN", rt::Value(std::to_string(i % 7))));
+        ASSERT_TRUE(t.FieldPut("DLR_ID", rt::Value(int(rng() % 1000))));
+    }
+    for (int i = 0; i < 600; ++i) {
+        t.GoTo(1 + rng() % rows);
+        ASSERT_TRUE(t.FieldPut("LNAME", rt::Value(name())));
+        if (i % 3 == 0) {
+            ASSERT_TRUE(t.Delete());
+        }
+    }
+    t.SetOrder("E_NAMVIN");
+    t.GoTop();
+    for (int i = 0; i < 300 && !t.Eof(); ++i) {  // change keys while moving in key order
+        ASSERT_TRUE(t.FieldPut("LNAME", rt::Value("ZZ" + name())));
+        t.SkipNext();
+    }
+    t.Unlock();
+    t.Close();
+
+    auto incremental = Entries("E_NAMVIN.NTX");
+    auto incrementalIds = Entries("ID.NTX");
+    ASSERT_EQ(incremental.size(), size_t(rows));
+    {
+        DBSERVER r("ETCH", false);
+        ASSERT_TRUE(r.CreateIndex(FILESPEC("REBUILT.NTX"), "LNAME+VIN"));
+        ASSERT_TRUE(r.SetIndex("ID.NTX"));
+        ASSERT_TRUE(r.Reindex());
+    }
+    EXPECT_EQ(incremental, Entries("REBUILT.NTX"));
+    EXPECT_EQ(incrementalIds, Entries("ID.NTX"));
+}
+
+TEST_F(Orders, CreatedIndexReopensAndSeeks) {
+    MakeEtch(200);
+    {
+        DBSERVER t("ETCH", false);
+        ASSERT_TRUE(t.CreateIndex(FILESPEC("EtchCode"), "ETCH_CDE"));
+    }
+    ASSERT_TRUE(std::filesystem::exists("EtchCode.ntx"));
+    DBSERVER t("ETCH", true, true);
+    ASSERT_TRUE(t.SetIndex("ETCHCODE.NTX"));
+    ASSERT_TRUE(t.SetOrder("etchcode"));
+    ASSERT_TRUE(t.Seek(rt::Value(Code(123))));
+    EXPECT_EQ(t.FieldGet("DLR_ID"), rt::Value(123));
+}
+
+TEST_F(Orders, ShareAndExclusiveRulesForIndexBuilding) {
+    MakeIndexed(4);
+    DBSERVER t("ETCH");
+    t.SetIndex("ETCHCODE.NTX");
+    EXPECT_FALSE(t.Reindex());
+    EXPECT_FALSE(t.CreateIndex(FILESPEC("X.NTX"), "LNAME"));
+    ASSERT_TRUE(t.FLock());
+    EXPECT_TRUE(t.Reindex());
+    EXPECT_FALSE(t.CreateIndex(FILESPEC("X.NTX"), "NOFIELD"));
+    EXPECT_EQ(t.Status()->Description(), "The key NOFIELD does not suit ETCH.DBF");
+    EXPECT_TRUE(t.CreateIndex(FILESPEC("X.NTX"), "LNAME"));
+    EXPECT_EQ(t.OrderCount(), 2);
+}
+
+TEST_F(Orders, PackAndZapRebuildTheOrders) {
+    MakeIndexed(10);
+    DBSERVER t("ETCH", false);
+    t.SetIndex("ETCHCODE.NTX");
+    t.SetIndex("ID.NTX");
+    for (int n : {2, 5, 9}) {
+        t.GoTo(n);
+        t.Delete();
+    }
+    ASSERT_TRUE(t.Pack());
+    EXPECT_EQ(Entries("ETCHCODE.NTX").size(), 7u);
+    t.SetOrder(2);
+    ASSERT_TRUE(t.Seek(rt::Value(10)));
+    EXPECT_EQ(t.RecNo(), 7);
+    ASSERT_TRUE(t.Zap());
+    EXPECT_TRUE(Entries("ID.NTX").empty());
+    ASSERT_TRUE(t.Append());
+    EXPECT_EQ(Entries("ID.NTX").size(), 1u);
+}
+
+TEST_F(Orders, IndexFilesThatDoNotSuitTheTableAreNotAttached) {
+    MakeEtch(3);
+    Make("OTHER.DBF", {{"ZIP", 'C', 5, 0}});
+    {
+        DBSERVER o("OTHER", false);
+        ASSERT_TRUE(o.CreateIndex(FILESPEC("ZIP.NTX"), "ZIP"));
+    }
+    WriteBytes("JUNK.NTX", std::string(3000, '\x7F'));
+    DBSERVER t("ETCH");
+    EXPECT_FALSE(t.SetIndex("ZIP.NTX"));
+    EXPECT_EQ(t.Status()->Description(), "The key ZIP does not suit ETCH.DBF");
+    EXPECT_FALSE(t.SetIndex("JUNK.NTX"));
+    ASSERT_NE(t.Status(), nullptr);
+    EXPECT_NE(t.Status()->Description().find("JUNK.NTX"), std::string::npos);
+    EXPECT_EQ(t.OrderCount(), 0);
+    EXPECT_TRUE(t.GoTop());
+    EXPECT_EQ(t.RecNo(), 1);
+}
+
+}  // namespace
+}  // namespace rdd::testing
