@@ -1,0 +1,74 @@
+// make-tables <data folder>: gives a new installation its tables. Creates,
+// in the data folder, each table file of the program that is not there yet,
+// empty and with exactly its class's fields; the dealer-number counter gets
+// its one row (0); and each index file of the dealer and etch tables that is
+// not there yet is built from its table. Existing files are never touched.
+#include "tables/tables.h"
+
+#include "rdd/dbserver.h"
+#include "rdd/filespec.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+bool Fail(const std::string& what) {
+    std::fprintf(stderr, "make-tables: %s\n", what.c_str());
+    return false;
+}
+
+bool Exists(const char* file) { return rdd::FILESPEC(file).Find(); }
+
+std::string StatusText(const rdd::DBSERVER& table) {
+    return table.Status() ? table.Status()->Description() : std::string("failed");
+}
+
+// The table file of `def`, empty; the counter table with its single row.
+bool CreateTable(const tables::TableDef& def) {
+    std::vector<rdd::DbField> fields;
+    for (const tables::FieldDef& f : def.fields) fields.push_back({f.dbfName, f.type, f.length, f.decimals});
+    std::string error;
+    if (!rdd::DBSERVER::Create(def.fileName, fields, &error))
+        return Fail(std::string("cannot create ") + def.fileName + ": " + error);
+    if (def.make == tables::ID_NUM::Def().make) {
+        tables::ID_NUM counter(rt::Value(), false);
+        if (counter.Status() || !counter.Append() || !counter.IDNO(0) || !counter.Commit())
+            return Fail(std::string("cannot write the first row of ") + def.fileName + ": " + StatusText(counter));
+    }
+    std::printf("make-tables: created %s\n", def.fileName);
+    return true;
+}
+
+// The index file `index` of `def`'s table, built from the table's rows.
+bool CreateIndex(const tables::TableDef& def, const tables::IndexDef& index) {
+    rdd::DBSERVER table(def.fileName, false);
+    if (table.Status() || !table.CreateIndex(rdd::FILESPEC(index.file), index.keyExpression))
+        return Fail(std::string("cannot create ") + index.file + ": " + StatusText(table));
+    std::printf("make-tables: created %s\n", index.file);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make-tables <data folder>\n");
+        return 2;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(argv[1], ec);
+    std::filesystem::current_path(argv[1], ec);
+    if (ec) return Fail(std::string("cannot use the folder ") + argv[1] + ": " + ec.message()), 1;
+
+    bool ok = true;
+    for (const tables::TableDef* def : tables::AllTables())
+        if (!Exists(def->fileName)) ok = CreateTable(*def) && ok;
+    for (const tables::TableDef* def : tables::AllTables())
+        for (const tables::IndexDef& index : def->indexes)
+            if (!Exists(index.file) && Exists(def->fileName)) ok = CreateIndex(*def, index) && ok;
+    return ok ? 0 : 1;
+}
