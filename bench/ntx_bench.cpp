@@ -1,6 +1,6 @@
-// Index engine speed: 100,000 seeks on a 100,000-key index, and a rebuild
-// of 100,000 keys. Every seek reads its pages from the file under the index
-// lock, as the table server does.
+// Index engine speed: 100,000 seeks on a 100,000-key index, a rebuild of
+// 100,000 keys, and opening such an index. Every seek reads its pages from
+// the file under the index lock, as the table server does.
 #include "rdd/ntx/ntx_index.h"
 
 #include <benchmark/benchmark.h>
@@ -79,5 +79,17 @@ void BM_Rebuild100kKeys(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kKeys);
 }
 BENCHMARK(BM_Rebuild100kKeys)->Unit(benchmark::kMillisecond);
+
+// Opening checks the whole tree once, so its cost grows with the file.
+void BM_Open100kKeys(benchmark::State& state) {
+    ScratchFile file;
+    std::string error;
+    if (!rdd::ntx::NtxIndex::Create(file.Path(), "KEY", kWidth, 0, false, Entries(), &error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(rdd::ntx::NtxIndex::Open(file.Path(), true, &error));
+}
+BENCHMARK(BM_Open100kKeys)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -353,28 +353,31 @@ bool Tree::WalkPage(uint32_t offset, int depth, bool strict, std::vector<bool>& 
         return Fail(Fault::Corrupt, "page offset " + std::to_string(offset) + " out of range");
     if (seen[offset / fmt::kPageSize]) return Fail(Fault::Corrupt, "page " + std::to_string(offset) + " is reached twice");
     seen[offset / fmt::kPageSize] = true;
-    fmt::Node n;
-    if (!LoadNode(offset, n)) return false;
-    int count = static_cast<int>(n.items.size());
+    fmt::Page page;
+    if (!ReadPage(offset, page)) return false;
+    fmt::PageView v(page, h_);
+    int count = v.Count();
+    bool leaf = v.Child(0) == 0;
     if (strict && depth > 0 && count < MinFill())
         return Fail(Fault::Corrupt, "page " + std::to_string(offset) + " is less than half full");
-    if (strict && depth == 0 && count == 0 && !n.IsLeaf()) return Fail(Fault::Corrupt, "the root page is empty");
-    if (n.IsLeaf()) {
+    if (strict && depth == 0 && count == 0 && !leaf) return Fail(Fault::Corrupt, "the root page is empty");
+    if (leaf) {
         if (*leafDepth < 0) *leafDepth = depth;
         if (*leafDepth != depth) return Fail(Fault::Corrupt, "leaves at different depths");
     }
     for (int i = 0; i <= count; ++i) {
-        if (!n.IsLeaf() && !WalkPage(n.child[i], depth + 1, strict, seen, leafDepth, all, last, haveLast)) return false;
+        if (!leaf && !WalkPage(v.Child(i), depth + 1, strict, seen, leafDepth, all, last, haveLast)) return false;
         if (i == count) break;
-        const Entry& e = n.items[i];
+        std::string_view key = v.KeyView(i);
         if (*haveLast) {
-            int c = last->key.compare(e.key);
-            bool ordered = strict ? (h_.unique ? c < 0 : EntryLess(*last, e)) : c <= 0;
+            int c = std::string_view(last->key).compare(key);
+            bool ordered = !strict ? c <= 0 : h_.unique ? c < 0 : c < 0 || (c == 0 && last->recno < v.Recno(i));
             if (!ordered) return Fail(Fault::Corrupt, "entries out of order in page " + std::to_string(offset));
         }
-        *last = e;
+        last->key.assign(key);
+        last->recno = v.Recno(i);
         *haveLast = true;
-        if (all) all->push_back(e);
+        if (all) all->push_back(*last);
     }
     return true;
 }
