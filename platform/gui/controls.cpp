@@ -1,0 +1,437 @@
+#include "gui/controls.h"
+
+#include "gui/cp1252.h"
+#include "gui/fieldvalue.h"
+#include "gui/listview.h"
+#include "gui/resource.h"
+#include "gui/window.h"
+
+#include "rdd/dbserver.h"
+#include "runtime/settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
+namespace gui {
+namespace {
+
+Qt::Alignment Alignment(unsigned style) {
+    switch (style & ItemStyle::AlignMask) {
+    case ItemStyle::Center: return Qt::AlignHCenter | Qt::AlignTop;
+    case ItemStyle::Right: return Qt::AlignRight | Qt::AlignTop;
+    default: return Qt::AlignLeft | Qt::AlignTop;
+    }
+}
+
+// A fixed text without the "no prefix" style hides its mnemonic marks.
+std::string StripMnemonic(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '&') {
+            if (i + 1 < s.size() && s[i + 1] == '&') out.push_back('&'), ++i;
+            continue;
+        }
+        out.push_back(s[i]);
+    }
+    return out;
+}
+
+}  // namespace
+
+// ---- FIXEDTEXT ----
+
+FIXEDTEXT::FIXEDTEXT(WINDOW* owner, const TemplateItem& item)
+    : CONTROL(owner, item, new QLabel(owner->Form())) {
+    QLabel* l = Label();
+    l->setObjectName(ToQt(item.name.empty() ? "FIXEDTEXT" : item.name));
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Alignment(item.style));
+    l->setWordWrap(!(item.style & ItemStyle::NoWrap));
+    if (item.style & ItemStyle::Sunken) l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setText(ToQt(item.style & ItemStyle::NoPrefix ? item.text : StripMnemonic(item.text)));
+}
+
+FIXEDTEXT::FIXEDTEXT(WINDOW* owner, int id, POINT at, DIMENSION size, const std::string& text)
+    : CONTROL(owner, id, at, size, new QLabel(owner->Form())) {
+    Label()->setObjectName(QStringLiteral("FIXEDTEXT"));
+    Label()->setTextFormat(Qt::PlainText);
+    Label()->setText(ToQt(text));
+    Label()->show();
+}
+
+QLabel* FIXEDTEXT::Label() const { return static_cast<QLabel*>(Handle()); }
+std::string FIXEDTEXT::TextValue() const { return Handle() ? FromQt(Label()->text()) : std::string(); }
+void FIXEDTEXT::TextValue(const std::string& text) { if (Handle()) Label()->setText(ToQt(text)); }
+
+// ---- PUSHBUTTON ----
+
+PUSHBUTTON::PUSHBUTTON(WINDOW* owner, const TemplateItem& item)
+    : CONTROL(owner, item, new QPushButton(owner->Form())) {
+    Button()->setObjectName(ToQt(item.name.empty() ? "PUSHBUTTON" : item.name));
+    Button()->setText(ToQt(item.text));
+    Button()->setAutoDefault(false);
+    if (item.style & ItemStyle::Default) {
+        Button()->setAutoDefault(true);
+        Button()->setDefault(true);
+    }
+    Connect();
+}
+
+PUSHBUTTON::PUSHBUTTON(WINDOW* owner, int id, POINT at, DIMENSION size, const std::string& text)
+    : CONTROL(owner, id, at, size, new QPushButton(owner->Form())) {
+    Button()->setObjectName(QStringLiteral("PUSHBUTTON"));
+    Button()->setText(ToQt(text));
+    Button()->setAutoDefault(false);
+    Button()->show();
+    Connect();
+}
+
+void PUSHBUTTON::Connect() {
+    QObject::connect(Button(), &QPushButton::clicked, Button(), [this] {
+        WINDOW* w = Owner();
+        RunGuarded([&] { w->ButtonClick(*this); });
+    });
+}
+
+QPushButton* PUSHBUTTON::Button() const { return static_cast<QPushButton*>(Handle()); }
+std::string PUSHBUTTON::TextValue() const { return Handle() ? FromQt(Button()->text()) : std::string(); }
+void PUSHBUTTON::TextValue(const std::string& text) { if (Handle()) Button()->setText(ToQt(text)); }
+void PUSHBUTTON::Click() { if (Handle()) Button()->click(); }
+
+void PUSHBUTTON::Image(const BITMAP& bitmap) {
+    if (!Handle()) return;
+    Button()->setIcon(QIcon(bitmap.Pixmap()));
+    Button()->setIconSize(bitmap.Pixmap().size());
+}
+
+// ---- SINGLELINEEDIT ----
+
+SINGLELINEEDIT::SINGLELINEEDIT(WINDOW* owner, const TemplateItem& item)
+    : CONTROL(owner, item, new QLineEdit(owner->Form())) {
+    Setup(&item);
+}
+
+SINGLELINEEDIT::SINGLELINEEDIT(WINDOW* owner, int id, POINT at, DIMENSION size)
+    : CONTROL(owner, id, at, size, new QLineEdit(owner->Form())) {
+    Setup(nullptr);
+    Edit()->show();
+}
+
+QLineEdit* SINGLELINEEDIT::Edit() const { return static_cast<QLineEdit*>(Handle()); }
+
+void SINGLELINEEDIT::Setup(const TemplateItem* item) {
+    QLineEdit* e = Edit();
+    e->setObjectName(ToQt(item && !item->name.empty() ? item->name : "SINGLELINEEDIT"));
+    if (item) {
+        upperStyle_ = item->style & ItemStyle::Upper;
+        picture_ = item->picture;
+        if (item->style & ItemStyle::ReadOnly) ReadOnly(true);
+        if (!item->text.empty()) e->setText(ToQt(item->text));
+    }
+    ApplyEntryRules();
+    QObject::connect(e, &QLineEdit::textEdited, e, [this](const QString& text) {
+        dirty_ = true;
+        if (!upper_) return;
+        QString up = text;
+        for (QChar& c : up) c = c.toUpper();
+        if (up != text) {
+            int pos = Edit()->cursorPosition();
+            Edit()->setText(up);
+            Edit()->setCursorPosition(pos);
+        }
+    });
+    QObject::connect(e, &QLineEdit::editingFinished, e, [this] {
+        if (!dirty_) return;
+        dirty_ = false;
+        Edited();
+    });
+}
+
+void SINGLELINEEDIT::FieldSpec(std::shared_ptr<rdd::FIELDSPEC> spec) {
+    CONTROL::FieldSpec(std::move(spec));
+    ApplyEntryRules();
+}
+
+void SINGLELINEEDIT::Picture(std::string picture) {
+    picture_ = std::move(picture);
+    ApplyEntryRules();
+}
+
+void SINGLELINEEDIT::TextLimit(int characters) {
+    limit_ = characters;
+    ApplyEntryRules();
+}
+
+void SINGLELINEEDIT::ApplyEntryRules() {
+    QLineEdit* e = Edit();
+    if (!e) return;
+    const rdd::FIELDSPEC* spec = FieldSpec().get();
+    std::string pic = !picture_.empty() ? picture_ : (spec ? spec->Picture() : std::string());
+    std::string functions, tmpl = pic;
+    if (!pic.empty() && pic[0] == '@') {
+        auto blank = pic.find(' ');
+        functions = pic.substr(1, blank == std::string::npos ? std::string::npos : blank - 1);
+        tmpl = blank == std::string::npos ? std::string() : pic.substr(blank + 1);
+    }
+    upper_ = upperStyle_ || functions.find('!') != std::string::npos ||
+             tmpl.find('!') != std::string::npos;
+
+    e->setValidator(nullptr);
+    e->setInputMask(QString());
+    mask_ = false;
+    const char type = ValueType(spec);
+    const bool onlyNines = !tmpl.empty() && tmpl.find_first_not_of("9#.") == std::string::npos;
+    const QString dec = QRegularExpression::escape(QString(QChar(rt::settings().decimalSep)));
+
+    if (type == 'N') {
+        int whole, decimals;
+        if (onlyNines) {
+            auto dot = tmpl.find('.');
+            whole = static_cast<int>(dot == std::string::npos ? tmpl.size() : dot);
+            decimals = dot == std::string::npos ? 0 : static_cast<int>(tmpl.size() - dot - 1);
+        } else {
+            int len = spec ? spec->Length() : 10;
+            decimals = spec ? spec->Decimals() : 0;
+            whole = std::max(1, len - (decimals > 0 ? decimals + 1 : 0));
+        }
+        QString re = QStringLiteral("-?\\d{0,%1}").arg(whole);
+        if (decimals > 0) re += QStringLiteral("((\\.|%1)\\d{0,%2})?").arg(dec).arg(decimals);
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(re), e));
+        e->setMaxLength(32767);
+    } else if (type == 'D') {
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ./-]{0,10}")), e));
+        e->setMaxLength(10);
+    } else if (!tmpl.empty() && !onlyNines) {
+        // A template with literals: an input mask that keeps them in the text.
+        QString mask;
+        for (char c : tmpl) {
+            switch (c) {
+            case '9': case '#': mask += '0'; break;
+            case 'A': mask += 'a'; break;
+            case 'N': mask += 'n'; break;
+            case 'X': case '!': mask += 'x'; break;
+            default:
+                if (QStringLiteral("AaNnXx90Dd#HhBb><![]{}\\").contains(QChar(c))) mask += '\\';
+                mask += QChar(c);
+            }
+        }
+        e->setInputMask(mask);
+        mask_ = true;
+        maskTemplate_ = tmpl;
+    } else {
+        int limit = limit_ > 0 ? limit_ : (spec ? spec->Length() : 0);
+        if (onlyNines) {
+            e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), e));
+            if (limit <= 0 || static_cast<int>(tmpl.size()) < limit) limit = static_cast<int>(tmpl.size());
+        }
+        e->setMaxLength(limit > 0 ? limit : 32767);
+    }
+}
+
+std::string SINGLELINEEDIT::TextValue() const {
+    if (!Handle()) return {};
+    std::string text = FromQt(Edit()->text());
+    if (mask_) {
+        // Nothing typed into a mask reads as empty, not as its literals.
+        QString typed = Edit()->text();
+        bool any = false;
+        for (qsizetype i = 0; i < typed.size() && !any; ++i)
+            any = static_cast<size_t>(i) < maskTemplate_.size() &&
+                  std::string_view("9#ANX!").find(maskTemplate_[static_cast<size_t>(i)]) != std::string_view::npos &&
+                  typed[i] != ' ';
+        if (!any) return {};
+    }
+    return text;
+}
+
+void SINGLELINEEDIT::TextValue(const std::string& text) {
+    if (!Handle()) return;
+    QString t = ToQt(text);
+    if (upper_)
+        for (QChar& c : t) c = c.toUpper();
+    Edit()->setText(t);
+    Edit()->setCursorPosition(0);
+    dirty_ = false;
+}
+
+rt::Value SINGLELINEEDIT::Value() const { return ReadValue(TextValue(), FieldSpec().get()); }
+void SINGLELINEEDIT::Value(const rt::Value& value) { TextValue(ShowValue(value, FieldSpec().get())); }
+
+void SINGLELINEEDIT::ReadOnly(bool on) {
+    if (!Handle()) return;
+    Edit()->setReadOnly(on);
+    // Read-only edits show the window colour, as the platform draws them.
+    QPalette p = Edit()->palette();
+    p.setColor(QPalette::Base, QGuiApplication::palette().color(on ? QPalette::Window : QPalette::Base));
+    Edit()->setPalette(p);
+}
+
+bool SINGLELINEEDIT::IsReadOnly() const { return Handle() && Edit()->isReadOnly(); }
+
+// ---- GROUPBOX ----
+
+GROUPBOX::GROUPBOX(WINDOW* owner, const TemplateItem& item) : CONTROL(owner, item, new QGroupBox(owner->Form())) {
+    auto* g = static_cast<QGroupBox*>(Handle());
+    g->setObjectName(ToQt(item.name.empty() ? "GROUPBOX" : item.name));
+    g->setTitle(ToQt(item.text));
+    g->setFocusPolicy(Qt::NoFocus);
+}
+std::string GROUPBOX::TextValue() const {
+    return Handle() ? FromQt(static_cast<QGroupBox*>(Handle())->title()) : std::string();
+}
+void GROUPBOX::TextValue(const std::string& text) {
+    if (Handle()) static_cast<QGroupBox*>(Handle())->setTitle(ToQt(text));
+}
+
+// ---- COMBOBOXEX ----
+
+COMBOBOXEX::COMBOBOXEX(WINDOW* owner, const TemplateItem& item)
+    : CONTROL(owner, item, new QComboBox(owner->Form())) {
+    Combo()->setObjectName(ToQt(item.name.empty() ? "COMBOBOXEX" : item.name));
+    QObject::connect(Combo(), qOverload<int>(&QComboBox::activated), Combo(), [this](int) { Edited(); });
+}
+
+QComboBox* COMBOBOXEX::Combo() const { return static_cast<QComboBox*>(Handle()); }
+
+void COMBOBOXEX::FillUsing(rdd::DBSERVER& table, std::string_view valueField, std::string_view displayField) {
+    std::vector<std::pair<std::string, rt::Value>> entries;
+    if (table.Used()) {
+        table.GoTop();
+        while (!table.Eof()) {
+            entries.emplace_back(rt::RTrim(table.FieldGet(displayField).ToString()), table.FieldGet(valueField));
+            if (!table.SkipNext()) break;
+        }
+        table.GoTop();
+    }
+    FillUsing(entries);
+}
+
+void COMBOBOXEX::FillUsing(const std::vector<std::pair<std::string, rt::Value>>& entries) {
+    if (!Handle()) return;
+    Combo()->clear();
+    values_.clear();
+    for (const auto& [text, value] : entries) {
+        Combo()->addItem(ToQt(text));
+        values_.push_back(value);
+    }
+    Combo()->setCurrentIndex(-1);
+}
+
+rt::Value COMBOBOXEX::Value() const {
+    int i = Handle() ? Combo()->currentIndex() : -1;
+    return i >= 0 && static_cast<size_t>(i) < values_.size() ? values_[static_cast<size_t>(i)] : rt::Value();
+}
+
+void COMBOBOXEX::Value(const rt::Value& value) {
+    if (!Handle()) return;
+    for (size_t i = 0; i < values_.size(); ++i)
+        if (values_[i] == value) {
+            Combo()->setCurrentIndex(static_cast<int>(i));
+            return;
+        }
+    Combo()->setCurrentIndex(-1);
+}
+
+std::string COMBOBOXEX::TextValue() const { return Handle() ? FromQt(Combo()->currentText()) : std::string(); }
+void COMBOBOXEX::TextValue(const std::string& text) {
+    if (Handle()) Combo()->setCurrentIndex(Combo()->findText(ToQt(text)));
+}
+int COMBOBOXEX::ItemCount() const { return Handle() ? Combo()->count() : 0; }
+
+// ---- SYSLINK ----
+
+namespace {
+// Link markup: <a href="...">text</a> kept as links, everything else escaped.
+QString LinkHtml(const std::string& text) {
+    static const QRegularExpression link(QStringLiteral("<a\\s+href=\"([^\"]*)\"\\s*>(.*?)</a>"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QString src = ToQt(text), out;
+    qsizetype pos = 0;
+    for (auto it = link.globalMatch(src); it.hasNext();) {
+        auto m = it.next();
+        out += src.mid(pos, m.capturedStart() - pos).toHtmlEscaped();
+        out += QStringLiteral("<a href=\"%1\">%2</a>")
+                   .arg(m.captured(1).toHtmlEscaped(), m.captured(2).toHtmlEscaped());
+        pos = m.capturedEnd();
+    }
+    out += src.mid(pos).toHtmlEscaped();
+    return out;
+}
+}  // namespace
+
+SYSLINK::SYSLINK(WINDOW* owner, const TemplateItem& item) : CONTROL(owner, item, new QLabel(owner->Form())) {
+    auto* l = static_cast<QLabel*>(Handle());
+    l->setObjectName(ToQt(item.name.empty() ? "SYSLINK" : item.name));
+    l->setTextFormat(Qt::RichText);
+    l->setOpenExternalLinks(true);
+    l->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    TextValue(item.text);
+}
+
+SYSLINK::SYSLINK(WINDOW* owner, int id, POINT at, DIMENSION size) : CONTROL(owner, id, at, size, new QLabel(owner->Form())) {
+    auto* l = static_cast<QLabel*>(Handle());
+    l->setObjectName(QStringLiteral("SYSLINK"));
+    l->setTextFormat(Qt::RichText);
+    l->setOpenExternalLinks(true);
+    l->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    l->hide();
+}
+
+void SYSLINK::TextValue(const std::string& text) {
+    text_ = text;
+    if (Handle()) static_cast<QLabel*>(Handle())->setText(LinkHtml(text));
+}
+
+// ---- FIXEDBITMAP ----
+
+FIXEDBITMAP::FIXEDBITMAP(WINDOW* owner, const TemplateItem& item) : CONTROL(owner, item, new QLabel(owner->Form())) {
+    auto* l = static_cast<QLabel*>(Handle());
+    l->setObjectName(ToQt(item.name.empty() ? "FIXEDBITMAP" : item.name));
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image(BITMAP(item.text));
+}
+
+void FIXEDBITMAP::Image(const BITMAP& bitmap) {
+    if (Handle()) static_cast<QLabel*>(Handle())->setPixmap(bitmap.Pixmap());
+}
+
+// ---- CHECKBOX ----
+
+CHECKBOX::CHECKBOX(WINDOW* owner, const TemplateItem& item) : CONTROL(owner, item, new QCheckBox(owner->Form())) {
+    auto* c = static_cast<QCheckBox*>(Handle());
+    c->setObjectName(ToQt(item.name.empty() ? "CHECKBOX" : item.name));
+    c->setText(ToQt(item.text));
+    QObject::connect(c, &QCheckBox::clicked, c, [this] { Edited(); });
+}
+bool CHECKBOX::Checked() const { return Handle() && static_cast<QCheckBox*>(Handle())->isChecked(); }
+void CHECKBOX::Checked(bool on) { if (Handle()) static_cast<QCheckBox*>(Handle())->setChecked(on); }
+rt::Value CHECKBOX::Value() const { return rt::Value(Checked()); }
+void CHECKBOX::Value(const rt::Value& value) { Checked(value.AsLogic()); }
+std::string CHECKBOX::TextValue() const { return Handle() ? FromQt(static_cast<QCheckBox*>(Handle())->text()) : std::string(); }
+void CHECKBOX::TextValue(const std::string& text) { if (Handle()) static_cast<QCheckBox*>(Handle())->setText(ToQt(text)); }
+
+// ---- from a template item ----
+
+CONTROL* MakeControl(WINDOW* owner, const TemplateItem& item) {
+    switch (item.kind) {
+    case ControlKind::FixedText: return new FIXEDTEXT(owner, item);
+    case ControlKind::PushButton: return new PUSHBUTTON(owner, item);
+    case ControlKind::SingleLineEdit: return new SINGLELINEEDIT(owner, item);
+    case ControlKind::GroupBox: return new GROUPBOX(owner, item);
+    case ControlKind::ComboBoxEx: return new COMBOBOXEX(owner, item);
+    case ControlKind::SysLink: return new SYSLINK(owner, item);
+    case ControlKind::Picture: return new FIXEDBITMAP(owner, item);
+    case ControlKind::ListView: return new DATALISTVIEW(owner, item);
+    case ControlKind::CheckBox: return new CHECKBOX(owner, item);
+    }
+    return nullptr;
+}
+
+}  // namespace gui

@@ -1,0 +1,221 @@
+#include "gui/databrowser.h"
+
+#include "gui/cp1252.h"
+#include "gui/datawindow.h"
+#include "gui/fieldvalue.h"
+#include "gui/fieldwrite.h"
+
+#include "rdd/dbserver.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+namespace gui {
+
+DATACOLUMN::DATACOLUMN(std::shared_ptr<rdd::FIELDSPEC> spec) : spec_(std::move(spec)) {
+    if (spec_) caption_ = spec_->Caption();
+}
+
+std::string DATACOLUMN::FieldName() const {
+    if (labelSet_ && !label_.Name().empty()) return label_.Name();
+    return spec_ ? spec_->Name() : std::string();
+}
+
+// The rows as they were read at the last refresh: record numbers and values.
+class BrowserModel : public QAbstractTableModel {
+public:
+    explicit BrowserModel(DATABROWSER* b) : QAbstractTableModel(b->Handle()), b_(b) {}
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : b_->ColumnCount(); }
+
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (!i.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) {
+            if (role == Qt::TextAlignmentRole && i.isValid() && Column(i)->FieldSpec() &&
+                Column(i)->FieldSpec()->ValType() == 'N')
+                return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+            return {};
+        }
+        const rt::Value& v = values_[size_t(i.row())][size_t(i.column())];
+        std::string text = ShowValue(v, Column(i)->FieldSpec().get());
+        return ToQt(role == Qt::EditRole ? rt::RTrim(text) : text);
+    }
+
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (o == Qt::Horizontal && role == Qt::DisplayRole && section < b_->ColumnCount())
+            return ToQt(b_->Columns()[size_t(section)]->Caption());
+        return {};
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& i) const override {
+        Qt::ItemFlags f = QAbstractTableModel::flags(i);
+        rdd::DBSERVER* s = b_->Window()->Server();
+        if (s && !s->ReadOnly()) f |= Qt::ItemIsEditable;
+        return f;
+    }
+
+    bool setData(const QModelIndex& i, const QVariant& value, int role) override {
+        if (!i.isValid() || role != Qt::EditRole) return false;
+        rdd::DBSERVER* s = b_->Window()->Server();
+        const DATACOLUMN* col = Column(i);
+        const std::string field = col->FieldName();
+        auto parsed = ParseValue(FromQt(value.toString()), col->FieldSpec().get());
+        if (!parsed) {
+            b_->Window()->BrowserWriteRefused(field, true);
+            return false;
+        }
+        if (!s || !s->GoTo(rows_[size_t(i.row())]) || !WriteField(*s, field, *parsed)) {
+            b_->Window()->BrowserWriteRefused(field, false);
+            if (s) Reread(i.row());
+            return false;
+        }
+        Reread(i.row());
+        return true;
+    }
+
+    void Load() {
+        beginResetModel();
+        rows_.clear();
+        values_.clear();
+        rdd::DBSERVER* s = b_->Window()->Server();
+        if (s && s->Used()) {
+            for (bool more = s->GoTop(); !s->Eof(); more = s->SkipNext()) {
+                rows_.push_back(s->RecNo());
+                values_.push_back(ReadRow(*s));
+                if (!more) break;
+            }
+        }
+        endResetModel();
+    }
+
+    int RowOf(long recno) const {
+        for (size_t r = 0; r < rows_.size(); ++r)
+            if (rows_[r] == recno) return int(r);
+        return -1;
+    }
+    long RecordOf(int row) const { return row >= 0 && size_t(row) < rows_.size() ? rows_[size_t(row)] : 0; }
+
+private:
+    const DATACOLUMN* Column(const QModelIndex& i) const { return b_->Columns()[size_t(i.column())].get(); }
+
+    std::vector<rt::Value> ReadRow(rdd::DBSERVER& s) const {
+        std::vector<rt::Value> row;
+        for (const auto& c : b_->Columns()) row.push_back(s.FieldGet(c->FieldName()));
+        return row;
+    }
+
+    void Reread(int row) {
+        values_[size_t(row)] = ReadRow(*b_->Window()->Server());
+        emit dataChanged(index(row, 0), index(row, columnCount({}) - 1));
+    }
+
+    DATABROWSER* b_;
+    std::vector<long> rows_;
+    std::vector<std::vector<rt::Value>> values_;
+};
+
+namespace {
+
+// Enter in a cell editor moves to the next column when the window asks for it.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    CellDelegate(DATABROWSER* b, QObject* parent) : QStyledItemDelegate(parent), b_(b) {}
+    bool eventFilter(QObject* editor, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && b_->Window()->EnterMovesToNextField()) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                auto* w = static_cast<QWidget*>(editor);
+                emit commitData(w);
+                emit closeEditor(w, QAbstractItemDelegate::EditNextItem);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(editor, e);
+    }
+
+private:
+    DATABROWSER* b_;
+};
+
+}  // namespace
+
+DATABROWSER::DATABROWSER(DATAWINDOW* owner)
+    : CONTROL(owner, 0, POINT{}, DIMENSION{100, 100}, new QTableView(owner->Form())), window_(owner) {
+    QTableView* v = View();
+    v->setObjectName(QStringLiteral("DATABROWSER"));
+    model_ = new BrowserModel(this);
+    v->setModel(model_);
+    v->setItemDelegate(new CellDelegate(this, v));
+    v->setSelectionMode(QAbstractItemView::SingleSelection);
+    v->setSelectionBehavior(QAbstractItemView::SelectItems);
+    v->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                       QAbstractItemView::AnyKeyPressed);
+    v->verticalHeader()->setDefaultSectionSize(v->fontMetrics().height() + 6);
+    v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    v->verticalHeader()->setFixedWidth(14);
+    v->horizontalHeader()->setHighlightSections(false);
+    QObject::connect(v->selectionModel(), &QItemSelectionModel::currentRowChanged, v,
+                     [this](const QModelIndex& current) {
+                         rdd::DBSERVER* s = window_->Server();
+                         if (s && current.isValid()) s->GoTo(model_->RecordOf(current.row()));
+                     });
+}
+
+DATABROWSER::~DATABROWSER() = default;
+
+QTableView* DATABROWSER::View() const { return static_cast<QTableView*>(Handle()); }
+
+void DATABROWSER::AddColumn(DATACOLUMN* column) {
+    columns_.emplace_back(column);
+    Refresh();
+}
+
+DATACOLUMN* DATABROWSER::GetColumn(int n) const {
+    return n >= 1 && n <= ColumnCount() ? columns_[size_t(n - 1)].get() : nullptr;
+}
+
+void DATABROWSER::ApplyColumnWidths() {
+    QTableView* v = View();
+    const int ch = v->fontMetrics().averageCharWidth();
+    for (int i = 0; i < ColumnCount(); ++i) {
+        int w = columns_[size_t(i)]->Width();
+        v->setColumnHidden(i, w <= 0);
+        if (w > 0) v->setColumnWidth(i, w * ch + 8);
+    }
+}
+
+void DATABROWSER::Refresh() {
+    rdd::DBSERVER* s = window_->Server();
+    const long keep = s && s->Used() && !s->Eof() ? s->RecNo() : 0;
+    const int oldRow = CurrentRow();
+    model_->Load();
+    ApplyColumnWidths();
+    int row = model_->RowOf(keep);
+    if (row < 0 && RowCount() > 0) row = std::min(std::max(oldRow, 0), RowCount() - 1);
+    if (row >= 0) {
+        SetCurrentRow(row);
+        if (s) s->GoTo(model_->RecordOf(row));
+    } else if (s && s->Used()) {
+        s->GoBottom();
+        s->SkipNext();  // no row: the server stands past the end
+    }
+}
+
+int DATABROWSER::RowCount() const { return model_->rowCount({}); }
+
+int DATABROWSER::CurrentRow() const {
+    QModelIndex i = View()->currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+void DATABROWSER::SetCurrentRow(int row) {
+    if (row < 0 || row >= RowCount()) return;
+    int col = View()->currentIndex().isValid() ? View()->currentIndex().column() : 0;
+    while (col < ColumnCount() - 1 && View()->isColumnHidden(col)) ++col;
+    View()->setCurrentIndex(model_->index(row, col));
+}
+
+}  // namespace gui

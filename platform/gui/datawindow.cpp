@@ -1,0 +1,143 @@
+#include "gui/datawindow.h"
+
+#include "gui/control.h"
+#include "gui/databrowser.h"
+#include "gui/fieldwrite.h"
+#include "gui/frames.h"
+#include "gui/resource.h"
+#include "gui/shellwindow.h"
+
+#include "rdd/dbserver.h"
+
+#include <QMdiArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace gui {
+
+DATAWINDOW::DATAWINDOW(QObject* owner) : WINDOW(owner) {}
+
+DATAWINDOW::~DATAWINDOW() = default;
+
+QWidget* DATAWINDOW::MakeFrame(QWidget* client, const DialogTemplate&) {
+    if (auto* shell = dynamic_cast<SHELLWINDOW*>(OwnerWindow())) {
+        auto* sub = new ChildFrame(this);
+        sub->setWidget(client);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        shell->MdiArea()->addSubWindow(sub);
+        return sub;
+    }
+    auto* top = new TopFrame(this);
+    auto* layout = new QVBoxLayout(top);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(client);
+    return top;
+}
+
+void DATAWINDOW::Create(std::string_view templateName) {
+    const DialogTemplate& t = FindTemplate(templateName);
+    stack_ = new QStackedWidget;
+    auto* form = new QWidget;
+    browsePage_ = new QWidget;
+    auto* browseLayout = new QVBoxLayout(browsePage_);
+    browseLayout->setContentsMargins(0, 0, 0, 0);
+    stack_->addWidget(form);
+    stack_->addWidget(browsePage_);
+    QWidget* frame = MakeFrame(stack_, t);
+    SetFrame(frame, form);
+    CreateControls(t);
+    frame->adjustSize();
+}
+
+void DATAWINDOW::Use(std::shared_ptr<rdd::DBSERVER> server) {
+    server_ = std::move(server);
+    for (const auto& c : Controls()) {
+        c->SetBound(false);
+        if (!server_ || c->Name().empty() || dynamic_cast<DATABROWSER*>(c.get())) continue;
+        int pos = server_->FieldPos(c->Name());
+        if (pos <= 0) continue;
+        if (!c->Handle() || c->Handle()->inherits("QPushButton") || c->Handle()->inherits("QGroupBox")) continue;
+        c->SetBound(true);
+        if (!c->FieldSpec()) {
+            if (const rdd::DATAFIELD* df = server_->DataField(pos); df && df->FieldSpec()) {
+                c->FieldSpec(df->FieldSpec());
+            } else if (pos <= static_cast<int>(server_->Fields().size())) {
+                const rdd::DbField& f = server_->Fields()[static_cast<size_t>(pos - 1)];
+                c->FieldSpec(std::make_shared<rdd::FIELDSPEC>(HYPERLABEL(f.name), f.type, f.length, f.decimals));
+            }
+        }
+    }
+    Refresh();
+}
+
+rt::Value DATAWINDOW::FieldGet(std::string_view name) const {
+    CONTROL* c = Control(name);
+    if (c && !c->Bound()) return c->Value();
+    if (server_ && server_->FieldPos(name) > 0) return server_->FieldGet(name);
+    return c ? c->Value() : rt::Value();
+}
+
+bool DATAWINDOW::FieldPut(std::string_view name, const rt::Value& value) {
+    CONTROL* c = Control(name);
+    if (c && !c->Bound()) {
+        c->Value(value);
+        return true;
+    }
+    if (!server_ || server_->FieldPos(name) <= 0) return false;
+    bool ok = WriteField(*server_, name, value);
+    if (c) c->Value(server_->FieldGet(name));
+    if (ok && browser_) browser_->Refresh();
+    return ok;
+}
+
+void DATAWINDOW::ControlEdited(CONTROL& control) {
+    if (!control.Bound() || !server_) return;
+    const std::string name = control.Name();
+    bool ok = WriteField(*server_, name, control.Value());
+    control.Value(server_->FieldGet(name));  // what the table holds now
+    if (ok && browser_) browser_->Refresh();
+}
+
+void DATAWINDOW::RefreshControls() {
+    if (!server_) return;
+    for (const auto& c : Controls())
+        if (c->Bound()) c->Value(server_->FieldGet(c->Name()));
+}
+
+void DATAWINDOW::Refresh() {
+    RefreshControls();
+    if (browser_) browser_->Refresh();
+}
+
+namespace {
+template <class Move>
+bool MoveAndRefresh(DATAWINDOW& w, Move move) {
+    if (!w.Server()) return false;
+    bool ok = move(*w.Server());
+    w.Refresh();
+    return ok;
+}
+}  // namespace
+
+bool DATAWINDOW::GoTop() { return MoveAndRefresh(*this, [](rdd::DBSERVER& s) { return s.GoTop(); }); }
+bool DATAWINDOW::GoBottom() { return MoveAndRefresh(*this, [](rdd::DBSERVER& s) { return s.GoBottom(); }); }
+bool DATAWINDOW::SkipNext() { return MoveAndRefresh(*this, [](rdd::DBSERVER& s) { return s.SkipNext(); }); }
+bool DATAWINDOW::SkipPrevious() { return MoveAndRefresh(*this, [](rdd::DBSERVER& s) { return s.SkipPrevious(); }); }
+
+void DATAWINDOW::Browser(DATABROWSER* browser) {
+    browser_ = browser;
+    if (!browser || !browsePage_) return;
+    browser->Handle()->setParent(browsePage_);
+    browsePage_->layout()->addWidget(browser->Handle());
+    browser->Handle()->show();
+    browser->Refresh();
+}
+
+void DATAWINDOW::ViewAs(ViewMode mode) {
+    view_ = mode;
+    if (!stack_) return;
+    stack_->setCurrentWidget(mode == ViewMode::Browse ? browsePage_ : Form());
+    if (mode == ViewMode::Browse && browser_) browser_->Handle()->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace gui

@@ -1,0 +1,87 @@
+#pragma once
+// DATALISTVIEW: a report-style list (column headers, one row selected at a
+// time, the selection shown without focus) filled from a table: one row
+// per visible row of its server, one cell per column, the column named
+// like the field. LISTVIEWCOLUMN: a column (name, width in characters,
+// header). LISTVIEWITEM: the texts of one row.
+#include "gui/control.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QTreeWidget;
+
+namespace rdd {
+class DBSERVER;
+}
+
+namespace gui {
+
+class DATALISTVIEW;
+
+// Column widths that ask the list to size a column (the platform's values).
+constexpr int LVSCW_AUTOSIZE = -1;
+constexpr int LVSCW_AUTOSIZE_USEHEADER = -2;
+
+class LISTVIEWCOLUMN {
+public:
+    LISTVIEWCOLUMN(int widthCharacters, std::string name, std::string caption = {});
+    virtual ~LISTVIEWCOLUMN() = default;
+    const std::string& Name() const { return name_; }
+    const std::string& Caption() const { return caption_; }
+    int Width() const { return width_; }
+    DATALISTVIEW* Owner() const { return owner_; }
+
+private:
+    friend class DATALISTVIEW;
+    int width_;
+    std::string name_, caption_;
+    DATALISTVIEW* owner_ = nullptr;
+};
+
+class LISTVIEWITEM {
+public:
+    std::string GetText(std::string_view columnName) const;
+    const rt::Value& GetValue(std::string_view columnName) const;
+
+private:
+    friend class DATALISTVIEW;
+    std::map<std::string, std::string> texts_;
+    std::map<std::string, rt::Value> values_;
+};
+
+class DATALISTVIEW : public CONTROL {
+public:
+    DATALISTVIEW(WINDOW* owner, const TemplateItem& item);
+
+    // Fills the rows from the table's visible rows (no rows when it is not open).
+    void Server(std::shared_ptr<rdd::DBSERVER> table);
+    rdd::DBSERVER* Server() const { return server_.get(); }
+
+    void DeleteAllColumns();
+    void AddColumn(LISTVIEWCOLUMN* column);  // takes it
+    int ColumnCount() const { return static_cast<int>(columns_.size()); }
+    LISTVIEWCOLUMN* GetColumn(int n) const;          // from 1
+    int ColumnPosition(std::string_view name) const;  // from 0; -1 when none
+    // Width in pixels, or LVSCW_AUTOSIZE (fit the cells) or
+    // LVSCW_AUTOSIZE_USEHEADER (fit the header); position from 0.
+    void SetColumnWidth(int position, int width);
+    int ColumnWidth(int position) const;
+
+    int ItemCount() const;
+    std::optional<LISTVIEWITEM> GetSelectedItem() const;
+    void SelectItem(int row);  // from 0
+    QTreeWidget* List() const;
+
+private:
+    void Fill();
+    std::shared_ptr<rdd::DBSERVER> server_;
+    std::vector<std::unique_ptr<LISTVIEWCOLUMN>> columns_;
+    std::vector<LISTVIEWITEM> rows_;
+};
+
+}  // namespace gui

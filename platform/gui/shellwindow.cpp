@@ -1,0 +1,89 @@
+#include "gui/shellwindow.h"
+
+#include "gui/app.h"
+#include "gui/frames.h"
+#include "gui/menu.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTime>
+#include <QTimer>
+
+namespace gui {
+
+SHELLWINDOW::SHELLWINDOW(QObject* owner) : WINDOW(owner) {
+    auto* frame = new ShellFrame(this);
+    mdi_ = new QMdiArea(frame);
+    mdi_->setObjectName(QStringLiteral("MDIAREA"));
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    frame->setCentralWidget(mdi_);
+    frame->resize(800, 600);
+    SetFrame(frame, mdi_);
+    SetName("SHELLWINDOW");
+}
+
+QMainWindow* SHELLWINDOW::MainWindow() const { return static_cast<QMainWindow*>(Handle()); }
+QMdiArea* SHELLWINDOW::MdiArea() const { return mdi_; }
+
+void SHELLWINDOW::Menu(std::unique_ptr<MENU> menu) {
+    if (menu && MainWindow()) MainWindow()->setMenuBar(menu->Bar());
+    WINDOW::Menu(std::move(menu));
+}
+
+void SHELLWINDOW::EnableStatusBar(bool on) {
+    if (!MainWindow()) return;
+    if (on) {
+        StatusBar();
+    } else if (MainWindow()->statusBar()) {
+        MainWindow()->setStatusBar(nullptr);
+    }
+}
+
+QStatusBar* SHELLWINDOW::StatusBar() const {
+    if (!MainWindow()) return nullptr;
+    QStatusBar* bar = MainWindow()->statusBar();  // made on first use
+    bar->setObjectName(QStringLiteral("STATUSBAR"));
+    return bar;
+}
+
+void SHELLWINDOW::DisplayTime() {
+    if (clock_ || !StatusBar()) return;
+    clock_ = new QLabel(StatusBar());
+    clock_->setObjectName(QStringLiteral("CLOCK"));
+    clock_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto tick = [this] { clock_->setText(QTime::currentTime().toString(QStringLiteral("h:mm:ss AP"))); };
+    tick();
+    StatusBar()->addPermanentWidget(clock_);
+    auto* timer = new QTimer(clock_);
+    QObject::connect(timer, &QTimer::timeout, clock_, tick);
+    timer->start(1000);
+}
+
+void SHELLWINDOW::Arrange(int how) {
+    if (how == 1) mdi_->cascadeSubWindows();
+    else if (how == 2) mdi_->tileSubWindows();
+}
+
+std::vector<WINDOW*> SHELLWINDOW::ChildWindows() const {
+    std::vector<WINDOW*> out;
+    for (QObject* o : children())
+        if (auto* w = dynamic_cast<WINDOW*>(o); w && !w->IsClosed()) out.push_back(w);
+    return out;
+}
+
+void SHELLWINDOW::DestroyChildWindows() {
+    for (WINDOW* w : ChildWindows()) {
+        const bool ours = w->AutoDelete();
+        w->Destroy();
+        if (ours) delete w;
+    }
+}
+
+void SHELLWINDOW::Closed() {
+    if (auto* app = dynamic_cast<APP*>(Owner())) app->Quit();
+}
+
+}  // namespace gui

@@ -1,0 +1,76 @@
+#include "gui/textbox.h"
+
+#include "gui/cp1252.h"
+#include "gui/window.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace gui {
+
+TEXTBOX::TEXTBOX(WINDOW* owner, std::string caption, std::string text)
+    : owner_(owner), caption_(std::move(caption)), text_(std::move(text)) {}
+
+namespace {
+
+QMessageBox::StandardButton ToQtButton(int code) {
+    switch (code) {
+    case IDYES: return QMessageBox::Yes;
+    case IDNO: return QMessageBox::No;
+    case IDCANCEL: return QMessageBox::Cancel;
+    default: return QMessageBox::Ok;
+    }
+}
+
+int FromQtButton(int b) {
+    switch (b) {
+    case QMessageBox::Yes: return IDYES;
+    case QMessageBox::No: return IDNO;
+    case QMessageBox::Cancel: return IDCANCEL;
+    case QMessageBox::Ok: return IDOK;
+    default: return IDCANCEL;
+    }
+}
+
+QMessageBox::Icon ToQtIcon(BoxIcon i) {
+    switch (i) {
+    case BoxIcon::Stop: return QMessageBox::Critical;
+    case BoxIcon::Question: return QMessageBox::Question;
+    case BoxIcon::Exclamation: return QMessageBox::Warning;
+    case BoxIcon::Information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+int TEXTBOX::Show() {
+    MessageBoxRequest r = DecodeMessageBox(owner_, caption_, text_, style_);
+    if (const auto& handler = seams::MessageBoxHandler()) return handler(r);
+
+    QMessageBox box(owner_ && owner_->Handle() ? owner_->Handle()->window() : nullptr);
+    box.setObjectName(QStringLiteral("TEXTBOX"));
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowTitle(ToQt(r.caption));
+    box.setText(ToQt(r.text));
+    box.setIcon(ToQtIcon(r.icon));
+    for (int code : r.buttons) {
+        QPushButton* b = box.addButton(ToQtButton(code));
+        if (code == r.defaultButton) box.setDefaultButton(b);
+    }
+    if (std::find(r.buttons.begin(), r.buttons.end(), IDCANCEL) != r.buttons.end())
+        box.setEscapeButton(box.button(QMessageBox::Cancel));
+    else if (r.buttons.size() == 1)
+        box.setEscapeButton(box.button(ToQtButton(r.buttons.front())));
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    return clicked ? FromQtButton(box.standardButton(clicked)) : IDCANCEL;
+}
+
+void ShowErrorDialog(const std::string& details) {
+    TEXTBOX box(nullptr, "Error", details);
+    box.Type(MB_OK | MB_ICONHAND);
+    box.Show();
+}
+
+}  // namespace gui
