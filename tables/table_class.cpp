@@ -10,11 +10,9 @@ rdd::FILESPEC SpecToOpen(const TableDef& def, TableVars& v, const rt::Value& fil
         return spec;
     }
     // A file argument: complete it from the current drive and folder and the
-    // class's file name. A default without a folder stands for the file in the
-    // current directory, so that naming the default file is recognised.
-    rdd::FILESPEC dflt(v.dbfPath + v.name);
-    if (dflt.Path().empty()) dflt.Path("/" + rdd::CurDir());
-    if (dflt.Drive().empty()) dflt.Drive(rdd::CurDrive());
+    // class's file name. Full paths are absolute, so a default without a
+    // folder stands for the file in the current directory.
+    const rdd::FILESPEC dflt(v.dbfPath + v.name);
     rdd::FILESPEC spec(file.AsText());
     if (spec.Drive().empty()) spec.Drive(rdd::CurDrive());
     if (spec.Path().empty()) spec.Path("/" + rdd::CurDir());

@@ -152,6 +152,13 @@ TEST(IndexAttach, AnIndexOfOtherFieldsIsRefused) {
     EXPECT_EQ(etch.OrderCount(), before);
 }
 
+TEST(IndexAttach, TheFixedFolderIsTheBuiltInDataFolderUnlessSet) {
+    SetEtchNameIndexFolder("/somewhere/else");
+    EXPECT_EQ(EtchNameIndexFolder(), "/somewhere/else/");
+    SetEtchNameIndexFolder("");
+    EXPECT_EQ(EtchNameIndexFolder(), std::string(QUENNET_DATA_DIR) + "/");
+}
+
 // --- a file argument ---------------------------------------------------------
 
 TEST(TableFileArgument, NamingTheDefaultFileUsesEveryIndexFolder) {
