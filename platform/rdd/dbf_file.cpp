@@ -45,16 +45,16 @@ std::unique_ptr<DbfFile> DbfFile::Open(const std::string& path, bool shared, boo
                                (!writable && locks::TryLock(fd, locks::kOpen, 1, locks::Kind::Read));
     if (!opened) return fail(OpenResult::InUse);
 
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return fail(OpenResult::Invalid);
+    // The header first, the file's size after: others write rows before the
+    // count that covers them, so the count read is never past the size.
     unsigned char prefix[dbf::kPrefixSize];
-    if (st.st_size < dbf::kPrefixSize || !f->ReadAt(0, reinterpret_cast<char*>(prefix), sizeof prefix))
-        return fail(OpenResult::Invalid);
+    if (!f->ReadAt(0, reinterpret_cast<char*>(prefix), sizeof prefix)) return fail(OpenResult::Invalid);
     dbf::Prefix p = dbf::ReadPrefix(prefix);
-    if (p.headerLength < dbf::kPrefixSize || p.headerLength > uint64_t(st.st_size))
-        return fail(OpenResult::Invalid);
+    if (p.headerLength < dbf::kPrefixSize) return fail(OpenResult::Invalid);
     std::string bytes(p.headerLength, '\0');
     if (!f->ReadAt(0, bytes.data(), bytes.size())) return fail(OpenResult::Invalid);
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return fail(OpenResult::Invalid);
     if (!dbf::Parse(bytes, st.st_size, &f->h_, nullptr)) return fail(OpenResult::Invalid);
     f->count_ = f->written_ = f->h_.count;
     *result = OpenResult::Ok;

@@ -17,7 +17,10 @@ bool DBSERVER::AppendDelimited(std::string_view file, std::string_view delimiter
     if (s.readOnly || !s.file->Writable()) return s.Fail(text::ReadOnly(s.display));
     FILESPEC spec(file);
     const std::string shown = spec.FileName() + spec.Extension();
-    std::string found = spec.Resolve();
+    // The name as given when something of that name exists, else the file
+    // that matches it letter case aside.
+    std::string found = spec.Path() + shown;
+    if (access(found.c_str(), F_OK) != 0) found = spec.Resolve();
     if (found.empty()) return s.Fail(text::NotFound(shown));
     int fd = open(found.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return s.Fail(text::Unreadable(shown));

@@ -1,0 +1,167 @@
+// Several processes on one table: opens, row locks, simultaneous appends and
+// a writer killed at an arbitrary moment.
+#include "rdd_fixture.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
+#include <set>
+
+namespace rdd::testing {
+namespace {
+
+// A child process running `body`; its exit code is body's result.
+class Child {
+public:
+    explicit Child(const std::function<int(int goFd, int reportFd)>& body) {
+        if (pipe(go_) != 0 || pipe(report_) != 0) std::abort();
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(go_[1]);
+            close(report_[0]);
+            _exit(body(go_[0], report_[1]));
+        }
+        close(go_[0]);
+        close(report_[1]);
+    }
+    ~Child() {
+        if (pid_ > 0) Wait();
+        close(go_[1]);
+        close(report_[0]);
+    }
+    void Go() { char c = 'g'; (void)!write(go_[1], &c, 1); }
+    // The next number the child reports; -1 when it has ended.
+    long Report() {
+        long n;
+        return read(report_[0], &n, sizeof n) == sizeof n ? n : -1;
+    }
+    int Wait() {
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+    }
+    void Kill() { kill(pid_, SIGKILL); }
+
+    static void WaitGo(int fd) { char c; (void)!read(fd, &c, 1); }
+    static void Tell(int fd, long n) { (void)!write(fd, &n, sizeof n); }
+
+private:
+    int go_[2], report_[2];
+    pid_t pid_ = -1;
+};
+
+class Processes : public TableDir {};
+
+TEST_F(Processes, ExclusiveAndSharedExcludeEachOther) {
+    MakeEtch(2);
+    {
+        DBSERVER shared("ETCH", true);
+        Child child([](int, int) {
+            DBSERVER t("ETCH", false);
+            return t.Status() && t.Status()->Description() == "ETCH.DBF is in use by another user" ? 0 : 1;
+        });
+        EXPECT_EQ(child.Wait(), 0);
+    }
+    DBSERVER exclusive("ETCH", false);
+    Child child([](int, int) {
+        DBSERVER t("etch", true, true);
+        return t.Status() && !t.Used() ? 0 : 1;
+    });
+    EXPECT_EQ(child.Wait(), 0);
+}
+
+TEST_F(Processes, RowLocksHoldAcrossProcesses) {
+    MakeEtch(3);
+    DBSERVER t("ETCH");
+    t.GoTo(2);
+    ASSERT_TRUE(t.RLock());
+    Child child([](int goFd, int reportFd) {
+        DBSERVER c("ETCH");
+        c.GoTo(2);
+        int refused = !c.RLock() && !c.FieldPut("LNAME", rt::Value("CHILD")) && !c.FLock();
+        c.GoTo(3);
+        int other = c.RLock() && c.FieldPut("LNAME", rt::Value("CHILD")) && c.Commit();
+        Child::Tell(reportFd, 1);
+        Child::WaitGo(goFd);  // the parent lets go of row 2
+        c.GoTo(2);
+        int later = c.RLock();
+        return refused && other && later ? 0 : 1;
+    });
+    EXPECT_EQ(child.Report(), 1);
+    EXPECT_FALSE(t.RLock(3));  // the child holds it
+    t.Unlock();
+    child.Go();
+    EXPECT_EQ(child.Wait(), 0);
+    t.GoTo(3);
+    EXPECT_EQ(rt::Trim(t.FieldGet("LNAME").AsText()), "CHILD");
+}
+
+TEST_F(Processes, SimultaneousAppendsLoseAndDoubleNoRow) {
+    Make("LOG.DBF", {{"WHO", 'N', 2, 0}, {"SEQ", 'N', 5, 0}}, 3);
+    constexpr int kChildren = 4, kRows = 300;
+    std::vector<std::unique_ptr<Child>> children;
+    for (int who = 1; who <= kChildren; ++who) {
+        children.push_back(std::make_unique<Child>([who](int goFd, int) {
+            DBSERVER t("LOG");
+            if (t.Status()) return 1;
+            Child::WaitGo(goFd);
+            for (int seq = 1; seq <= kRows; ++seq) {
+                if (!t.Append() || !t.FieldPut("WHO", rt::Value(who)) || !t.FieldPut("SEQ", rt::Value(seq)))
+                    return 2;
+                if (seq % 50 == 0 && !t.Commit()) return 3;
+            }
+            return t.Commit() ? 0 : 4;
+        }));
+    }
+    for (auto& c : children) c->Go();
+    for (auto& c : children) EXPECT_EQ(c->Wait(), 0);
+
+    DBSERVER t("LOG", false);
+    ASSERT_EQ(t.RecCount(), 3 + kChildren * kRows);
+    std::map<int, std::set<int>> seen;
+    for (t.GoTo(4); !t.Eof(); t.SkipNext()) {
+        int who = int(t.FieldGet("WHO").AsInt()), seq = int(t.FieldGet("SEQ").AsInt());
+        ASSERT_TRUE(who >= 1 && who <= kChildren) << "row " << t.RecNo() << " is blank";
+        EXPECT_TRUE(seen[who].insert(seq).second) << who << "/" << seq << " twice";
+    }
+    for (int who = 1; who <= kChildren; ++who) EXPECT_EQ(seen[who].size(), size_t(kRows)) << who;
+    EXPECT_EQ(ReadBytes("LOG.DBF").size(), 32u + 64 + 1 + (3 + kChildren * kRows) * 8 + 1);
+}
+
+TEST_F(Processes, AWriterKilledMidWayLeavesEveryCommittedRow) {
+    for (bool shared : {true, false}) {
+        Make("LOG.DBF", {{"SEQ", 'N', 7, 0}, {"TEXT", 'C', 30, 0}}, 1);
+        Child child([shared](int, int reportFd) {
+            DBSERVER t("LOG", shared);
+            for (long seq = 1;; ++seq) {
+                if (!t.Append() || !t.FieldPut("SEQ", rt::Value(seq)) ||
+                    !t.FieldPut("TEXT", rt::Value("ROW " + std::to_string(seq))))
+                    return 1;
+                // Rewrite an earlier row too, so the kill may land in any write.
+                t.GoTo(1);
+                if (!t.FieldPut("SEQ", rt::Value(seq)) || !t.Commit()) return 2;
+                Child::Tell(reportFd, seq);
+            }
+        });
+        long committed = 0;
+        while (committed >= 0 && committed < 400) committed = child.Report();
+        child.Kill();
+        ASSERT_EQ(child.Wait(), 100 + SIGKILL);
+
+        DBSERVER t("LOG", false);
+        ASSERT_EQ(t.Status(), nullptr) << t.Status()->Description();
+        ASSERT_GE(t.RecCount(), 1 + committed);
+        EXPECT_GE(t.FieldGet("SEQ").AsInt(), committed);
+        for (long seq = 1; seq <= committed; ++seq) {
+            t.GoTo(1 + seq);
+            ASSERT_EQ(t.FieldGet("SEQ").AsInt(), seq);
+            ASSERT_EQ(rt::Trim(t.FieldGet("TEXT").AsText()), "ROW " + std::to_string(seq));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace rdd::testing
