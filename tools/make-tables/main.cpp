@@ -34,7 +34,7 @@ bool CreateTable(const tables::TableDef& def) {
     std::string error;
     if (!rdd::DBSERVER::Create(def.fileName, fields, &error))
         return Fail(std::string("cannot create ") + def.fileName + ": " + error);
-    if (def.make == tables::ID_NUM::Def().make) {
+    if (&def == &tables::ID_NUM::Def()) {
         tables::ID_NUM counter(rt::Value(), false);
         if (counter.Status() || !counter.Append() || !counter.IDNO(0) || !counter.Commit())
             return Fail(std::string("cannot write the first row of ") + def.fileName + ": " + StatusText(counter));
@@ -62,7 +62,10 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(argv[1], ec);
     std::filesystem::current_path(argv[1], ec);
-    if (ec) return Fail(std::string("cannot use the folder ") + argv[1] + ": " + ec.message()), 1;
+    if (ec) {
+        Fail(std::string("cannot use the folder ") + argv[1] + ": " + ec.message());
+        return 1;
+    }
 
     bool ok = true;
     for (const tables::TableDef* def : tables::AllTables())
