@@ -1,0 +1,36 @@
+#include "win/address.h"
+
+namespace win {
+namespace {
+
+struct Address : Object {
+  void* address = nullptr;
+  size_t size = 0;
+};
+
+}  // namespace
+
+Handle RegisterAddress(void* address, size_t size) {
+  if (!address) return 0;
+  auto a = std::make_unique<Address>();
+  a->address = address;
+  a->size = size;
+  return AddHandle(Kind::Address, std::move(a));
+}
+
+void* ResolveAddress(Handle token, size_t offset, size_t size) {
+  auto* a = Find<Address>(token, Kind::Address);
+  if (!a || offset > a->size || size > a->size - offset) return nullptr;
+  return static_cast<char*>(a->address) + offset;
+}
+
+size_t AddressExtent(Handle token) {
+  auto* a = Find<Address>(token, Kind::Address);
+  return a ? a->size : 0;
+}
+
+bool UnregisterAddress(Handle token) {
+  return Find<Address>(token, Kind::Address) && RemoveHandle(token);
+}
+
+}  // namespace win

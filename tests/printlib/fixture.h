@@ -1,0 +1,35 @@
+#pragma once
+// The common fixture of the Tresk tests: the library loaded, a context, and
+// a clean slate of injected failures, beeps and blocks.
+#include <gtest/gtest.h>
+
+#include "host.h"
+#include "win/memory.h"
+#include "win/system.h"
+
+namespace host {
+
+class TreskTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(t.error.empty()) << t.error;
+    win::ClearFailures();
+    win::ClearBeepLog();
+    blocksBefore = win::LiveBlockCount();
+  }
+  void TearDown() override { win::ClearFailures(); }
+
+  // pwReset, then no block of the job may be left.
+  void ResetAndExpectNoBlocks(int32_t code = 0) {
+    EXPECT_EQ(t.pwReset(ctx.ptr(), code), 1);
+    EXPECT_EQ(win::LiveBlockCount(), blocksBefore);
+  }
+
+  int32_t RecordText(const std::string& s) { return t.pwRecordLine(ctx.ptr(), s.data(), uint32_t(s.size())); }
+
+  Tresk& t = Tresk::Get();
+  Context ctx;
+  size_t blocksBefore = 0;
+};
+
+}  // namespace host
