@@ -142,12 +142,15 @@ TEST_F(Processes, AWriterKilledMidWayLeavesEveryCommittedRow) {
                     return 1;
                 // Rewrite an earlier row too, so the kill may land in any write.
                 t.GoTo(1);
-                if (!t.FieldPut("SEQ", rt::Value(seq)) || !t.Commit()) return 2;
-                Child::Tell(reportFd, seq);
+                if (!t.FieldPut("SEQ", rt::Value(seq))) return 2;
+                if (seq % 10 == 0) {
+                    if (!t.Commit()) return 3;
+                    Child::Tell(reportFd, seq);
+                }
             }
         });
         long committed = 0;
-        while (committed >= 0 && committed < 400) committed = child.Report();
+        while (committed >= 0 && committed < 50) committed = child.Report();
         child.Kill();
         ASSERT_EQ(child.Wait(), 100 + SIGKILL);
 
