@@ -168,32 +168,31 @@ INSTANTIATE_TEST_SUITE_P(Table, PopupStart, ::testing::Values(
     StartCase{rt::Value(0), "0.0", false},
     StartCase{rt::Value(5), "Error", true}));
 
-TEST(PopupCalc, SaveExitCompletesThePendingOperation) {
-    rt::SettingsGuard guard;
-    PopupCalculator calc;
-    calc.POSTINIT(rt::Value("12.5"));
-    Press(calc, "+10");
-    calc.SAVEEXITBUTTON();
-    EXPECT_EQ(calc.SEXPORT, "22.5");
-    EXPECT_EQ(calc.endCode, 1);
+// Opened on a field showing 12.5.
+class PopupOnTwelveFifty : public ::testing::Test {
+protected:
+    void SetUp() override { calc_.POSTINIT(rt::Value("12.5")); }
+    rt::SettingsGuard guard_;
+    PopupCalculator calc_;
+};
+
+TEST_F(PopupOnTwelveFifty, SaveExitCompletesThePendingOperation) {
+    Press(calc_, "+10");
+    calc_.SAVEEXITBUTTON();
+    EXPECT_EQ(calc_.SEXPORT, "22.5");
+    EXPECT_EQ(calc_.endCode, 1);
 }
 
-TEST(PopupCalc, QuitLeavesNoResult) {
-    rt::SettingsGuard guard;
-    PopupCalculator calc;
-    calc.POSTINIT(rt::Value("12.5"));
-    Press(calc, "+10");
-    calc.QUITBUTTON();
-    EXPECT_EQ(calc.SEXPORT, "");
-    EXPECT_EQ(calc.endCode, 0);
+TEST_F(PopupOnTwelveFifty, QuitLeavesNoResult) {
+    Press(calc_, "+10");
+    calc_.QUITBUTTON();
+    EXPECT_EQ(calc_.SEXPORT, "");
+    EXPECT_EQ(calc_.endCode, 0);
 }
 
-TEST(PopupCalc, FirstDigitAfterStartValueIsAppended) {
-    rt::SettingsGuard guard;
-    PopupCalculator calc;
-    calc.POSTINIT(rt::Value("12.5"));
-    Press(calc, "3");
-    EXPECT_EQ(calc.display, "12.53");
+TEST_F(PopupOnTwelveFifty, FirstDigitIsAppended) {
+    Press(calc_, "3");
+    EXPECT_EQ(calc_.display, "12.53");
 }
 
 }  // namespace
