@@ -132,7 +132,8 @@ std::vector<MonthCalendar::DayCell> MonthCalendar::DayCells() const {
     for (int day = 1; day <= count; ++day) {
         const int left = NGRIDLEFT + CellWidth() * (column - 1);
         const int top = NGRIDTOP + BandHeight() * row + 2;
-        cells.push_back({day, row, column, rt::Str(day, 2, 0), Rect{left, top, left + CellWidth(), top + BandHeight()}});
+        const Rect rect{left, top, left + CellWidth(), top + BandHeight()};
+        cells.push_back({day, row, column, rt::Str(day, 2, 0), rect});
         if (column == 7) {
             column = 1;
             ++row;
