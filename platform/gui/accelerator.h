@@ -6,12 +6,12 @@
 // found sends a command (an accelerator command, DISPATCH) to the window of
 // that table, unless its window's menu holds that command as a disabled
 // item: then the key does nothing.
+#include "gui/resource.h"
+
 #include <string_view>
 #include <vector>
 
 namespace gui {
-
-struct AcceleratorEntry;
 
 class ACCELERATOR {
 public:

@@ -55,20 +55,29 @@ FIXEDTEXT::FIXEDTEXT(WINDOW* owner, const TemplateItem& item)
     l->setAlignment(Alignment(item.style));
     l->setWordWrap(!(item.style & ItemStyle::NoWrap));
     if (item.style & ItemStyle::Sunken) l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    l->setText(ToQt(item.style & ItemStyle::NoPrefix ? item.text : StripMnemonic(item.text)));
+    TextValue(item.style & ItemStyle::NoPrefix ? item.text : StripMnemonic(item.text));
 }
 
 FIXEDTEXT::FIXEDTEXT(WINDOW* owner, int id, POINT at, DIMENSION size, const std::string& text)
     : CONTROL(owner, id, at, size, new QLabel(owner->Form())) {
     Label()->setObjectName(QStringLiteral("FIXEDTEXT"));
     Label()->setTextFormat(Qt::PlainText);
-    Label()->setText(ToQt(text));
+    TextValue(text);
     Label()->show();
 }
 
 QLabel* FIXEDTEXT::Label() const { return static_cast<QLabel*>(Handle()); }
-std::string FIXEDTEXT::TextValue() const { return Handle() ? FromQt(Label()->text()) : std::string(); }
-void FIXEDTEXT::TextValue(const std::string& text) { if (Handle()) Label()->setText(ToQt(text)); }
+std::string FIXEDTEXT::TextValue() const { return text_; }
+
+void FIXEDTEXT::TextValue(const std::string& text) {
+    text_ = text;
+    if (!Handle()) return;
+    // CR LF, and a CR alone, break the line as the platform draws it.
+    QString shown = ToQt(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    Label()->setText(shown);
+}
 
 // ---- PUSHBUTTON ----
 
@@ -399,7 +408,10 @@ FIXEDBITMAP::FIXEDBITMAP(WINDOW* owner, const TemplateItem& item) : CONTROL(owne
 }
 
 void FIXEDBITMAP::Image(const BITMAP& bitmap) {
-    if (Handle()) static_cast<QLabel*>(Handle())->setPixmap(bitmap.Pixmap());
+    if (!Handle() || bitmap.IsNull()) return;
+    // The picture takes the bitmap's own size, whatever the template gave.
+    static_cast<QLabel*>(Handle())->setPixmap(bitmap.Pixmap());
+    Handle()->resize(bitmap.Pixmap().size());
 }
 
 // ---- CHECKBOX ----

@@ -27,6 +27,9 @@ public:
     std::string TextValue() const override;
     void TextValue(const std::string& text) override;
     QLabel* Label() const;
+
+private:
+    std::string text_;
 };
 
 class PUSHBUTTON : public CONTROL {

@@ -1,0 +1,22 @@
+#pragma once
+// Dealer look-ups on the dealer table: a dealer's etch account by dealer
+// number, a dealer's name by etch account, and whether an account belongs
+// to a dealer. Each call opens the dealer table shared (up to ten attempts)
+// and closes it again; none shows a message: a key that no dealer has and a
+// table that cannot be opened both give the not-found value.
+#include <string>
+#include <string_view>
+
+namespace frame {
+
+inline constexpr const char* kNotRecognized = "Not a Recognized Dealer";
+
+// The dealer's ETCH_ID exactly as stored (ten characters), or kNotRecognized.
+std::string ASSIGNETCH_ID(long long dealerNumber);
+// The NAME of the dealer with that account without trailing blanks, or
+// kNotRecognized. The account matches a stored account that begins with it.
+std::string DEALER_NAME(std::string_view etchAccount);
+// True when a dealer has that account (matched as DEALER_NAME matches it).
+bool GOOD_DEALER(std::string_view etchAccount);
+
+}  // namespace frame

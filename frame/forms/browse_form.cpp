@@ -1,0 +1,110 @@
+#include "frame/forms/browse_form.h"
+
+#include "frame/forms/table_open.h"
+#include "frame/mainmenu.h"
+#include "frame/msgbox.h"
+
+#include "gui/control.h"
+#include "gui/databrowser.h"
+#include "gui/registry.h"
+#include "tables/registry.h"
+
+#include <QPointer>
+#include <QTimer>
+
+namespace forms {
+
+BrowseWindowBase::BrowseWindowBase(gui::DATAWINDOW& window, const BrowseForm& form) : window_(window), form_(form) {}
+
+void BrowseWindowBase::BuildBrowser() {
+    auto* browser = new gui::DATABROWSER(&window_);
+    window_.Browser(browser);
+    for (const Column& c : form_.columns) {
+        const std::string specClass = *c.fieldSpec ? c.fieldSpec : std::string(form_.tableClass) + "_" + c.field;
+        auto* column = new gui::DATACOLUMN(std::shared_ptr<rdd::FIELDSPEC>(tables::MakeFieldSpec(specClass)));
+        column->Width(c.width);
+        if (gui::CONTROL* control = window_.Control(c.field)) column->HyperLabel(control->HyperLabel());
+        else column->HyperLabel(gui::HYPERLABEL(c.field));
+        column->Caption(c.caption);
+        browser->AddColumn(column);
+    }
+    window_.ViewAs(gui::DATAWINDOW::ViewMode::Browse);
+}
+
+long BrowseWindowBase::DispatchDeleteRow(const gui::Event& e) {
+    if (e.message != gui::WM_COMMAND || e.HiWord() != 1 || e.LoWord() != kDeleteRowCommand) return -1;
+    DELETEROW();
+    return 0;
+}
+
+void BrowseWindowBase::DELETEROW() {
+    gui::DATABROWSER* browser = window_.Browser();
+    rdd::DBSERVER* table = window_.Server();
+    if (!browser || !table || browser->RowCount() == 0 || table->Eof()) return;
+    if (!table->Delete()) frame::MYINFOBOX(StatusText(*table));
+    window_.Refresh();
+}
+
+void BrowseWindowBase::ReportRefusedWrite(std::string_view field, bool invalidEntry) {
+    std::string text;
+    bool error = invalidEntry;
+    if (invalidEntry) {
+        const rdd::DBSERVER* table = window_.Server();
+        const int pos = table ? table->FieldPos(field) : 0;
+        const char type = pos > 0 ? table->Fields()[size_t(pos - 1)].type : 'C';
+        text = type == 'N' ? "That is not a valid number." : type == 'D' ? "That is not a valid date." : "That is not a valid entry.";
+    } else {
+        text = window_.Server() ? StatusText(*window_.Server()) : std::string();
+        if (text.empty()) text = "The change could not be saved.";
+    }
+    // A box opened while the grid is still ending the cell edit would take
+    // the focus from the editor and have it commit again.
+    QPointer<QObject> alive(&window_);
+    QTimer::singleShot(0, &window_, [alive, text, error] {
+        if (!alive) return;
+        if (error) frame::MYERRORBOX(text);
+        else frame::MYINFOBOX(text);
+    });
+}
+
+template <class Frame>
+BrowseWindowOf<Frame>::BrowseWindowOf(QObject* owner, const BrowseForm& form, std::shared_ptr<rdd::DBSERVER> table,
+                                      bool postInit)
+    : Frame(owner), BrowseWindowBase(static_cast<gui::DATAWINDOW&>(*this), form) {
+    this->SetName(form.className);
+    this->PREINIT();
+    this->Create(form.templateName);
+    this->Caption(form.caption);
+    this->HyperLabel(gui::HYPERLABEL(form.className, form.caption));
+    this->EnterMovesToNextField(form.enterMovesToNextField);
+    if (!table) table = tables::MakeTable(form.tableClass);
+    this->Use(std::move(table));
+    BuildBrowser();
+    if (postInit) POSTINIT();
+}
+
+template <class Frame>
+void BrowseWindowOf<Frame>::POSTINIT() {
+    this->Accelerator(std::make_shared<frame::EDIT_ACCELERATOR>());
+}
+
+template <class Frame>
+long BrowseWindowOf<Frame>::DISPATCH(const gui::Event& event) {
+    const long handled = DispatchDeleteRow(event);
+    return handled >= 0 ? handled : Frame::DISPATCH(event);
+}
+
+template class BrowseWindowOf<gui::DATAWINDOW>;
+template class BrowseWindowOf<gui::DATADIALOG>;
+
+BrowseRegistration::BrowseRegistration(const BrowseForm& form, bool dialog) {
+    const BrowseForm* f = &form;
+    if (dialog)
+        gui::RegisterWindowClass(form.className,
+                                 [f](gui::WINDOW* owner) -> gui::WINDOW* { return new BROWSEDIALOG(owner, *f); });
+    else
+        gui::RegisterWindowClass(form.className,
+                                 [f](gui::WINDOW* owner) -> gui::WINDOW* { return new BROWSEWINDOW(owner, *f); });
+}
+
+}  // namespace forms

@@ -1,0 +1,89 @@
+#pragma once
+// The browse edit window: every visible row of a table in a grid, one
+// column per shown field, cells edited in place (each write goes through
+// the table under the row's lock; a refused write reverts the cell and
+// says why), and Ctrl+D (command 22103 of EDIT_ACCELERATOR) deleting the
+// current row at once, without a question. The window keeps its own table
+// object open while it lives. Every edit window of this shape is this one
+// class given a BrowseForm.
+#include "gui/datadialog.h"
+#include "gui/datawindow.h"
+
+#include "rdd/dbserver.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace forms {
+
+// One grid column: the field, its width in characters (0 hides it), its
+// heading, and the field-spec class it is built on ("" = table + "_" + field).
+struct Column {
+    const char* field;
+    int width;
+    const char* caption;
+    const char* fieldSpec = "";
+};
+
+struct BrowseForm {
+    const char* className;     // "EDIT_DEALER"
+    const char* templateName;  // "Edit_Dealer"
+    const char* caption;
+    const char* tableClass;    // opened with its defaults when no table is passed
+    bool enterMovesToNextField = false;
+    std::vector<Column> columns;
+};
+
+// The command that the accelerator table "EDIT" sends for Ctrl+D.
+constexpr int kDeleteRowCommand = 22103;
+
+class BrowseWindowBase {
+public:
+    BrowseWindowBase(gui::DATAWINDOW& window, const BrowseForm& form);
+    virtual ~BrowseWindowBase() = default;
+
+    const BrowseForm& Description() const { return form_; }
+    // Marks the current row deleted and refreshes the grid; nothing when
+    // the grid shows no row.
+    virtual void DELETEROW();
+
+protected:
+    // The grid with the description's columns, in the browse view.
+    void BuildBrowser();
+    // 0 when the event is Ctrl+D's command from the accelerator (the row is
+    // deleted); -1 when the window's own handling should take it.
+    long DispatchDeleteRow(const gui::Event& event);
+    // Says, once the cell edit has ended, why a cell kept its value.
+    void ReportRefusedWrite(std::string_view field, bool invalidEntry);
+
+private:
+    gui::DATAWINDOW& window_;
+    const BrowseForm& form_;
+};
+
+template <class Frame>
+class BrowseWindowOf : public Frame, public BrowseWindowBase {
+public:
+    BrowseWindowOf(QObject* owner, const BrowseForm& form, std::shared_ptr<rdd::DBSERVER> table = nullptr,
+                   bool postInit = true);
+    // Installs the window's EDIT_ACCELERATOR.
+    void POSTINIT() override;
+    long DISPATCH(const gui::Event& event) override;
+    void BrowserWriteRefused(std::string_view field, bool invalidEntry) override {
+        ReportRefusedWrite(field, invalidEntry);
+    }
+};
+
+using BROWSEWINDOW = BrowseWindowOf<gui::DATAWINDOW>;
+using BROWSEDIALOG = BrowseWindowOf<gui::DATADIALOG>;
+
+extern template class BrowseWindowOf<gui::DATAWINDOW>;
+extern template class BrowseWindowOf<gui::DATADIALOG>;
+
+// Registers a window class that is nothing but its description.
+struct BrowseRegistration {
+    explicit BrowseRegistration(const BrowseForm& form, bool dialog = false);
+};
+
+}  // namespace forms

@@ -1,0 +1,75 @@
+// screenshots <folder>: renders the program's windows offscreen into PNG
+// files in the folder, for people to look at: the shell with its File menu
+// open, the About box, the start-up picture and the dealer selection.
+#include "picture.h"
+
+#include "frame/about.h"
+#include "frame/dealerselection.h"
+#include "frame/shell.h"
+#include "frame/splash.h"
+#include "frame/startup.h"
+
+#include "gui/menu.h"
+#include "gui/testing.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <cstdio>
+
+namespace {
+
+void Settle() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: screenshots <folder>\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    frame::InitProgram();
+    gui::testing::FastClock clock(3600 * 1000);  // no pauses; pictures stay up
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    bool ok = true;
+
+    auto* shell = new frame::STANDARDSHELLWINDOW(nullptr);
+    shell->Handle()->resize(900, 640);
+    shell->Show();
+    shell->Caption("Zarvo for Windows - NO DEALER SELECTED");
+    Settle();
+
+    QMenuBar* bar = shell->Menu()->Bar();
+    QMenu* file = shell->Menu()->Action(24856)->menu();
+    bar->setActiveAction(file->menuAction());
+    Settle();
+    ok = screenshots::Save(screenshots::Framed(shell->Handle(), {file}), folder, "shell-file-menu.png") && ok;
+    file->hide();
+    Settle();
+
+    auto* about = new frame::HELPABOUT(shell);
+    about->Handle()->show();
+    Settle();
+    ok = screenshots::Save(screenshots::Framed(about->Handle()), folder, "about.png") && ok;
+    delete about;
+
+    auto* selection = new frame::DEALERSELECTION(shell);
+    selection->Show();
+    Settle();
+    ok = screenshots::Save(screenshots::Framed(selection->Handle()), folder, "dealer-selection.png") && ok;
+    selection->Destroy();
+
+    auto* splash = new frame::SPLASHSCREEN(nullptr);
+    splash->Show();
+    Settle();
+    ok = screenshots::Save(screenshots::Framed(splash->Handle()), folder, "splash.png") && ok;
+    delete splash;
+
+    delete shell;
+    return ok ? 0 : 1;
+}
