@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "gdi/objects.h"
+#include "printlib/fonts.h"
 #include "printlib/page_store.h"
 
 namespace tresk {
@@ -107,6 +108,7 @@ void FreeFontCache(Ctx ctx) {
     }
   }
   if (block) FreeBlock(block);
+  FreeUncachedFonts(ctx);
   ctx.SetU(kFontCache, 0);
   ctx.Set(kFontCount, 0);
 }

@@ -162,6 +162,18 @@ void SetUpPrint(Context& ctx, const std::string& pdf) {
   ctx.Set(off::printerDC, int32_t(dc));
 }
 
+void SetUpRasterPrint(Context& ctx, int widthDots, int heightDots) {
+  setCommon(ctx);
+  ctx.Set(off::preview, 0);
+  ctx.Set(off::pageWidthDots, widthDots);
+  ctx.Set(off::pageHeightDots, heightDots);
+  ctx.Set(off::printerDC, int32_t(gdi::CreateImageDC(widthDots, heightDots, kDpi)));
+}
+
+int32_t Record(Context& ctx, const std::string& bytes) {
+  return Tresk::Get().pwRecordLine(ctx.ptr(), bytes.data(), uint32_t(bytes.size()));
+}
+
 void SetUpPreview(Context& ctx, win::HWND previewWnd) {
   setCommon(ctx);
   ctx.Set(off::preview, 1);

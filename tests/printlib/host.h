@@ -110,7 +110,12 @@ class PreviewWindow {
 void SetUpPrint(Context& ctx, const std::string& pdf = "");
 // Preview: the preview device context is a raster of the preview size.
 void SetUpPreview(Context& ctx, win::HWND previewWnd = 0);
+// Printing onto a raster of the given size in dots (300 dpi), so that
+// pixels can be checked.
+void SetUpRasterPrint(Context& ctx, int widthDots, int heightDots);
 std::vector<Attr> StandardAttrs();
+// Records text through pwRecordLine.
+int32_t Record(Context& ctx, const std::string& bytes);
 
 // Records of the page store, built field by field.
 struct Box {
