@@ -249,13 +249,10 @@ std::string SINGLELINEEDIT::TextValue() const {
     std::string text = FromQt(Edit()->text());
     if (mask_) {
         // Nothing typed into a mask reads as empty, not as its literals.
-        QString typed = Edit()->text();
-        bool any = false;
-        for (qsizetype i = 0; i < typed.size() && !any; ++i)
-            any = static_cast<size_t>(i) < maskTemplate_.size() &&
-                  std::string_view("9#ANX!").find(maskTemplate_[static_cast<size_t>(i)]) != std::string_view::npos &&
-                  typed[i] != ' ';
-        if (!any) return {};
+        std::string literals;
+        for (char c : maskTemplate_)
+            if (std::string_view("9#ANX!").find(c) == std::string_view::npos) literals.push_back(c);
+        if (text.find_first_not_of(literals + " ") == std::string::npos) return {};
     }
     return text;
 }

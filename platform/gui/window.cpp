@@ -80,8 +80,10 @@ void WINDOW::CreateControls(const DialogTemplate& t) {
     form_->resize(r.size());
     if (t.style & WindowStyle::White) Background(BRUSH(COLORWHITE));
     if (!t.caption.empty()) Caption(t.caption);
-    for (const TemplateItem& item : t.items) MakeControl(this, item);
+    for (const TemplateItem& item : t.items) CreateControl(item);
 }
+
+CONTROL* WINDOW::CreateControl(const TemplateItem& item) { return MakeControl(this, item); }
 
 void WINDOW::Adopt(CONTROL* control) { controls_.emplace_back(control); }
 

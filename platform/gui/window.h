@@ -37,6 +37,7 @@ class ACCELERATOR;
 class CONTROL;
 class MENU;
 struct DialogTemplate;
+struct TemplateItem;
 using rdd::HYPERLABEL;
 
 class WINDOW : public QObject {
@@ -70,6 +71,9 @@ public:
     // window of the class of that name with this window as owner, else
     // nothing. True when something ran.
     virtual bool DispatchEvent(std::string_view eventName);
+    // Builds the control of a template item; a window class that wants its
+    // own control class for an item overrides this.
+    virtual CONTROL* CreateControl(const TemplateItem& item);
     // The clerk changed a control (data windows write bound controls back).
     virtual void ControlEdited(CONTROL&) {}
 

@@ -1,0 +1,208 @@
+// Data windows over a real table: bound controls, FieldGet/FieldPut,
+// moving, writing through with the row lock, and the browse view.
+#include "testwindows.h"
+
+#include "gui/accelerator.h"
+#include "gui/databrowser.h"
+
+#include "rdd/dbserver.h"
+#include "runtime/settings.h"
+
+#include <QLineEdit>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using guitest::Settle;
+using guitest::TestForm;
+
+class DataWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gui::testing::EnsureApplication();
+        rt::settings().deleted = true;
+        ASSERT_TRUE(rdd::DBSERVER::Create("PEOPLE.DBF", {{"NAME", 'C', 10, 0}, {"AMT", 'N', 8, 2}, {"BORN", 'D', 8, 0}}));
+        rdd::DBSERVER t("PEOPLE", false);
+        const std::tuple<const char*, double, rt::Date> rows[] = {
+            {"ANN", 12.5, rt::Date::FromYmd(1970, 1, 2)},
+            {"BOB", 3, rt::Date()},
+            {"CID", 0, rt::Date::FromYmd(2001, 12, 31)},
+            {"DEE", 7.25, rt::Date()}};
+        for (auto [name, amt, born] : rows) {
+            ASSERT_TRUE(t.Append());
+            t.FieldPut("NAME", rt::Value(name));
+            t.FieldPut("AMT", rt::Value::Decimal(amt, 2));
+            t.FieldPut("BORN", rt::Value(born));
+        }
+        t.GoTo(3);
+        t.Delete();  // CID is hidden from every view
+        t.Commit();
+        t.Close();
+        server = std::make_shared<rdd::DBSERVER>("PEOPLE");
+        ASSERT_EQ(server->Status(), nullptr);
+    }
+
+    std::string Stored(long recno, const char* field) {
+        rdd::DBSERVER other("PEOPLE");
+        other.GoTo(recno);
+        return rt::RTrim(other.FieldGet(field).ToString());
+    }
+
+    QLineEdit* Edit(gui::WINDOW& w, const char* name) { return static_cast<QLineEdit*>(w.Control(name)->Handle()); }
+
+    guitest::TempFolder folder;
+    rt::SettingsGuard settings;
+    std::shared_ptr<rdd::DBSERVER> server;
+};
+
+TEST_F(DataWindowTest, UseBindsControlsNamedLikeFields) {
+    TestForm w(nullptr, "TestData");
+    w.Use(server);
+    EXPECT_TRUE(w.Control("NAME")->Bound());
+    EXPECT_FALSE(w.Control("MNOTE")->Bound());
+    EXPECT_FALSE(w.Control("PBOK")->Bound());
+    EXPECT_EQ(rt::RTrim(Edit(w, "NAME")->text().toStdString()), "ANN");
+    EXPECT_EQ(Edit(w, "AMT")->text(), "12.50");  // the field's own spec
+    EXPECT_EQ(w.FieldGet("AMT"), rt::Value::Decimal(12.5, 2));
+
+    EXPECT_TRUE(w.SkipNext());
+    EXPECT_EQ(rt::RTrim(w.FieldGet("NAME").AsText()), "BOB");
+    EXPECT_EQ(Edit(w, "BORN")->text(), "");
+    w.SkipNext();  // the deleted row is passed over
+    EXPECT_EQ(rt::RTrim(Edit(w, "NAME")->text().toStdString()), "DEE");
+    w.GoTop();
+    EXPECT_EQ(server->RecNo(), 1);
+    w.GoBottom();
+    EXPECT_EQ(server->RecNo(), 4);
+
+    Edit(w, "MNOTE")->setText("note");
+    EXPECT_EQ(w.FieldGet("MNOTE"), rt::Value("note"));  // an unbound control's text
+}
+
+TEST_F(DataWindowTest, FieldPutAndEditsWriteThroughToTheTable) {
+    TestForm w(nullptr, "TestData");
+    w.Use(server);
+    EXPECT_TRUE(w.FieldPut("NAME", rt::Value("ALICE")));
+    EXPECT_EQ(Stored(1, "NAME"), "ALICE");
+    EXPECT_EQ(rt::RTrim(Edit(w, "NAME")->text().toStdString()), "ALICE");
+
+    QLineEdit* amount = Edit(w, "AMT");
+    amount->selectAll();
+    QTest::keyClicks(amount, "99.5");
+    QTest::keyClick(amount, Qt::Key_Return);
+    EXPECT_EQ(Stored(1, "AMT"), "99.50");
+    EXPECT_EQ(amount->text(), "99.50");
+}
+
+TEST_F(DataWindowTest, ARowLockedElsewhereKeepsItsValue) {
+    TestForm w(nullptr, "TestData");
+    w.Use(server);
+    rdd::DBSERVER other("PEOPLE");
+    ASSERT_TRUE(other.RLock(1));
+    EXPECT_FALSE(w.FieldPut("NAME", rt::Value("ZED")));
+    QLineEdit* amount = Edit(w, "AMT");
+    amount->selectAll();
+    QTest::keyClicks(amount, "1");
+    QTest::keyClick(amount, Qt::Key_Return);
+    EXPECT_EQ(amount->text(), "12.50");  // back to what the table holds
+    other.Unlock();
+    EXPECT_EQ(Stored(1, "NAME"), "ANN");
+    EXPECT_EQ(Stored(1, "AMT"), "12.50");
+}
+
+class BrowseTest : public DataWindowTest {
+protected:
+    TestForm* MakeBrowseWindow(QObject* owner) {
+        auto* w = new TestForm(owner, "TestData");
+        w->Use(server);
+        auto* b = new gui::DATABROWSER(w);
+        const std::tuple<const char*, int, const char*, char, int, int> columns[] = {
+            {"NAME", 12, "Name:", 'C', 10, 0}, {"AMT", 9, "Amount", 'N', 8, 2}, {"BORN", 0, "Born", 'D', 8, 0}};
+        for (auto [field, width, caption, type, len, dec] : columns) {
+            auto* col = new gui::DATACOLUMN(std::make_shared<rdd::FIELDSPEC>(gui::HYPERLABEL(field), type, len, dec));
+            col->Width(width);
+            col->Caption(caption);
+            b->AddColumn(col);
+        }
+        w->Browser(b);
+        w->ViewAs(gui::DATAWINDOW::ViewMode::Browse);
+        return w;
+    }
+    QAbstractItemModel* Model(TestForm& w) { return w.Browser()->View()->model(); }
+};
+
+TEST_F(BrowseTest, GridShowsTheVisibleRowsInColumns) {
+    std::unique_ptr<TestForm> w(MakeBrowseWindow(nullptr));
+    QTableView* v = w->Browser()->View();
+    EXPECT_EQ(v->objectName(), "DATABROWSER");
+    ASSERT_EQ(Model(*w)->rowCount(), 3);  // the deleted row is not shown
+    EXPECT_EQ(Model(*w)->headerData(0, Qt::Horizontal).toString(), "Name:");
+    EXPECT_EQ(Model(*w)->index(2, 0).data().toString().trimmed(), "DEE");
+    EXPECT_EQ(Model(*w)->index(0, 1).data().toString(), "12.50");
+    EXPECT_TRUE(v->isColumnHidden(2));  // width 0
+    EXPECT_GT(v->columnWidth(0), v->columnWidth(1));
+
+    w->Browser()->SetCurrentRow(2);
+    EXPECT_EQ(server->RecNo(), 4);
+    EXPECT_EQ(rt::RTrim(w->FieldGet("NAME").AsText()), "DEE");
+}
+
+TEST_F(BrowseTest, CellEditsWriteThroughOrAreRefused) {
+    std::unique_ptr<TestForm> w(MakeBrowseWindow(nullptr));
+    QAbstractItemModel* m = Model(*w);
+    EXPECT_TRUE(m->setData(m->index(1, 1), "4.75"));
+    EXPECT_EQ(Stored(2, "AMT"), "4.75");
+    EXPECT_EQ(m->index(1, 1).data().toString(), "4.75");
+
+    EXPECT_FALSE(m->setData(m->index(1, 1), "4x"));  // no number
+    EXPECT_FALSE(m->setData(m->index(1, 1), "123456789"));  // too wide for N 8.2
+    rdd::DBSERVER other("PEOPLE");
+    ASSERT_TRUE(other.RLock(4));
+    EXPECT_FALSE(m->setData(m->index(2, 0), "ZED"));  // row locked elsewhere
+    other.Unlock();
+    EXPECT_EQ(Stored(2, "AMT"), "4.75");
+    EXPECT_EQ(Stored(4, "NAME"), "DEE");
+    EXPECT_EQ(m->index(2, 0).data().toString().trimmed(), "DEE");
+    const std::vector<std::pair<std::string, bool>> expected = {{"AMT", true}, {"AMT", false}, {"NAME", false}};
+    EXPECT_EQ(w->refused, expected);
+}
+
+TEST_F(BrowseTest, RefreshDropsDeletedRowsAndKeepsTheServerInStep) {
+    std::unique_ptr<TestForm> w(MakeBrowseWindow(nullptr));
+    w->Browser()->SetCurrentRow(1);
+    ASSERT_EQ(server->RecNo(), 2);
+    server->Delete();
+    w->Browser()->Refresh();
+    EXPECT_EQ(Model(*w)->rowCount(), 2);
+    EXPECT_EQ(w->Browser()->CurrentRow(), 1);
+    EXPECT_EQ(server->RecNo(), 4);  // the row now shown there
+}
+
+TEST_F(BrowseTest, CtrlDReachesOnlyTheFocusedBrowserAlsoWhileACellIsEdited) {
+    guitest::TestShell shell;
+    shell.Show();
+    ASSERT_TRUE(guitest::Activate(shell.Handle()));
+    TestForm* a = MakeBrowseWindow(&shell);
+    TestForm* b = MakeBrowseWindow(&shell);
+    for (TestForm* w : {a, b}) {
+        w->Accelerator(std::make_shared<gui::ACCELERATOR>("TestEdit"));
+        w->Show();
+    }
+    Settle();
+    QTableView* view = a->Browser()->View();
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(0, 0));
+    view->edit(view->currentIndex());
+    Settle();
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor, view);  // the cell editor has the focus
+    QTest::keyClick(editor, Qt::Key_D, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(a->deletes, 1);
+    EXPECT_EQ(b->deletes, 0);
+}
+
+}  // namespace

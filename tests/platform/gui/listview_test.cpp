@@ -1,0 +1,121 @@
+// The data list view: rows from a table, columns by field, the selected
+// row's texts, column sizing, and its events handed to DISPATCH.
+#include "testwindows.h"
+
+#include "gui/listview.h"
+#include "gui/resource.h"
+
+#include "rdd/dbserver.h"
+#include "runtime/settings.h"
+
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using guitest::Settle;
+
+// A list view that records the key-up events it sees, as a window's own
+// control class does.
+class RecordingList : public gui::DATALISTVIEW {
+public:
+    using DATALISTVIEW::DATALISTVIEW;
+    long DISPATCH(const gui::Event& e) override {
+        if (e.message == gui::WM_KEYUP) keysUp.push_back(static_cast<int>(e.wParam));
+        return e.message == gui::WM_KEYUP && e.wParam == gui::VK_RETURN ? 0 : 1;
+    }
+    std::vector<int> keysUp;
+};
+
+class ListWindow : public gui::DIALOGWINDOW {
+public:
+    explicit ListWindow() : DIALOGWINDOW(nullptr, false) {
+        SetName("LISTWINDOW");
+        Create("TestList");
+    }
+    gui::CONTROL* CreateControl(const gui::TemplateItem& item) override {
+        return item.kind == gui::ControlKind::ListView ? new RecordingList(this, item)
+                                                       : DIALOGWINDOW::CreateControl(item);
+    }
+    RecordingList* List() const { return static_cast<RecordingList*>(Control(100)); }
+};
+
+class ListViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gui::testing::EnsureApplication();
+        rt::settings().deleted = true;
+        ASSERT_TRUE(rdd::DBSERVER::Create("DEALERS.DBF", {{"ID_NO", 'N', 5, 0}, {"NAME", 'C', 35, 0}}));
+        rdd::DBSERVER t("DEALERS", false);
+        for (auto [id, name] : {std::pair{12, "SMITH MOTORS"}, std::pair{7, "A VERY LONG DEALER NAME OF MANY WORDS"}}) {
+            t.Append();
+            t.FieldPut("ID_NO", rt::Value(id));
+            t.FieldPut("NAME", rt::Value(name));
+        }
+        t.Commit();
+        t.Close();
+    }
+    guitest::TempFolder folder;
+    rt::SettingsGuard settings;
+};
+
+TEST_F(ListViewTest, RowsComeFromTheTableAndTheSelectionGivesTheirTexts) {
+    ListWindow w;
+    RecordingList* list = w.List();
+    EXPECT_EQ(list->List()->objectName(), "DATALISTVIEW1");
+    list->Server(std::make_shared<rdd::DBSERVER>("DEALERS", true, true));
+    list->DeleteAllColumns();
+    list->AddColumn(new gui::LISTVIEWCOLUMN(10, "ID_NO", "ID Number"));
+    list->AddColumn(new gui::LISTVIEWCOLUMN(40, "NAME", "Dealer Name"));
+    ASSERT_EQ(list->ItemCount(), 2);
+    EXPECT_EQ(list->ColumnCount(), 2);
+    EXPECT_EQ(list->GetColumn(2)->Name(), "NAME");
+    EXPECT_EQ(list->ColumnPosition("name"), 1);
+    EXPECT_FALSE(list->GetSelectedItem());
+
+    list->SelectItem(0);
+    auto item = list->GetSelectedItem();
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->GetText("ID_NO"), "12");
+    EXPECT_EQ(item->GetText("NAME"), "SMITH MOTORS");
+    EXPECT_EQ(item->GetValue("ID_NO"), rt::Value(12));
+}
+
+TEST_F(ListViewTest, ColumnsSizeToTheirCellsOrHeader) {
+    ListWindow w;
+    RecordingList* list = w.List();
+    list->Server(std::make_shared<rdd::DBSERVER>("DEALERS", true, true));
+    list->AddColumn(new gui::LISTVIEWCOLUMN(10, "ID_NO", "ID Number"));
+    list->AddColumn(new gui::LISTVIEWCOLUMN(10, "NAME", "Name"));
+    list->SetColumnWidth(0, gui::LVSCW_AUTOSIZE);
+    const int cells = list->ColumnWidth(0);
+    list->SetColumnWidth(0, gui::LVSCW_AUTOSIZE_USEHEADER);
+    EXPECT_GT(list->ColumnWidth(0), cells);  // the header is wider than "12"
+    list->SetColumnWidth(1, gui::LVSCW_AUTOSIZE);
+    const int names = list->ColumnWidth(1);
+    list->SetColumnWidth(1, gui::LVSCW_AUTOSIZE_USEHEADER);
+    EXPECT_EQ(list->ColumnWidth(1), names);  // the long name is wider than the header
+}
+
+TEST_F(ListViewTest, KeysReachTheControlsDispatch) {
+    ListWindow w;
+    w.Show();
+    ASSERT_TRUE(guitest::Activate(w.Handle()));
+    RecordingList* list = w.List();
+    list->SetFocus();
+    QTest::keyClick(list->List(), Qt::Key_Escape);
+    QTest::keyClick(list->List(), Qt::Key_Return);
+    EXPECT_EQ(list->keysUp, (std::vector<int>{gui::VK_ESCAPE, gui::VK_RETURN}));
+}
+
+TEST_F(ListViewTest, ATableThatDidNotOpenGivesAnEmptyList) {
+    ListWindow w;
+    RecordingList* list = w.List();
+    list->AddColumn(new gui::LISTVIEWCOLUMN(10, "ID_NO", "ID Number"));
+    list->Server(std::make_shared<rdd::DBSERVER>("MISSING", true, true));
+    EXPECT_EQ(list->ItemCount(), 0);
+    EXPECT_FALSE(list->GetSelectedItem());
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// Message boxes: styles decoded into buttons, icon and default button; the
+// real box shows plain text and answers Enter with its default button; the
+// seam records and answers as scripted.
+#include "gui/textbox.h"
+#include "gui/testing.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct StyleCase {
+    unsigned style;
+    std::vector<int> buttons;
+    gui::BoxIcon icon;
+    int defaultButton;
+};
+
+void PrintTo(const StyleCase& c, std::ostream* os) { *os << "style 0x" << std::hex << c.style; }
+
+class DecodeTest : public ::testing::TestWithParam<StyleCase> {};
+
+TEST_P(DecodeTest, StyleGivesButtonsIconAndDefault) {
+    const StyleCase& c = GetParam();
+    gui::MessageBoxRequest r = gui::DecodeMessageBox(nullptr, "t", "x", c.style);
+    EXPECT_EQ(r.buttons, c.buttons);
+    EXPECT_EQ(r.icon, c.icon);
+    EXPECT_EQ(r.defaultButton, c.defaultButton);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, DecodeTest,
+    ::testing::Values(
+        StyleCase{0x24, {gui::IDYES, gui::IDNO}, gui::BoxIcon::Question, gui::IDYES},
+        StyleCase{0x124, {gui::IDYES, gui::IDNO}, gui::BoxIcon::Question, gui::IDNO},
+        StyleCase{0x23, {gui::IDYES, gui::IDNO, gui::IDCANCEL}, gui::BoxIcon::Question, gui::IDYES},
+        StyleCase{0x40, {gui::IDOK}, gui::BoxIcon::Information, gui::IDOK},
+        StyleCase{0x10, {gui::IDOK}, gui::BoxIcon::Stop, gui::IDOK},
+        StyleCase{0x30, {gui::IDOK}, gui::BoxIcon::Exclamation, gui::IDOK},
+        StyleCase{0x200, {gui::IDOK}, gui::BoxIcon::None, gui::IDOK}));  // no third button: the first
+
+// Runs `check` on the modal box once it is up, then presses Enter in it.
+int ShowAndPressEnter(gui::TEXTBOX& box, const std::function<void(QMessageBox&)>& check) {
+    QTimer::singleShot(0, [check] {
+        auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(m, nullptr);
+        check(*m);
+        QTest::keyClick(m, Qt::Key_Return);
+    });
+    return box.Show();
+}
+
+TEST(TextBox, ShowsTextPlainAndEnterAnswersTheDefaultButton) {
+    gui::testing::EnsureApplication();
+    gui::TEXTBOX box(nullptr, "Select", "<b>O'Brien & Sons</b>\nline 2");
+    box.Type(0x124);
+    int answer = ShowAndPressEnter(box, [](QMessageBox& m) {
+        EXPECT_EQ(m.textFormat(), Qt::PlainText);
+        EXPECT_EQ(m.text(), "<b>O'Brien & Sons</b>\nline 2");
+        EXPECT_EQ(m.windowTitle(), "Select");
+        EXPECT_EQ(m.icon(), QMessageBox::Question);
+        EXPECT_EQ(m.buttons().size(), 2);
+        EXPECT_EQ(m.defaultButton(), m.button(QMessageBox::No));
+    });
+    EXPECT_EQ(answer, gui::IDNO);
+}
+
+TEST(TextBox, WindowsTextIsConvertedAtTheEdge) {
+    gui::testing::EnsureApplication();
+    gui::TEXTBOX box(nullptr, "Information", "Price \x80 5");
+    box.Type(0x40);
+    int answer = ShowAndPressEnter(box, [](QMessageBox& m) {
+        EXPECT_EQ(m.text(), QString::fromUtf8("Price \u20AC 5"));
+        EXPECT_EQ(m.icon(), QMessageBox::Information);
+    });
+    EXPECT_EQ(answer, gui::IDOK);
+}
+
+TEST(TextBox, TheSeamRecordsAndAnswersAsScripted) {
+    gui::testing::EnsureApplication();
+    gui::testing::ScriptedMessageBoxes boxes;
+    boxes.Answer(gui::IDCANCEL);
+    gui::TEXTBOX first(nullptr, "One", "a");
+    first.Type(0x23);
+    gui::TEXTBOX second(nullptr, "Two", "b");
+    second.Type(0x124);
+    EXPECT_EQ(first.Show(), gui::IDCANCEL);
+    EXPECT_EQ(second.Show(), gui::IDNO);  // nothing scripted: the default button
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(boxes.Shown()[0].caption, "One");
+    EXPECT_EQ(boxes.Shown()[1].text, "b");
+    EXPECT_EQ(boxes.Shown()[1].style, 0x124u);
+}
+
+}  // namespace
