@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <ctime>
 #include <cerrno>
 #include <cstring>
 #include <set>
@@ -17,6 +19,17 @@ namespace {
 
 constexpr size_t kBlockBytes = 64 * 1024;       // read-ahead and bulk-read block
 constexpr size_t kPendingBytes = 1024 * 1024;   // exclusive appends written in slices of this
+
+// Counts the writes and locks of every table object of this process; a block
+// read ahead for a shared scan is good only while it is unchanged.
+std::atomic<uint64_t> g_changes{1};
+void Changed() { g_changes.fetch_add(1, std::memory_order_relaxed); }
+
+int64_t NowMs() {
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
+    return int64_t(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
 
 uint32_t Le32(const char* p) {
     auto b = reinterpret_cast<const unsigned char*>(p);
@@ -123,6 +136,17 @@ uint32_t DbfFile::RefreshCount() {
     return count_;
 }
 
+bool DbfFile::FillCache(uint32_t first, uint32_t rows) {
+    cacheRows_ = 0;
+    cache_.resize(size_t(rows) * h_.recordLength);
+    if (!ReadAt(RowOffset(first), cache_.data(), cache_.size())) return false;
+    cacheFirst_ = first;
+    cacheRows_ = rows;
+    cacheGeneration_ = g_changes.load(std::memory_order_relaxed);
+    cacheTime_ = NowMs();
+    return true;
+}
+
 bool DbfFile::ReadRow(uint32_t recno, char* row) {
     const uint32_t len = h_.recordLength;
     if (recno < 1 || recno > count_) return false;
@@ -136,12 +160,21 @@ bool DbfFile::ReadRow(uint32_t recno, char* row) {
         uint32_t rows = std::max<uint32_t>(1, kBlockBytes / len);
         uint32_t first = recno;
         if (cacheRows_ && recno < cacheFirst_) first = recno > rows ? recno - rows + 1 : 1;
-        rows = std::min(rows, written_ - first + 1);
-        cache_.resize(size_t(rows) * len);
-        cacheRows_ = 0;
-        if (!ReadAt(RowOffset(first), cache_.data(), cache_.size())) return ReadAt(RowOffset(recno), row, len);
-        cacheFirst_ = first;
-        cacheRows_ = rows;
+        if (!FillCache(first, std::min(rows, written_ - first + 1))) return ReadAt(RowOffset(recno), row, len);
+    }
+    std::memcpy(row, cache_.data() + size_t(recno - cacheFirst_) * len, len);
+    return true;
+}
+
+bool DbfFile::ReadRowInScan(uint32_t recno, char* row) {
+    if (!shared_ || recno < 1 || recno > count_) return ReadRow(recno, row);
+    const uint32_t len = h_.recordLength;
+    bool fresh = recno >= cacheFirst_ && recno < cacheFirst_ + cacheRows_ &&
+                 cacheGeneration_ == g_changes.load(std::memory_order_relaxed) &&
+                 NowMs() - cacheTime_ < kScanWindowMs;
+    if (!fresh) {
+        uint32_t rows = std::min(std::max<uint32_t>(1, kBlockBytes / len), count_ - recno + 1);
+        if (!FillCache(recno, rows)) return ReadRow(recno, row);
     }
     std::memcpy(row, cache_.data() + size_t(recno - cacheFirst_) * len, len);
     return true;
@@ -154,6 +187,7 @@ bool DbfFile::WriteRow(uint32_t recno, const char* row) {
         std::memcpy(pending_.data() + size_t(recno - written_ - 1) * len, row, len);
         return true;
     }
+    Changed();
     if (!WriteAt(RowOffset(recno), row, len)) return false;
     if (recno >= cacheFirst_ && recno < cacheFirst_ + cacheRows_)
         std::memcpy(cache_.data() + size_t(recno - cacheFirst_) * len, row, len);
@@ -163,6 +197,7 @@ bool DbfFile::WriteRow(uint32_t recno, const char* row) {
 uint32_t DbfFile::Append(const char* rows, uint32_t n, bool lockFirst, bool* inUse) {
     if (inUse) *inUse = false;
     if (!writable_ || n == 0) return 0;
+    Changed();
     const size_t bytes = size_t(n) * h_.recordLength;
     if (!shared_) {
         if (uint64_t(count_) + n > 0xFFFFFFFFull) return 0;
@@ -216,6 +251,7 @@ bool DbfFile::Sync() {
 bool DbfFile::Truncate(uint32_t count) {
     if (!writable_ || !Flush() || count > count_) return false;
     DropCache();
+    Changed();
     uint64_t end = RowOffset(count + 1);
     char eof = dbf::kEndOfFile;
     if (!WriteDateAndCount(count)) return false;
@@ -227,6 +263,7 @@ std::optional<uint32_t> DbfFile::Compact(const std::function<bool(const char* ro
                                          const std::function<void(long, long)>& progress) {
     if (!writable_ || !Flush()) return std::nullopt;
     DropCache();
+    Changed();
     const uint32_t len = h_.recordLength;
     const uint32_t total = written_;
     const uint32_t blockRows = std::max<uint32_t>(1, kBlockBytes / len);
@@ -266,13 +303,16 @@ bool DbfFile::ForEachRow(const std::function<void(uint32_t, const char*)>& visit
     return true;
 }
 
+// A lock taken means others may have written just before it was granted.
 bool DbfFile::LockRow(uint32_t recno) {
+    Changed();
     return locks::TryLock(fd_, locks::RowOffset(recno), 1, locks::Kind::Write);
 }
 
 void DbfFile::UnlockRow(uint32_t recno) { locks::Unlock(fd_, locks::RowOffset(recno), 1); }
 
 bool DbfFile::LockFile() {
+    Changed();
     return locks::TryLock(fd_, locks::kFileStart, locks::kFileLength, locks::Kind::Write);
 }
 

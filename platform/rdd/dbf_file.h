@@ -41,7 +41,15 @@ public:
     uint32_t RefreshCount();                    // shared: re-reads the header's count
 
     // One row (RecordLength() bytes); false past the end or on a read error.
+    // Shared, it is read from the file every time.
     bool ReadRow(uint32_t recno, char* row);
+    // The same for a scan, row after row: shared, the row may come from a
+    // block read ahead less than kScanWindowMs ago, provided no table object
+    // of this process has written or locked anything since. Such a row is
+    // what a read at the time of the block would have given: as current as
+    // an unlocked read can be.
+    bool ReadRowInScan(uint32_t recno, char* row);
+    static constexpr int kScanWindowMs = 20;
     bool WriteRow(uint32_t recno, const char* row);
     // Appends `n` rows and returns the first new row number; 0 when the file
     // cannot be written or (with `lockFirst`) the new row cannot be locked
@@ -78,8 +86,11 @@ private:
     uint32_t count_ = 0;        // rows including pending ones
     uint32_t written_ = 0;      // rows on disk and counted in the header
     std::string pending_;       // exclusive: appended rows after `written_`
-    std::string cache_;         // exclusive: a block of rows read ahead
+    bool FillCache(uint32_t first, uint32_t rows);
+    std::string cache_;         // a block of rows read ahead
     uint32_t cacheFirst_ = 0, cacheRows_ = 0;
+    uint64_t cacheGeneration_ = 0;  // shared: the process's change count when read
+    int64_t cacheTime_ = 0;         // shared: when read, in ms
 };
 
 }  // namespace rdd

@@ -52,6 +52,7 @@ void DBSERVER::Init(const FILESPEC& spec, bool shared, bool readOnly, std::strin
     }
     s.file = std::move(file);
     s.aliases.assign(s.file->Fields().size(), std::string());
+    s.lookup.Build(s.file->Fields(), s.aliases);
     s.dataFields.assign(s.file->Fields().size(), DATAFIELD());
     s.row.assign(s.file->RecordLength(), ' ');
     s.orig = s.row;
@@ -87,13 +88,9 @@ const std::vector<DbField>& DBSERVER::Fields() const {
 int DBSERVER::FieldPos(std::string_view name) const {
     const State& s = *s_;
     if (!s.Open()) return 0;
-    const auto& fields = s.file->Fields();
-    for (size_t i = 0; i < fields.size(); ++i)
-        if (!s.aliases[i].empty() && SameNoCase(s.aliases[i], name)) return int(i) + 1;
-    for (size_t i = 0; i < fields.size(); ++i)
-        if (SameNoCase(fields[i].name, name)) return int(i) + 1;
-    s.lastMissing = rt::Upper(name);
-    return 0;
+    int pos = s.lookup.Find(name);
+    if (pos == 0) s.lastMissing = rt::Upper(name);
+    return pos;
 }
 
 std::string DBSERVER::FieldName(int pos) const {
@@ -124,14 +121,15 @@ bool DBSERVER::FieldInfo(int code, int pos, const rt::Value& value) {
     constexpr int kAlias = 5;
     if (code != kAlias || pos < 1 || pos > FCount() || !value.IsText()) return false;
     s_->aliases[pos - 1] = rt::Upper(rt::Trim(value.AsText()));
+    s_->lookup.Build(s_->file->Fields(), s_->aliases);
     return true;
 }
 
 rt::Value DBSERVER::FieldGet(std::string_view name) const { return FieldGet(FieldPos(name)); }
 
 rt::Value DBSERVER::FieldGet(int pos) const {
-    if (pos < 1 || pos > FCount()) return {};
     const State& s = *s_;
+    if (!s.Open() || pos < 1 || size_t(pos) > s.file->Fields().size()) return {};
     return DecodeField(s.file->Fields()[pos - 1], s.row.data() + s.file->Header().offsets[pos - 1]);
 }
 

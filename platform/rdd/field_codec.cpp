@@ -1,6 +1,7 @@
 #include "field_codec.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,10 +11,39 @@ namespace rdd {
 namespace {
 
 double ParseNumber(const char* bytes, int length) {
+    // Plain decimals ("  -12.50") exactly: the digits as a whole number
+    // divided by a power of ten, which rounds as strtod does.
+    static const double kTens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10,
+                                   1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+    int i = 0;
+    while (i < length && (bytes[i] == ' ' || bytes[i] == '\0')) ++i;
+    bool negative = i < length && bytes[i] == '-';
+    if (negative) ++i;
+    uint64_t digits = 0;
+    int count = 0, decimals = -1;
+    for (; i < length; ++i) {
+        char c = bytes[i];
+        if (c >= '0' && c <= '9' && count < 18) {
+            digits = digits * 10 + uint64_t(c - '0');
+            ++count;
+            if (decimals >= 0) ++decimals;
+        } else if (c == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            break;
+        }
+    }
+    while (i < length && (bytes[i] == ' ' || bytes[i] == '\0')) ++i;
+    if (i == length) {
+        if (count == 0) return 0;
+        double v = double(digits) / kTens[decimals < 0 ? 0 : decimals];
+        return negative ? -v : v;
+    }
+    // Anything else (exponents, commas, overflow marks) the slow way.
     char buf[64];
     int n = 0;
-    for (int i = 0; i < length && n < 63; ++i) {
-        char c = bytes[i];
+    for (int k = 0; k < length && n < 63; ++k) {
+        char c = bytes[k];
         if (c == ' ' || c == '\0') continue;
         if (c == ',') c = '.';
         buf[n++] = c;
@@ -24,6 +54,24 @@ double ParseNumber(const char* bytes, int length) {
     double v = std::strtod(buf, &end);
     if (end == buf || !std::isfinite(v)) return 0;
     return v;
+}
+
+rt::Date ParseDate(const char* b, int length) {
+    if (length == 8) {
+        int v[8];
+        bool digits = true;
+        for (int i = 0; i < 8; ++i) {
+            v[i] = b[i] - '0';
+            digits = digits && v[i] >= 0 && v[i] <= 9;
+        }
+        if (digits) {
+            int y = v[0] * 1000 + v[1] * 100 + v[2] * 10 + v[3];
+            if (y == 0 && v[4] + v[5] + v[6] + v[7] == 0) return rt::Date();
+            return rt::Date::FromYmd(y, v[4] * 10 + v[5], v[6] * 10 + v[7]);
+        }
+    }
+    auto d = rt::Date::FromDbf(std::string_view(b, length));
+    return d ? *d : rt::Date();
 }
 
 }  // namespace
@@ -49,10 +97,8 @@ rt::Value DecodeField(const DbField& f, const char* bytes) {
     switch (f.type) {
         case 'N': case 'F':
             return rt::Value::Decimal(ParseNumber(bytes, f.length), f.decimals);
-        case 'D': {
-            auto d = rt::Date::FromDbf(std::string_view(bytes, f.length));
-            return rt::Value(d ? *d : rt::Date());
-        }
+        case 'D':
+            return rt::Value(ParseDate(bytes, f.length));
         case 'L': {
             char c = bytes[0];
             return rt::Value(c == 'T' || c == 't' || c == 'Y' || c == 'y');

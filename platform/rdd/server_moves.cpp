@@ -51,7 +51,7 @@ bool DBSERVER::State::Step(bool forward) {
             uint32_t r = recno + 1, n = file->Count();
             for (;;) {
                 for (; r <= n; ++r)
-                    if (LoadVisible(r)) return true;
+                    if (LoadVisible(r, true)) return true;
                 // Rows appended by others since the count was last read.
                 uint32_t now = file->RefreshCount();
                 if (now <= n) break;

@@ -18,9 +18,9 @@ bool DBSERVER::State::Ok() {
     return true;
 }
 
-bool DBSERVER::State::Load(uint32_t n) {
+bool DBSERVER::State::Load(uint32_t n, bool scan) {
     if (n > file->Count()) file->RefreshCount();
-    if (!file->ReadRow(n, row.data())) return false;
+    if (!(scan ? file->ReadRowInScan(n, row.data()) : file->ReadRow(n, row.data()))) return false;
     orig = row;
     recno = n;
     onRow = true;
@@ -89,6 +89,7 @@ void DBSERVER::State::Reset() {
     order = 0;
     file.reset();  // closing the descriptor drops every lock
     aliases.clear();
+    lookup.Clear();
     dataFields.clear();
     rowLocks.clear();
     implicitLock = 0;

@@ -3,6 +3,7 @@
 // holds and its attached orders. Shared by the server's source files only.
 #include "dbf_file.h"
 #include "dbserver.h"
+#include "field_lookup.h"
 #include "ntx/ntx_index.h"
 #include "ntx/ntx_key.h"
 
@@ -32,6 +33,7 @@ struct DBSERVER::State {
     bool shared = true;
     bool readOnly = false;
     std::vector<std::string> aliases;   // per field, upper case; "" = none
+    FieldLookup lookup;                 // names and aliases to positions
     std::vector<DATAFIELD> dataFields;  // per field
     mutable std::string lastMissing;    // the last name FieldPos did not find
 
@@ -56,10 +58,10 @@ struct DBSERVER::State {
     bool Ok();
 
     // Rows.
-    bool Load(uint32_t recno);          // makes `recno` current; false when it cannot be read
+    bool Load(uint32_t recno, bool scan = false);  // makes `recno` current; false when it cannot be read
     void Phantom();                     // off every row, after the last
     bool Visible() const;               // the current row passes the deleted filter
-    bool LoadVisible(uint32_t recno) { return Load(recno) && Visible(); }
+    bool LoadVisible(uint32_t recno, bool scan = false) { return Load(recno, scan) && Visible(); }
     bool Flush();                       // pending changes to the file and the orders
     void ReleaseImplicit();
     void ReleaseRowLocks();

@@ -114,5 +114,21 @@ TEST_F(Navigation, ChangesReachTheFileWhenTheObjectMoves) {
     EXPECT_EQ(rt::Trim(reader.FieldGet("LNAME").AsText()), "CHANGED");
 }
 
+TEST_F(Navigation, ASharedScanSeesWhatOtherObjectsOfTheProcessWrote) {
+    MakeRows({});
+    DBSERVER scanner("ETCH", true), writer("ETCH", true);
+    scanner.GoTop();
+    scanner.SkipNext();  // rows ahead may now be read in one block
+    writer.GoTo(4);
+    ASSERT_TRUE(writer.FieldPut("LNAME", rt::Value("WRITTEN")));
+    ASSERT_TRUE(writer.Delete());
+    writer.GoTop();
+    scanner.SkipNext();
+    scanner.SkipNext();
+    EXPECT_EQ(scanner.RecNo(), 4);
+    EXPECT_EQ(rt::Trim(scanner.FieldGet("LNAME").AsText()), "WRITTEN");
+    EXPECT_TRUE(scanner.Deleted());
+}
+
 }  // namespace
 }  // namespace rdd::testing

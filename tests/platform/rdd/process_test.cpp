@@ -99,6 +99,25 @@ TEST_F(Processes, RowLocksHoldAcrossProcesses) {
     EXPECT_EQ(rt::Trim(t.FieldGet("LNAME").AsText()), "CHILD");
 }
 
+TEST_F(Processes, ALockTakenAfterAnotherProcessWroteSeesTheWriteOnTheNextSkip) {
+    MakeEtch(5);
+    DBSERVER t("ETCH");
+    t.GoTop();
+    t.SkipNext();  // rows ahead may now be read in one block
+    Child child([](int, int reportFd) {
+        DBSERVER c("ETCH");
+        c.GoTo(3);
+        bool ok = c.FieldPut("LNAME", rt::Value("CHILD")) && c.Commit() && c.Unlock();
+        Child::Tell(reportFd, 1);
+        return ok ? 0 : 1;
+    });
+    EXPECT_EQ(child.Report(), 1);
+    EXPECT_EQ(child.Wait(), 0);
+    ASSERT_TRUE(t.RLock(3));
+    t.SkipNext();
+    EXPECT_EQ(rt::Trim(t.FieldGet("LNAME").AsText()), "CHILD");
+}
+
 TEST_F(Processes, SimultaneousAppendsLoseAndDoubleNoRow) {
     Make("LOG.DBF", {{"WHO", 'N', 2, 0}, {"SEQ", 'N', 5, 0}}, 3);
     constexpr int kChildren = 4, kRows = 300;
