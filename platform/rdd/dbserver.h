@@ -41,8 +41,6 @@ struct IndexRow {
     std::string folder;
 };
 
-class DbTable;  // the open file, shared by the objects of one process
-
 class DBSERVER {
 public:
     // Opens `file` (a bare table name such as "GAP_PIN" means "Gap_Pin.dbf"
@@ -59,7 +57,9 @@ public:
     static bool Create(std::string_view path, const std::vector<DbField>& fields,
                        std::string* error = nullptr);
 
-    // Status: nullptr after a good open or operation, else the failure.
+    // Status: nullptr after a good open or operation, else the failure. A
+    // failed open keeps its status; the object then reads blank values and
+    // refuses every change, lock and move.
     const HYPERLABEL* Status() const { return status_ ? &*status_ : nullptr; }
     bool Used() const;  // open and usable
 
@@ -123,7 +123,7 @@ public:
     bool Delete();
     bool Recall();
     bool Deleted() const;
-    bool Commit();                          // row and header on disk
+    bool Commit();                          // row and header on disk (fdatasync)
     bool Zap();                             // exclusive only
     bool Pack();                            // exclusive or under FLock
 
@@ -134,7 +134,9 @@ public:
     bool Unlock(long recno = 0);            // 0 = every lock of this object
     bool Close();
 
-    // Index building.
+    // Index building: exclusive, or shared under FLock. CreateIndex attaches
+    // the new index (replacing an attached one of that file) and makes it the
+    // controlling order.
     bool Reindex();
     bool CreateIndex(const FILESPEC& index, std::string_view keyExpression, bool unique = false);
     // The progress block is called as index building works through the rows.

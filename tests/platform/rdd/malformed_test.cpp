@@ -3,6 +3,7 @@
 #include "rdd_fixture.h"
 
 #include <functional>
+#include <random>
 
 namespace rdd::testing {
 namespace {
@@ -111,6 +112,30 @@ TEST_F(TableFiles, WideTextFieldsKeepTheirLengthInTheDecimalsByte) {
     ASSERT_TRUE(t.Append());
     ASSERT_TRUE(t.FieldPut("A", rt::Value(std::string(400, 'x'))));
     EXPECT_EQ(t.FieldGet("A").AsText().size(), 300u);
+}
+
+TEST_F(TableFiles, RandomDamageNeverCrashesOrReadsPastTheFile) {
+    MakeT();
+    const std::string good = ReadBytes("T.DBF");
+    std::mt19937 rng(3);
+    int opened = 0;
+    for (int round = 0; round < 400; ++round) {
+        std::string bytes = good;
+        for (int n = 1 + rng() % 4; n > 0; --n) bytes[rng() % kHeader] = char(rng());
+        if (round % 5 == 0) bytes.resize(rng() % bytes.size());
+        WriteBytes("T.DBF", bytes);
+        DBSERVER t("T", false);
+        if (t.Status()) {
+            EXPECT_EQ(t.Status()->Description(), "T.DBF is not a valid table");
+            continue;
+        }
+        ++opened;
+        for (t.GoTop(); !t.Eof(); t.SkipNext())
+            for (int f = 1; f <= t.FCount(); ++f) t.FieldGet(f);
+        t.Append();
+        t.FieldPut(1, rt::Value("x"));
+    }
+    EXPECT_GT(opened, 0);
 }
 
 }  // namespace
