@@ -22,6 +22,7 @@ public:
     void Exec(int mode = 0);
     void Quit();
     bool QuitRequested() const { return quit_; }
+    bool Looping() const { return loop_ != nullptr; }  // inside Exec()
 
 private:
     QEventLoop* loop_ = nullptr;

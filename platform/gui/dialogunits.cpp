@@ -2,7 +2,10 @@
 
 #include "gui/cp1252.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
+
+#include <algorithm>
 
 namespace gui {
 
@@ -11,7 +14,11 @@ DialogBase BaseUnits(const QFont& font) {
     int width = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     DialogBase b;
     b.x = (width / 26 + 1) / 2;
-    b.y = fm.height();
+    // The platform measures the height with its faces' internal leading
+    // (13 pixels for an 8-point face); Liberation Sans has none, so the
+    // em height with that leading is taken where it is the larger.
+    const int em = QFontInfo(font).pixelSize();
+    b.y = std::max(fm.height(), (em * 6 + 2) / 5);
     if (b.x <= 0) b.x = 6;
     if (b.y <= 0) b.y = 13;
     return b;

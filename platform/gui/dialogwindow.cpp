@@ -30,7 +30,7 @@ void StyleDialog(DialogFrame* d, const DialogTemplate& t) {
 }
 
 void PlaceDialog(QWidget* d, const DialogTemplate& t) {
-    d->adjustSize();
+    if (d->layout()) d->adjustSize();  // a form without a layout keeps the template's size
     d->setFixedSize(d->size());
     if (t.style & WindowStyle::Centered || !d->parentWidget()) {
         if (QScreen* s = QGuiApplication::primaryScreen()) {

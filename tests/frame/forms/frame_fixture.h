@@ -1,0 +1,91 @@
+#pragma once
+// What the tests of the frame's windows share: a fresh folder made the
+// current directory with every table of the program in it (empty, the
+// counter at 0, the dealer and etch indexes built), the window library set
+// up offscreen as the program sets it up, message boxes answered and
+// recorded, and child processes that hold tables while a window works.
+#include "gui/seams.h"
+#include "gui/testing.h"
+
+#include "rdd/dbserver.h"
+#include "runtime/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace frametest {
+
+class TableFolder {
+public:
+    TableFolder();
+    ~TableFolder();
+    TableFolder(const TableFolder&) = delete;
+    TableFolder& operator=(const TableFolder&) = delete;
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_, previous_;
+};
+
+class FrameTest : public ::testing::Test {
+protected:
+    FrameTest();
+    ~FrameTest() override;
+
+    // Rows written straight into the tables.
+    static void AddDealer(long number, const std::string& name, const std::string& etchAccount = {});
+    static void AddContracts(const char* table, int rows, long dealer);
+    static void SetCounter(long last);
+    static long Counter();
+    // Visible rows (deleted ones hidden) and rows in the file.
+    static long VisibleRows(const char* table);
+    static long FileRows(const char* table);
+    static std::vector<std::string> Texts(const std::vector<gui::MessageBoxRequest>& boxes);
+    // Lets queued window work run.
+    static void Settle();
+
+    rt::SettingsGuard settings_;
+    TableFolder folder_;
+    gui::testing::ScriptedMessageBoxes boxes_;
+};
+
+// A child process that runs `body` (it must not touch windows): it may
+// report numbers to the test and wait for the test's go-ahead.
+class Child {
+public:
+    explicit Child(const std::function<int(Child&)>& body);
+    ~Child();
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    // In the test: let the child go on; the next number it reports (-1 when it has ended).
+    void Go();
+    long Report();
+    int Wait();  // its exit code
+
+    // In the child.
+    void WaitGo();
+    void Tell(long n);
+
+private:
+    int go_[2], report_[2];
+    int pid_ = -1;
+};
+
+// A child that opens `table` (shared, or exclusive), runs `hold` on it,
+// reports 1 and keeps it so until the test calls Go().
+class Holder {
+public:
+    Holder(const char* table, bool shared, const std::function<bool(rdd::DBSERVER&)>& hold);
+    ~Holder();
+    bool Holding() const { return holding_; }
+
+private:
+    Child child_;
+    bool holding_;
+};
+
+}  // namespace frametest

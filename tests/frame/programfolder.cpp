@@ -1,0 +1,93 @@
+#include "programfolder.h"
+
+#include "frame/session.h"
+#include "frame/startup.h"
+
+#include "rdd/dbserver.h"
+#include "rdd/filespec.h"
+#include "runtime/profile.h"
+#include "tables/tables.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace frametest {
+
+ProgramFolder::ProgramFolder() {
+    gui::testing::EnsureApplication();
+    frame::InitProgram();
+    frame::CURRENT_DLR_ID = 0;
+    frame::CURRENT_ETCH_ID.clear();
+    rt::settings().deleted = false;
+    rt::settings().epoch = 1900;
+
+    old_ = std::filesystem::current_path().string();
+    std::string tmpl = (std::filesystem::temp_directory_path() / "qframe-XXXXXX").string();
+    path_ = mkdtemp(tmpl.data());
+    std::filesystem::current_path(path_);
+    rt::SetWindowsFolderForTesting(path_ + "/windows");
+    tables::SetEtchNameIndexFolder(path_ + "/");
+
+    for (const tables::TableDef* def : tables::AllTables()) {
+        std::vector<rdd::DbField> fields;
+        for (const tables::FieldDef& f : def->fields) fields.push_back({f.dbfName, f.type, f.length, f.decimals});
+        EXPECT_TRUE(rdd::DBSERVER::Create(def->fileName, fields)) << def->fileName;
+    }
+    for (const tables::TableDef* def : tables::AllTables())
+        for (const tables::IndexDef& index : def->indexes) {
+            rdd::DBSERVER table(def->fileName, false);
+            EXPECT_TRUE(table.CreateIndex(rdd::FILESPEC(index.file), index.keyExpression)) << index.file;
+        }
+    rdd::DBSERVER counter("ID_NUM", false);
+    counter.Append();
+    counter.FieldPut("IDNO", rt::Value(0));
+    counter.Commit();
+}
+
+ProgramFolder::~ProgramFolder() {
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    Settle();
+    rt::SetWindowsFolderForTesting("");
+    tables::SetEtchNameIndexFolder("");
+    std::filesystem::current_path(old_);
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+    frame::CURRENT_DLR_ID = 0;
+}
+
+std::string ProgramFolder::IniFile() const { return path_ + "/windows/qzt.ini"; }
+
+void ProgramFolder::AddContract(const char* table, long dealer, bool deleted) {
+    rdd::DBSERVER t(table, false);
+    ASSERT_EQ(t.Status(), nullptr) << table;
+    ASSERT_TRUE(t.Append());
+    ASSERT_TRUE(t.FieldPut("DLR_ID", rt::Value(dealer)));
+    if (deleted) t.Delete();
+    t.Commit();
+}
+
+void ProgramFolder::AddDealer(long id, const std::string& name) {
+    auto dealers = tables::MakeTable("NAME", rt::Value(), rt::Value(false));
+    ASSERT_EQ(dealers->Status(), nullptr);
+    ASSERT_TRUE(dealers->Append());
+    dealers->FieldPut("ID_NO", rt::Value(id));
+    dealers->FieldPut("NAME", rt::Value(name));
+    dealers->Commit();
+}
+
+long ProgramFolder::Rows(const char* table) {
+    rdd::DBSERVER t(table, true, true);
+    return t.RecCount();
+}
+
+void Settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
+
+}  // namespace frametest

@@ -1,0 +1,45 @@
+#pragma once
+// A program folder for tests of the frame: every table of the program,
+// empty, in a fresh current directory; a Windows folder of its own for
+// "qzt.ini"; message boxes answered as scripted; no pauses; the settings
+// and the session as at process start.
+#include "gui/testing.h"
+
+#include "runtime/settings.h"
+#include "runtime/value.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace frametest {
+
+class ProgramFolder : public ::testing::Test {
+protected:
+    ProgramFolder();
+    ~ProgramFolder() override;
+
+    // Appends a row with this dealer number to a contract table (by name).
+    void AddContract(const char* table, long dealer, bool deleted = false);
+    void AddDealer(long id, const std::string& name);
+    long Rows(const char* table);  // rows in the file, deleted ones included
+    std::string Path() const { return path_; }
+    std::string IniFile() const;   // the "qzt.ini" that the program writes
+
+    rt::SettingsGuard settings_;
+    gui::testing::ScriptedMessageBoxes boxes;
+    gui::testing::FastClock clock;
+
+private:
+    std::string path_, old_;
+};
+
+// Lets pending events and deferred deletes run.
+void Settle();
+
+}  // namespace frametest
+
+namespace rt {
+inline void PrintTo(const Value& v, std::ostream* os) { *os << v.ToString(); }
+}  // namespace rt
