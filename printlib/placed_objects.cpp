@@ -10,7 +10,6 @@
 #include "printlib/image_table.h"
 #include "printlib/playback.h"
 #include "printlib/units.h"
-#include "win/address.h"
 #include "win/system.h"
 
 namespace tresk {
@@ -101,7 +100,7 @@ void DrawImageRecord(Ctx ctx, const uint8_t* r, const TRESK_RECT* visible) {
 }
 
 void DrawOleRecord(Ctx ctx, const uint8_t* r, const TRESK_RECT* visible) {
-  auto* item = static_cast<ole::ClientItem*>(win::ResolveAddress(field<uint32_t>(r, 0)));
+  ole::ClientItem* item = ole::ItemOf(field<uint32_t>(r, 0));
   bool preview = ctx.preview();
   gdi::RECT box = preview ? previewBox(ctx, placementOf(ctx, r))
                           : printBox(ctx, ctx.Get(kImageDpiY) ? imagePlacement(ctx, r) : placementOf(ctx, r));

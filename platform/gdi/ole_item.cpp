@@ -2,6 +2,7 @@
 
 #include "gdi/draw.h"
 #include "gdi/objects.h"
+#include "win/address.h"
 
 namespace ole {
 
@@ -15,5 +16,17 @@ bool ClientItem::Draw(gdi::HDC dc, const gdi::RECT& rect, int32_t) {
   gdi::DeleteObject(inside);
   return true;
 }
+
+namespace {
+constexpr uint32_t kItemTag = 0x4F4C4549;  // what an item token resolves to
+}
+
+uint32_t RegisterItem(ClientItem* item) { return win::RegisterAddress(item, sizeof(ClientItem), kItemTag); }
+
+ClientItem* ItemOf(uint32_t token) {
+  return static_cast<ClientItem*>(win::ResolveAddress(token, 0, 0, kItemTag));
+}
+
+bool UnregisterItem(uint32_t token) { return ItemOf(token) && win::UnregisterAddress(token); }
 
 }  // namespace ole

@@ -15,4 +15,10 @@ class ClientItem {
   virtual bool Draw(gdi::HDC dc, const gdi::RECT& rect, int32_t aspect);
 };
 
+// The 32-bit token under which a record names an item, and back; 0 and
+// null for what is not a registered item.
+uint32_t RegisterItem(ClientItem* item);
+ClientItem* ItemOf(uint32_t token);
+bool UnregisterItem(uint32_t token);
+
 }  // namespace ole

@@ -15,6 +15,7 @@ TEST(AddressTest, ATokenResolvesOnlyWithinItsExtent) {
   EXPECT_EQ(ResolveAddress(token, 13, 4), nullptr);
   EXPECT_EQ(ResolveAddress(token, 0, 17), nullptr);
   EXPECT_EQ(ResolveAddress(token + 1, 0, 1), nullptr);
+  EXPECT_EQ(ResolveAddress(token, 0, 4, 7), nullptr);  // another tag
   EXPECT_EQ(RegisterAddress(nullptr, 4), 0u);
   EXPECT_TRUE(UnregisterAddress(token));
   EXPECT_EQ(ResolveAddress(token, 0, 1), nullptr);

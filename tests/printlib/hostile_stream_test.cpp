@@ -1,0 +1,87 @@
+// Streams a runtime should never send: cut-off commands, extreme arguments
+// and random bytes. Play-back and measuring stay inside the stream (the
+// sanitised run of this suite checks every read).
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "fixture.h"
+
+namespace host {
+namespace {
+
+const std::string kValid = Cmd(3, {0, 3, 120}) + Cmd(1, {1440}) + "Total" + Cmd(4, {900}) + "a b~c" + Cmd(4) +
+                           Cmd(5) + "right" + Cmd(8, {2880}) + Cmd(6) + "mid" + Cmd(7, {1440, 0}) +
+                           Cmd(10, {20}) + Cmd(12, {1, 2, 3}) + Cmd(13, {100}) + Cmd(14, {100}) + Cmd(15, {5}) +
+                           Cmd(16, {1}) + "end";
+
+struct Mode {
+  bool preview;
+};
+
+class HostileStreamTest : public TreskTest, public ::testing::WithParamInterface<Mode> {
+ protected:
+  void SetUp() override {
+    TreskTest::SetUp();
+    if (GetParam().preview)
+      SetUpPreview(ctx);
+    else
+      SetUpRasterPrint(ctx, 400, 400);
+    ASSERT_EQ(t.pwInit(ctx.ptr(), 0, 0, 0, 0), 1);
+  }
+  void TearDown() override {
+    ResetAndExpectNoBlocks();
+    TreskTest::TearDown();
+  }
+  // Records `bytes` as the whole page, plays it, measures it and frees it.
+  void PlayAndMeasure(const std::string& bytes) {
+    ASSERT_EQ(Record(ctx, bytes), bytes.empty() ? 1 : 1);
+    t.pwPlayBackPage(ctx.ptr(), nullptr);
+    t.pwLineHeight(ctx.ptr(), reinterpret_cast<const uint8_t*>(bytes.data()), uint32_t(bytes.size()), 1);
+    t.pwLineHeight(ctx.ptr(), reinterpret_cast<const uint8_t*>(bytes.data()), uint32_t(bytes.size()), 0);
+    if (GetParam().preview) {
+      // Empty the page through a fresh entry.
+      ASSERT_EQ(t.pwNextPrevPage(ctx.ptr(), 0, 0), 1);
+    } else {
+      t.pwFF(ctx.ptr(), 0);
+    }
+  }
+};
+
+TEST_P(HostileStreamTest, EveryCutOfAValidStreamEndsCleanly) {
+  for (size_t cut = 1; cut <= kValid.size(); ++cut) PlayAndMeasure(kValid.substr(0, cut));
+}
+
+TEST_P(HostileStreamTest, ExtremeArgumentsAreHarmless) {
+  std::string cases[] = {
+      Cmd(3, {32767, 0xFFFF, 0}) + "x",                          // attribute far past the table
+      Cmd(3, {0xFFFF, 0, 0}) + "x",                              // attribute -1
+      Cmd(3, {2, 0, 4000}) + Cmd(1, {0x8000}) + "big",           // a large font, far left
+      Cmd(3, {2, 0, 120}) + Cmd(4, {32767}) + std::string(3000, ' ') + "x" + Cmd(4),
+      Cmd(3, {2, 0, 120}) + Cmd(4, {0x8000}) + "a b" + Cmd(4),   // negative width
+      Cmd(5) + Cmd(8, {32767}) + Cmd(6) + Cmd(7, {0x8000, 0}),   // empty aligned runs
+      Cmd(13, {32767}) + Cmd(13, {32767}) + Cmd(10, {0x8000}) + "low",
+      std::string(2000, char(27)),                               // commands of code 27
+      Cmd(4, {100}) + Cmd(4, {100}) + Cmd(4, {100}) + "unclosed",
+  };
+  for (const std::string& s : cases) PlayAndMeasure(s);
+}
+
+TEST_P(HostileStreamTest, RandomBytesEndCleanly) {
+  std::mt19937 rng(1234);
+  for (int i = 0; i < 150; ++i) {
+    std::string s(rng() % 120, '\0');
+    for (char& c : s) {
+      uint32_t r = rng();
+      // Many ESCs and small command codes, some text.
+      c = char(r % 4 == 0 ? 27 : r % 4 == 1 ? r % 18 : 32 + r % 96);
+    }
+    PlayAndMeasure(s);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, HostileStreamTest, ::testing::Values(Mode{false}, Mode{true}),
+                         [](const auto& info) { return info.param.preview ? "Preview" : "Print"; });
+
+}  // namespace
+}  // namespace host
