@@ -10,19 +10,6 @@
 namespace rdd::bench {
 namespace {
 
-void PutTen(DBSERVER& t, const RowValues& v) {
-    t.FieldPut("DLR_ID", rt::Value(v.dealer));
-    t.FieldPut("ETCH_ID", rt::Value(v.account));
-    t.FieldPut("APP_DTE", rt::Value(v.date));
-    t.FieldPut("FNAME", rt::Value(v.fname));
-    t.FieldPut("LNAME", rt::Value(v.lname));
-    t.FieldPut("VIN", rt::Value(v.vin));
-    t.FieldPut("ETCH_CDE", rt::Value(v.code));
-    t.FieldPut("E_STATUS", rt::Value("A"));
-    t.FieldPut("AMT_DUE", rt::Value::Decimal(v.amount, 2));
-    t.FieldPut("TERM", rt::Value(v.term));
-}
-
 // One saved contract: open shared with the code index, append, lock, write
 // ten fields, commit, close.
 void BM_SaveSequencePerRow(benchmark::State& state) {
@@ -38,7 +25,7 @@ void BM_SaveSequencePerRow(benchmark::State& state) {
         t.SetIndex(FILESPEC(PathOf("SAVECODE.NTX")));
         t.Append();
         t.RLock();
-        PutTen(t, Values(++i));
+        PutRow(t, ++i);
         t.Commit();
         t.Close();
     }
@@ -76,7 +63,7 @@ void PlainAppend(benchmark::State& state, bool shared) {
         DBSERVER t(table, shared);
         for (int i = 1; i <= kRows; ++i) {
             t.Append();
-            PutTen(t, Values(i));
+            PutRow(t, i);
         }
         t.Commit();
         t.Close();

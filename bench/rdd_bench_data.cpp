@@ -57,9 +57,7 @@ void MakeEmpty(const std::string& path) {
     }
 }
 
-namespace {
-
-void Fill(DBSERVER& t, int i) {
+void PutRow(DBSERVER& t, int i, bool all) {
     RowValues v = Values(i);
     t.FieldPut("DLR_ID", rt::Value(v.dealer));
     t.FieldPut("ETCH_ID", rt::Value(v.account));
@@ -70,11 +68,9 @@ void Fill(DBSERVER& t, int i) {
     t.FieldPut("ETCH_CDE", rt::Value(v.code));
     t.FieldPut("E_STATUS", rt::Value("A"));
     t.FieldPut("AMT_DUE", rt::Value::Decimal(v.amount, 2));
-    t.FieldPut("COMM_PD", rt::Value(false));
+    if (all) t.FieldPut("COMM_PD", rt::Value(false));
     t.FieldPut("TERM", rt::Value(v.term));
 }
-
-}  // namespace
 
 const std::string& ScanTable() {
     static const std::string path = [] {
@@ -83,7 +79,7 @@ const std::string& ScanTable() {
         DBSERVER t(p, false);
         for (int i = 1; i <= kRows; ++i) {
             t.Append();
-            Fill(t, i);
+            PutRow(t, i, true);
         }
         t.CreateIndex(FILESPEC(PathOf("SCANCODE.NTX")), "ETCH_CDE");
         t.Close();

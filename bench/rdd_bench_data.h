@@ -24,6 +24,9 @@ struct RowValues {
     int term;
 };
 RowValues Values(int i);
+// Writes row i's values into the current row: the ten fields that the add
+// window writes, and with `all` the commission flag too.
+void PutRow(DBSERVER& t, int i, bool all = false);
 std::string CodeOf(int i);
 
 // An empty etch table at `path` (replaced).

@@ -77,6 +77,18 @@ Expected ReadExpected(const std::string& path) {
     return e;
 }
 
+void WriteExpected(const std::string& path, const Expected& e) {
+    std::ofstream out(path);
+    out << "FIELDS";
+    for (const auto& [name, type] : e.fields) out << '\t' << name << ':' << type;
+    out << '\n';
+    for (const auto& [deleted, values] : e.rows) {
+        out << "ROW\t" << (deleted ? 1 : 0);
+        for (const auto& v : values) out << '\t' << v;
+        out << '\n';
+    }
+}
+
 class Interop : public TableDir {};
 
 TEST_F(Interop, TablesWrittenHereReadValueForValueByDbfread) {
@@ -119,16 +131,8 @@ TEST_F(Interop, TablesWrittenHereReadValueForValueByDbfread) {
     // Independent of the server's reading: the texts as written, cut to their fields.
     EXPECT_EQ(want.rows[1].second[1], Hex("TOOLO"));
     EXPECT_EQ(want.rows[3].second[8], "0.01");
-    std::ofstream out("expected.txt");
-    out << "FIELDS";
-    for (const auto& f : fields) out << '\t' << f.name << ':' << f.type;
-    out << '\n';
-    for (const auto& [deleted, values] : want.rows) {
-        out << "ROW\t" << (deleted ? 1 : 0);
-        for (const auto& v : values) out << '\t' << v;
-        out << '\n';
-    }
-    out.close();
+    for (const auto& f : fields) want.fields.emplace_back(f.name, f.type);
+    WriteExpected("expected.txt", want);
     std::string output;
     EXPECT_EQ(RunPython("dbfread_check.py", Dir() + "/ETCH.DBF " + Dir() + "/expected.txt", &output), 0) << output;
 }
@@ -166,16 +170,7 @@ TEST_F(Interop, TablesWrittenByPythonDbfOpenAndReadHere) {
     added[4] = "20010930";
     added[6] = "42";
     want.rows.emplace_back(false, added);
-    std::ofstream out("expected2.txt");
-    out << "FIELDS";
-    for (const auto& [name, type] : want.fields) out << '\t' << name << ':' << type;
-    out << '\n';
-    for (const auto& [deleted, values] : want.rows) {
-        out << "ROW\t" << (deleted ? 1 : 0);
-        for (const auto& v : values) out << '\t' << v;
-        out << '\n';
-    }
-    out.close();
+    WriteExpected("expected2.txt", want);
     output.clear();
     EXPECT_EQ(RunPython("dbfread_check.py", Dir() + "/Etch.dbf " + Dir() + "/expected2.txt", &output), 0) << output;
 }

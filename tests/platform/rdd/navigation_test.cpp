@@ -15,16 +15,6 @@ protected:
             ASSERT_TRUE(t.Delete());
         }
     }
-    static std::vector<long> Forward(DBSERVER& t) {
-        std::vector<long> seen;
-        for (t.GoTop(); !t.Eof(); t.SkipNext()) seen.push_back(t.RecNo());
-        return seen;
-    }
-    static std::vector<long> Backward(DBSERVER& t) {
-        std::vector<long> seen;
-        for (t.GoBottom(); !t.Bof(); t.SkipPrevious()) seen.push_back(t.RecNo());
-        return seen;
-    }
 };
 
 TEST_F(Navigation, DeletedFilterHidesRowsBothWays) {

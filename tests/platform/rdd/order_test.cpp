@@ -20,16 +20,6 @@ protected:
         ASSERT_TRUE(t.CreateIndex(FILESPEC("ETCHCODE.NTX"), "ETCH_CDE"));
         ASSERT_TRUE(t.CreateIndex(FILESPEC("ID.NTX"), "DLR_ID"));
     }
-    static std::vector<long> Forward(DBSERVER& t) {
-        std::vector<long> seen;
-        for (t.GoTop(); !t.Eof(); t.SkipNext()) seen.push_back(t.RecNo());
-        return seen;
-    }
-    static std::vector<long> Backward(DBSERVER& t) {
-        std::vector<long> seen;
-        for (t.GoBottom(); !t.Bof(); t.SkipPrevious()) seen.push_back(t.RecNo());
-        return seen;
-    }
     using Keys = std::vector<std::pair<std::string, uint32_t>>;
     static Keys Entries(const std::string& path) {
         std::string error;

@@ -22,6 +22,18 @@ std::string Code(int i) {
     return buf;
 }
 
+std::vector<long> Forward(DBSERVER& t) {
+    std::vector<long> seen;
+    for (t.GoTop(); !t.Eof(); t.SkipNext()) seen.push_back(t.RecNo());
+    return seen;
+}
+
+std::vector<long> Backward(DBSERVER& t) {
+    std::vector<long> seen;
+    for (t.GoBottom(); !t.Bof(); t.SkipPrevious()) seen.push_back(t.RecNo());
+    return seen;
+}
+
 void TableDir::SetUp() {
     char tmpl[] = "/tmp/rdd_test_XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);

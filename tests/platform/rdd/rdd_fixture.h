@@ -40,4 +40,8 @@ private:
 
 std::string Code(int i);  // "CODE00042"
 
+// The row numbers met going from GoTop to the end, and from GoBottom back.
+std::vector<long> Forward(DBSERVER& t);
+std::vector<long> Backward(DBSERVER& t);
+
 }  // namespace rdd::testing
