@@ -6,15 +6,17 @@
 #include "server_state.h"
 #include "status_text.h"
 
+#include "runtime/settings.h"
+
 namespace rdd {
 
 HYPERLABEL MakeStatus(std::string text);
 
 DBSERVER::DBSERVER() : s_(std::make_unique<State>(&status_)) {}
 
-DBSERVER::DBSERVER(std::string_view file, bool shared, bool readOnly, std::string_view driver)
+DBSERVER::DBSERVER(std::string_view file, std::optional<bool> shared, bool readOnly, std::string_view driver)
     : DBSERVER() {
-    Init(FILESPEC(file), shared, readOnly, driver);
+    Init(FILESPEC(file), shared.value_or(!rt::settings().exclusive), readOnly, driver);
 }
 
 DBSERVER::~DBSERVER() { Close(); }

@@ -45,9 +45,10 @@ class DBSERVER {
 public:
     // Opens `file` (a bare table name such as "GAP_PIN" means "Gap_Pin.dbf"
     // or any other letter case of it) shared or exclusive, read-write or
-    // read-only. `driver` must be "DBFNTX".
-    explicit DBSERVER(std::string_view file, bool shared = true, bool readOnly = false,
-                      std::string_view driver = "DBFNTX");
+    // read-only. Without a shared flag the runtime's exclusive-open setting
+    // decides. `driver` must be "DBFNTX".
+    explicit DBSERVER(std::string_view file, std::optional<bool> shared = std::nullopt,
+                      bool readOnly = false, std::string_view driver = "DBFNTX");
     virtual ~DBSERVER();
     DBSERVER(const DBSERVER&) = delete;
     DBSERVER& operator=(const DBSERVER&) = delete;

@@ -94,6 +94,18 @@ TEST_F(Open, ExclusiveAndSharedExcludeEachOtherWithinOneProcess) {
     EXPECT_EQ(again.Status(), nullptr);
 }
 
+TEST_F(Open, WithoutASharedFlagTheExclusiveSettingDecides) {
+    rt::settings().exclusive = true;
+    DBSERVER exclusive("GAP_PIN");
+    EXPECT_FALSE(exclusive.Shared());
+    EXPECT_NE(DBSERVER("GAP_PIN", true).Status(), nullptr);
+    exclusive.Close();
+    rt::settings().exclusive = false;
+    DBSERVER shared("GAP_PIN");
+    EXPECT_TRUE(shared.Shared());
+    EXPECT_EQ(DBSERVER("GAP_PIN", true).Status(), nullptr);
+}
+
 TEST_F(Open, ReadOnlyOpenReadsButRefusesEveryChange) {
     DBSERVER t("GAP_PIN", true, true);
     ASSERT_EQ(t.Status(), nullptr);
