@@ -204,7 +204,12 @@ uint32_t DbfFile::Append(const char* rows, uint32_t n, bool lockFirst, bool* inU
         uint32_t first = count_ + 1;
         pending_.append(rows, bytes);
         count_ += n;
-        if (pending_.size() >= kPendingBytes && !Flush()) return 0;
+        if (pending_.size() >= kPendingBytes && !Flush()) {
+            // Nothing written: the rows are not added after all.
+            pending_.resize(pending_.size() - bytes);
+            count_ -= n;
+            return 0;
+        }
         return first;
     }
     // The append lock makes the count read, the rows written and the new

@@ -3,6 +3,7 @@
 #include "rdd_fixture.h"
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -182,6 +183,37 @@ TEST_F(Processes, AWriterKilledMidWayLeavesEveryCommittedRow) {
             ASSERT_EQ(t.FieldGet("SEQ").AsInt(), seq);
             ASSERT_EQ(rt::Trim(t.FieldGet("TEXT").AsText()), "ROW " + std::to_string(seq));
         }
+    }
+}
+
+TEST_F(Processes, AFullDiskRefusesAppendsAndCommitsAndLeavesAReadableTable) {
+    for (bool shared : {true, false}) {
+        Make("LOG.DBF", {{"SEQ", 'N', 7, 0}, {"TEXT", 'C', 30, 0}}, 1);
+        const long limit = long(ReadBytes("LOG.DBF").size()) + 20 * 38 + 10;  // room for 20 more rows
+        Child child([shared, limit](int, int reportFd) {
+            DBSERVER t("LOG", shared);
+            signal(SIGXFSZ, SIG_IGN);
+            rlimit r{rlim_t(limit), rlim_t(limit)};
+            setrlimit(RLIMIT_FSIZE, &r);
+            long seq = 1;
+            for (;; ++seq) {
+                if (!t.Append()) break;
+                if (!t.FieldPut("SEQ", rt::Value(seq)) || !t.Commit()) break;
+                Child::Tell(reportFd, seq);
+            }
+            // After a refused append the object is on no row.
+            bool noRow = t.Eof() && !t.RLock() && !t.FieldPut("SEQ", rt::Value(0));
+            return shared && !noRow ? 1 : 0;
+        });
+        long committed = 0;
+        for (long n; (n = child.Report()) > 0;) committed = n;
+        EXPECT_EQ(child.Wait(), 0);
+        EXPECT_GT(committed, 5);
+        DBSERVER t("LOG", false);
+        ASSERT_EQ(t.Status(), nullptr) << t.Status()->Description();
+        EXPECT_GE(t.RecCount(), 1 + committed);
+        t.GoTo(1 + committed);
+        EXPECT_EQ(t.FieldGet("SEQ").AsInt(), committed);
     }
 }
 
