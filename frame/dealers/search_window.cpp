@@ -48,12 +48,17 @@ SEARCHWINDOW::SEARCHWINDOW(QObject* owner) : DIALOGWINDOW(owner, true) {
     SetName("SEARCHWINDOW");
     PREINIT();
     Create("SearchWindow");
-    list_ = new MYDATALISTVIEW(this, kSearchListItem);
     Caption("Search Window");
     HyperLabel(gui::HYPERLABEL("SEARCHWINDOW", "Search Window"));
     EnterMovesToNextField(true);
     RegisterMethod("LISTVIEWMOUSEBUTTONDOUBLECLICK", [this] { LISTVIEWMOUSEBUTTONDOUBLECLICK(); });
     RegisterMethod("LISTVIEWSELECTIONCHANGED", [this] { LISTVIEWSELECTIONCHANGED(); });
+}
+
+gui::CONTROL* SEARCHWINDOW::CreateControl(const gui::TemplateItem& item) {
+    if (item.kind != gui::ControlKind::ListView) return DIALOGWINDOW::CreateControl(item);
+    list_ = new MYDATALISTVIEW(this, item);
+    return list_;
 }
 
 void SEARCHWINDOW::LISTVIEWMOUSEBUTTONDOUBLECLICK() { LISTVIEWSELECTIONCHANGED(); }

@@ -11,9 +11,6 @@
 
 namespace dealers {
 
-// The list item of the template "SearchWindow".
-extern const gui::TemplateItem kSearchListItem;
-
 class MYLISTVIEWCOLUMN : public gui::LISTVIEWCOLUMN {
 public:
     using LISTVIEWCOLUMN::LISTVIEWCOLUMN;
@@ -35,9 +32,11 @@ public:
     MYDATALISTVIEW* List() const { return list_; }
     virtual void LISTVIEWMOUSEBUTTONDOUBLECLICK();
     virtual void LISTVIEWSELECTIONCHANGED() {}
+    // The template's list is a MYDATALISTVIEW.
+    gui::CONTROL* CreateControl(const gui::TemplateItem& item) override;
 
 private:
-    MYDATALISTVIEW* list_;
+    MYDATALISTVIEW* list_ = nullptr;
 };
 
 class SEARCHDEALER : public SEARCHWINDOW {

@@ -1,25 +1,19 @@
 // Dialog templates of the dealer search list and the dealer add and edit
 // windows.
-#include "frame/dealers/search_window.h"
-
 #include "gui/resource.h"
 
 namespace dealers {
-
-using gui::ControlKind;
-namespace IS = gui::ItemStyle;
-namespace WS = gui::WindowStyle;
-
-// The list of the search window: a control class of the program's own,
-// which the window builds over this item itself (the template lists only
-// what the library builds).
-const gui::TemplateItem kSearchListItem{.id = 100, .kind = ControlKind::ListView, .name = "DATALISTVIEW1",
-                                        .x = 2, .y = 0, .width = 315, .height = 240};
-
 namespace {
 
+using gui::ControlKind;
+namespace WS = gui::WindowStyle;
+
 const gui::Registration searchWindow(gui::DialogTemplate{
-    "SearchWindow", "Search Window", 318, 241, WS::Popup | WS::ModalFrame | WS::Centered, "MS Shell Dlg", 8, {}});
+    "SearchWindow", "Search Window", 318, 241, WS::Popup | WS::ModalFrame | WS::Centered, "MS Shell Dlg", 8,
+    {
+        {.id = 100, .kind = ControlKind::ListView, .name = "DATALISTVIEW1", .x = 2, .y = 0, .width = 315,
+         .height = 240},
+    }});
 
 // A label and its entry field on one line.
 constexpr int kLabelX = 8, kLabelW = 46, kEditX = 58;

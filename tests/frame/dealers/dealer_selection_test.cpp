@@ -1,0 +1,259 @@
+// The dealer selection end to end: the search list, Accept (tables
+// emptied, caption, menu items, current dealer) and Cancel, and Accept
+// refused while a contract table is in use.
+#include "frame_fixture.h"
+
+#include "frame/app.h"
+#include "frame/dealers/dealer_selection.h"
+#include "frame/dealers/lookups.h"
+#include "frame/dealers/search_window.h"
+#include "frame/session.h"
+#include "frame/shell.h"
+
+#include "gui/controls.h"
+#include "gui/menu.h"
+#include "gui/registry.h"
+#include "rdd/filespec.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <cstdio>
+
+namespace frametest {
+namespace {
+
+const char* const kContractTables[] = {"ETCH", "ZARVO", "DENT", "GAP", "PRE_PAY", "TIRE",
+                                       "AUTOSAVE", "GAP_PIN", "PAINT", "COOLSOURCE", "GAP_SG", "XFIT"};
+
+// What the search list does while it is open.
+using ListAction = std::function<void(dealers::SEARCHDEALER&)>;
+
+void Key(QWidget* w, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+}
+
+ListAction ChooseRow(int row) {
+    return [row](dealers::SEARCHDEALER& list) {
+        list.List()->SelectItem(row);
+        Key(list.List()->Handle(), Qt::Key_Return);
+    };
+}
+
+ListAction DoubleClickRow(int row) {
+    return [row](dealers::SEARCHDEALER& list) {
+        QTreeWidget* tree = list.List()->List();
+        list.List()->SelectItem(row);
+        const QPoint at = tree->visualItemRect(tree->topLevelItem(row)).center();
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tree->viewport(), &dbl);
+    };
+}
+
+ListAction Escape() {
+    return [](dealers::SEARCHDEALER& list) { Key(list.List()->Handle(), Qt::Key_Escape); };
+}
+
+class DealerSelection : public FrameTest {
+protected:
+    DealerSelection() {
+        AddDealer(5, "FIRST MOTORS", "11");
+        AddDealer(12, "BAYSIDE AUTO", "AB12");
+        AddDealer(20, "THIRD CARS", "33");
+        for (const char* t : {"ETCH", "TIRE", "COOLSOURCE"}) AddContracts(t, 2, 5);
+        frame::CURRENT_DLR_ID = 5;
+        frame::CURRENT_ETCH_ID = "11";
+        shell_ = new frame::STANDARDSHELLWINDOW(&app_);
+        shell_->Show();
+        shell_->Caption("Zarvo for Windows - FIRST MOTORS");
+        Open();
+    }
+    ~DealerSelection() override {
+        frame::CURRENT_DLR_ID = 0;
+        frame::CURRENT_ETCH_ID.clear();
+        shell_->Destroy();
+        Settle();
+    }
+    void Open() {
+        gui::WindowFactory make = gui::FindWindowClass("DEALERSELECTION");
+        ASSERT_TRUE(make);
+        selection_ = dynamic_cast<dealers::DEALERSELECTION*>(make(shell_));
+        ASSERT_NE(selection_.data(), nullptr);
+        selection_->Show();
+    }
+    // Clicks Search and, while the list is open, does `action` in it.
+    void Search(const ListAction& action) {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* w = gui::WINDOW::FromWidget(QApplication::activeModalWidget());
+            if (auto* list = dynamic_cast<dealers::SEARCHDEALER*>(w)) {
+                seen = true;
+                listRows_ = list->List()->ItemCount();
+                for (int r = 0; r < listRows_; ++r) listNumbers_.push_back(list->List()->List()->topLevelItem(r)->text(0).toStdString());
+                action(*list);
+            }
+            if (QWidget* stuck = QApplication::activeModalWidget()) stuck->close();
+        });
+        Click("PBSEARCH");
+        EXPECT_TRUE(seen);
+    }
+    void Click(const char* button) { selection_->ControlAs<gui::PUSHBUTTON>(button)->Click(); }
+    bool Enabled(int item) const { return shell_->Menu()->IsItemEnabled(item); }
+    bool IsOpen() const { return selection_ && !selection_->IsClosed(); }
+
+    frame::APP app_;
+    frame::STANDARDSHELLWINDOW* shell_ = nullptr;
+    QPointer<dealers::DEALERSELECTION> selection_;
+    int listRows_ = 0;
+    std::vector<std::string> listNumbers_;
+};
+
+class DealerSelectionChoice : public DealerSelection, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DealerSelectionChoice, AcceptEmptiesTheTablesAndMakesTheDealerCurrent) {
+    Click("PBCANCEL");  // switches the no-dealer items off first
+    ASSERT_FALSE(Enabled(24857));
+    Open();
+    Search(GetParam() ? DoubleClickRow(1) : ChooseRow(1));
+    EXPECT_EQ(selection_->TakenOver(), 12);
+    EXPECT_EQ(selection_->MNAME().AsText(), "BAYSIDE AUTO");
+    Click("PBACCEPT");
+    EXPECT_TRUE(boxes_.Shown().empty());
+    for (const char* t : kContractTables) EXPECT_EQ(FileRows(t), 0) << t;
+    EXPECT_EQ(FileRows("NAME"), 3);
+    EXPECT_EQ(frame::CURRENT_DLR_ID, 12);
+    EXPECT_EQ(frame::CURRENT_ETCH_ID, "AB12      ");
+    EXPECT_EQ(shell_->Caption(), "Zarvo for Windows - BAYSIDE AUTO" + std::string(35 - 12, ' '));
+    EXPECT_TRUE(Enabled(24857));
+    EXPECT_TRUE(Enabled(24865));
+    EXPECT_TRUE(Enabled(24881));
+    EXPECT_FALSE(Enabled(24905));  // "US Etch Alt" is never switched on again
+    EXPECT_FALSE(IsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(ByEnterAndByDoubleClick, DealerSelectionChoice, ::testing::Bool());
+
+TEST_F(DealerSelection, CancelDisablesTheNoDealerItemsAndKeepsEverything) {
+    Search(ChooseRow(1));
+    Click("PBCANCEL");
+    EXPECT_EQ(shell_->Caption(), "Zarvo for Windows - NO DEALER SELECTED");
+    EXPECT_FALSE(Enabled(24857));
+    EXPECT_FALSE(Enabled(24905));
+    EXPECT_FALSE(Enabled(24881));
+    for (int stays : {24863, 24865, 24867, 24868, 24878, 24883}) EXPECT_TRUE(Enabled(stays)) << stays;
+    EXPECT_EQ(frame::CURRENT_DLR_ID, 5);
+    EXPECT_EQ(frame::CURRENT_ETCH_ID, "11");
+    EXPECT_EQ(FileRows("ETCH"), 2);
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(DealerSelection, AcceptBeforeAnySearchIsACancel) {
+    Click("PBACCEPT");
+    EXPECT_EQ(shell_->Caption(), "Zarvo for Windows - NO DEALER SELECTED");
+    EXPECT_FALSE(Enabled(24857));
+    EXPECT_EQ(FileRows("TIRE"), 2);
+    EXPECT_EQ(frame::CURRENT_DLR_ID, 5);
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(DealerSelection, SearchEndedWithEscapeForgetsTheEarlierChoice) {
+    Search(ChooseRow(1));
+    EXPECT_EQ(selection_->TakenOver(), 12);
+    Search(Escape());
+    EXPECT_EQ(selection_->TakenOver(), 0);
+    EXPECT_EQ(selection_->MNAME().AsText(), "");
+    Click("PBACCEPT");
+    EXPECT_EQ(shell_->Caption(), "Zarvo for Windows - NO DEALER SELECTED");
+    EXPECT_EQ(FileRows("ETCH"), 2);
+    EXPECT_EQ(frame::CURRENT_DLR_ID, 5);
+}
+
+TEST_F(DealerSelection, EnterWithoutASelectedRowChoosesNothing) {
+    Search([](dealers::SEARCHDEALER& list) { Key(list.List()->Handle(), Qt::Key_Return); });
+    EXPECT_EQ(selection_->TakenOver(), 0);
+}
+
+TEST_F(DealerSelection, AcceptIsRefusedWhileAContractTableIsInUse) {
+    Search(ChooseRow(1));
+    {
+        rdd::DBSERVER held("TIRE");  // a contract window of this program has it open
+        ASSERT_FALSE(held.Status());
+        Click("PBACCEPT");
+        ASSERT_EQ(boxes_.Shown().size(), 1u);
+        EXPECT_EQ(boxes_.Shown()[0].caption, "Information");
+        const std::string& text = boxes_.Shown()[0].text;
+        EXPECT_NE(text.find("TIRE"), std::string::npos) << text;
+        EXPECT_EQ(text.find("ETCH"), std::string::npos) << text;
+        for (const char* t : {"ETCH", "TIRE", "COOLSOURCE"}) EXPECT_EQ(FileRows(t), 2) << t;
+        EXPECT_EQ(frame::CURRENT_DLR_ID, 5);
+        EXPECT_EQ(shell_->Caption(), "Zarvo for Windows - FIRST MOTORS");
+        EXPECT_TRUE(IsOpen());
+    }
+    Click("PBACCEPT");
+    EXPECT_EQ(frame::CURRENT_DLR_ID, 12);
+    EXPECT_EQ(FileRows("TIRE"), 0);
+}
+
+TEST_F(DealerSelection, AcceptIsRefusedWhileAnotherWorkstationHoldsTheEtchTable) {
+    Search(ChooseRow(2));
+    Holder holder("ETCH", true, [](rdd::DBSERVER&) { return true; });
+    ASSERT_TRUE(holder.Holding());
+    Click("PBACCEPT");
+    ASSERT_EQ(boxes_.Shown().size(), 1u);
+    EXPECT_NE(boxes_.Shown()[0].text.find("ETCH"), std::string::npos);
+    EXPECT_EQ(FileRows("COOLSOURCE"), 2);
+    EXPECT_EQ(frame::CURRENT_DLR_ID, 5);
+}
+
+TEST_F(DealerSelection, ListShowsVisibleDealersByNumber) {
+    {
+        rdd::DBSERVER t("NAME");
+        t.GoTop();  // dealer 5, in number order
+        t.Delete();
+        t.Commit();
+    }
+    AddDealer(2, "EARLY BIRD", "");
+    Search(Escape());
+    EXPECT_EQ(listRows_, 3);
+    EXPECT_EQ(listNumbers_, (std::vector<std::string>{"2", "12", "20"}));
+}
+
+TEST_F(DealerSelection, ListOfADealerTableThatDoesNotOpenIsEmptyAndCanBeLeft) {
+    std::remove(rdd::FILESPEC("Name.dbf").Resolve().c_str());
+    Search([](dealers::SEARCHDEALER& list) {
+        list.List()->SelectItem(0);
+        Key(list.List()->Handle(), Qt::Key_Return);
+    });
+    EXPECT_EQ(listRows_, 0);
+    EXPECT_EQ(selection_->TakenOver(), 0);
+    EXPECT_TRUE(IsOpen());
+}
+
+TEST_F(DealerSelection, ColumnsAreAsWideAsTheWiderOfHeaderAndContent) {
+    AddDealer(21, "A DEALER NAME WIDER THAN ITS HEADER", "");
+    int idWidth = 0, nameWidth = 0, idHeader = 0, nameContent = 0;
+    Search([&](dealers::SEARCHDEALER& list) {
+        QTreeWidget* tree = list.List()->List();
+        idWidth = tree->columnWidth(0);
+        nameWidth = tree->columnWidth(1);
+        idHeader = tree->header()->fontMetrics().horizontalAdvance(QStringLiteral("ID Number"));
+        nameContent = tree->fontMetrics().horizontalAdvance(QStringLiteral("A DEALER NAME WIDER THAN ITS HEADER"));
+        Key(tree, Qt::Key_Escape);
+    });
+    EXPECT_GE(idWidth, idHeader);
+    EXPECT_LT(idWidth, idHeader + 40);
+    EXPECT_GE(nameWidth, nameContent);
+    EXPECT_LT(nameWidth, nameContent + 40);
+}
+
+}  // namespace
+}  // namespace frametest

@@ -1,0 +1,85 @@
+// The dealer edit window: every dealer in number order, its columns,
+// corrections that reach the file, and Ctrl+D.
+#include "frame_fixture.h"
+
+#include "frame/forms/browse_form.h"
+#include "frame/shell.h"
+
+#include "gui/databrowser.h"
+#include "tables/name.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTableView>
+
+namespace frametest {
+namespace {
+
+class EditDealer : public FrameTest {
+protected:
+    EditDealer() {
+        AddDealer(20, "THIRD CARS", "33");
+        AddDealer(3, "FIRST MOTORS", "11");
+        AddDealer(12, "BAYSIDE AUTO", "AB12");
+        shell_ = new frame::STANDARDSHELLWINDOW(nullptr);
+        shell_->Show();
+        shell_->MenuCommand(24881);  // Edit, "Dealer"
+        for (gui::WINDOW* w : shell_->ChildWindows())
+            if (auto* b = dynamic_cast<forms::BROWSEWINDOW*>(w)) window_ = b;
+        if (window_) browser_ = window_->Browser();
+    }
+    ~EditDealer() override {
+        shell_->Destroy();
+        Settle();
+    }
+    std::string Cell(int row, int col) const {
+        QAbstractItemModel* m = browser_->View()->model();
+        return rt::RTrim(m->data(m->index(row, col), Qt::DisplayRole).toString().toStdString());
+    }
+
+    frame::STANDARDSHELLWINDOW* shell_ = nullptr;
+    forms::BROWSEWINDOW* window_ = nullptr;
+    gui::DATABROWSER* browser_ = nullptr;
+};
+
+TEST_F(EditDealer, ListsTheDealersByNumberWithoutTheNumber) {
+    ASSERT_NE(browser_, nullptr);
+    EXPECT_EQ(window_->Name(), "EDIT_DEALER");
+    EXPECT_EQ(window_->Caption(), "DataWindow Caption");
+    EXPECT_FALSE(window_->EnterMovesToNextField());
+    const char* fields[] = {"NAME", "ADDRESS", "CSZ", "PHONE", "CNA", "ETCH_ID"};
+    const char* captions[] = {"Name:", "Address:", "Csz:", "Phone:", "CNA No", "Etch ID#"};
+    const int widths[] = {31, 30, 24, 20, 12, 13};
+    ASSERT_EQ(browser_->ColumnCount(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(browser_->GetColumn(i + 1)->FieldName(), fields[i]);
+        EXPECT_EQ(browser_->GetColumn(i + 1)->Caption(), captions[i]);
+        EXPECT_EQ(browser_->GetColumn(i + 1)->Width(), widths[i]);
+    }
+    ASSERT_EQ(browser_->RowCount(), 3);
+    EXPECT_EQ(Cell(0, 0), "FIRST MOTORS");
+    EXPECT_EQ(Cell(1, 0), "BAYSIDE AUTO");
+    EXPECT_EQ(Cell(2, 0), "THIRD CARS");
+}
+
+TEST_F(EditDealer, CorrectionReachesTheFileAndCtrlDDeletes) {
+    ASSERT_NE(browser_, nullptr);
+    QAbstractItemModel* m = browser_->View()->model();
+    EXPECT_TRUE(m->setData(m->index(1, 1), QStringLiteral("9 HARBOR RD"), Qt::EditRole));
+    {
+        tables::NAME t(rt::Value(), rt::Value(true), rt::Value(true));
+        ASSERT_TRUE(t.Seek(rt::Value(12)));
+        EXPECT_EQ(rt::RTrim(t.FieldGet("ADDRESS").AsText()), "9 HARBOR RD");
+    }
+    browser_->SetCurrentRow(0);
+    browser_->View()->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_D, Qt::ControlModifier);
+    QApplication::sendEvent(browser_->View(), &press);
+    EXPECT_TRUE(boxes_.Shown().empty());
+    EXPECT_EQ(browser_->RowCount(), 2);
+    EXPECT_EQ(VisibleRows("NAME"), 2);
+    EXPECT_EQ(FileRows("NAME"), 3);
+}
+
+}  // namespace
+}  // namespace frametest
