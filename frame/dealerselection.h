@@ -1,7 +1,8 @@
 #pragma once
-// The dealer selection dialog, over the shell. Accept with no dealer taken
-// over from the search, and Cancel, end the selection without a dealer:
-// the no-dealer menu items are disabled and the caption says so.
+// The frame's own dealer selection dialog, over the shell, for a program
+// that registers no "DEALERSELECTION" window class. Accept with no dealer
+// taken over from the search, and Cancel, end the selection without a
+// dealer: the no-dealer menu items are disabled and the caption says so.
 #include "gui/datadialog.h"
 
 #include <optional>

@@ -5,6 +5,7 @@
 #include "frame/mainmenu.h"
 #include "frame/msgbox.h"
 
+#include "gui/registry.h"
 #include "gui/seams.h"
 #include "rdd/dbserver.h"
 #include "runtime/settings.h"
@@ -49,7 +50,12 @@ void STANDARDSHELLWINDOW::FILEEXIT() { EndWindow(); }
 void STANDARDSHELLWINDOW::WINDOWCASCADE() { Arrange(1); }
 void STANDARDSHELLWINDOW::WINDOWTILE() { Arrange(2); }
 
-void STANDARDSHELLWINDOW::SELECTDEALER() { (new DEALERSELECTION(this))->Show(); }
+void STANDARDSHELLWINDOW::SELECTDEALER() {
+    // The dealer selection registered by name, else the frame's own.
+    gui::WindowFactory make = gui::FindWindowClass("DEALERSELECTION");
+    gui::WINDOW* selection = make ? make(this) : new DEALERSELECTION(this);
+    selection->Show();
+}
 
 bool STANDARDSHELLWINDOW::QUERYCLOSE() {
     SHELLWINDOW::QUERYCLOSE();

@@ -4,7 +4,6 @@
 #include "picture.h"
 
 #include "frame/about.h"
-#include "frame/dealerselection.h"
 #include "frame/shell.h"
 #include "frame/splash.h"
 #include "frame/startup.h"
@@ -58,9 +57,9 @@ int main(int argc, char** argv) {
     ok = screenshots::Save(screenshots::Framed(about->Handle()), folder, "about.png") && ok;
     delete about;
 
-    auto* selection = new frame::DEALERSELECTION(shell);
-    selection->Show();
+    shell->SELECTDEALER();
     Settle();
+    gui::WINDOW* selection = shell->ChildWindows().back();
     ok = screenshots::Save(screenshots::Framed(selection->Handle()), folder, "dealer-selection.png") && ok;
     selection->Destroy();
 
