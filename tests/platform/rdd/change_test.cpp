@@ -29,6 +29,21 @@ TEST_F(Change, AppendAddsABlankRowThatCommitPutsOnDisk) {
     EXPECT_EQ(bytes.size(), 32u + 11 * 32 + 1 + 3 * 101 + 1);
 }
 
+TEST_F(Change, NoRowNoChange) {
+    MakeEtch(2);
+    DBSERVER t("ETCH", false);
+    t.GoBottom();
+    t.SkipNext();
+    ASSERT_TRUE(t.Eof());
+    EXPECT_FALSE(t.FieldPut("LNAME", rt::Value("GHOST")));
+    EXPECT_EQ(t.Status()->Description(), "ETCH.DBF has no current record");
+    EXPECT_FALSE(t.Delete());
+    EXPECT_FALSE(t.RLock());
+    EXPECT_EQ(t.RecCount(), 2);
+    t.Close();
+    EXPECT_EQ(ReadBytes("ETCH.DBF").size(), 32u + 11 * 32 + 1 + 2 * 101 + 1);
+}
+
 TEST_F(Change, DeleteAndRecallMarkTheRow) {
     MakeEtch(3);
     {
