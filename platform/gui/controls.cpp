@@ -301,6 +301,8 @@ void GROUPBOX::TextValue(const std::string& text) {
 COMBOBOXEX::COMBOBOXEX(WINDOW* owner, const TemplateItem& item)
     : CONTROL(owner, item, new QComboBox(owner->Form())) {
     Combo()->setObjectName(ToQt(item.name.empty() ? "COMBOBOXEX" : item.name));
+    // A template's combo height holds its drop-down list; the box is one line.
+    Combo()->resize(Combo()->width(), Combo()->sizeHint().height());
     QObject::connect(Combo(), qOverload<int>(&QComboBox::activated), Combo(), [this](int) { Edited(); });
 }
 

@@ -112,6 +112,18 @@ TEST_F(DataWindowTest, ARowLockedElsewhereKeepsItsValue) {
     EXPECT_EQ(Stored(1, "AMT"), "12.50");
 }
 
+TEST_F(DataWindowTest, ComboBoxesFillFromTheVisibleRows) {
+    TestForm w(nullptr, "TestData");
+    auto* pick = static_cast<gui::COMBOBOXEX*>(w.Control("MPICK"));
+    pick->FillUsing(*server, "AMT", "NAME");
+    ASSERT_EQ(pick->ItemCount(), 3);  // not the deleted row
+    EXPECT_TRUE(pick->Value().IsNil());
+    pick->Value(rt::Value::Decimal(7.25, 2));
+    EXPECT_EQ(pick->TextValue(), "DEE");
+    EXPECT_EQ(w.FieldGet("MPICK"), rt::Value::Decimal(7.25, 2));
+    EXPECT_LT(pick->Handle()->height(), w.DialogRect(0, 0, 0, 18).height());  // one line, not the list
+}
+
 class BrowseTest : public DataWindowTest {
 protected:
     TestForm* MakeBrowseWindow(QObject* owner) {

@@ -51,6 +51,7 @@ const gui::Registration data(gui::DialogTemplate{
         {.id = 102, .kind = ControlKind::SingleLineEdit, .name = "BORN", .x = 50, .y = 35, .width = 60, .height = 12},
         {.id = 103, .kind = ControlKind::SingleLineEdit, .name = "MNOTE", .x = 50, .y = 50, .width = 60, .height = 12},
         {.id = 104, .kind = ControlKind::PushButton, .name = "PBOK", .text = "OK", .x = 140, .y = 62, .width = 50, .height = 14},
+        {.id = 105, .kind = ControlKind::ComboBoxEx, .name = "MPICK", .x = 5, .y = 62, .width = 60, .height = 18},
     }});
 
 const gui::Registration list(gui::DialogTemplate{

@@ -4,6 +4,7 @@
 
 #include "gui/cp1252.h"
 #include "gui/resource.h"
+#include "gui/opendialog.h"
 #include "gui/seams.h"
 
 #include <QLabel>
@@ -171,6 +172,35 @@ TEST_F(WindowTest, PointsOfCodeMadeControlsCountFromTheBottom) {
     const QString html = static_cast<QLabel*>(link->Handle())->text();
     EXPECT_TRUE(html.contains("<a href=\"mailto:x@y.example\">x@y.example</a>"));
     EXPECT_TRUE(html.contains("&amp; &lt;b&gt;not bold&lt;/b&gt;"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowTest, TheFocusSetBeforeAChildWindowIsShownHoldsWhenItShows) {
+    guitest::TestShell shell;
+    shell.Show();
+    ASSERT_TRUE(guitest::Activate(shell.Handle()));
+    auto* w = new TestForm(&shell);
+    w->Control("MAMT")->SetFocus();  // as POSTINIT does, before Show
+    w->Show();
+    Settle();
+    EXPECT_TRUE(w->Control("MAMT")->HasFocus());
+}
+
+TEST_F(WindowTest, FileDialogsAnswerThroughTheSeam) {
+    gui::testing::ScriptedFileDialogs files;
+    files.Answer("/data/in.csv");
+    gui::OPENDIALOG dialog(nullptr, "*.csv;*.txt");
+    dialog.Caption("Import");
+    EXPECT_TRUE(dialog.Show());
+    EXPECT_EQ(dialog.FileName(), "/data/in.csv");
+    ASSERT_EQ(files.Shown().size(), 1u);
+    EXPECT_EQ(files.Shown()[0].caption, "Import");
+    EXPECT_EQ(files.Shown()[0].filters, (std::vector<std::string>{"*.csv", "*.txt"}));
+    EXPECT_FALSE(dialog.Show());  // nothing more scripted: Cancel
+    EXPECT_EQ(dialog.FileName(), "");
 }
 
 }  // namespace
