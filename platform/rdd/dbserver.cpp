@@ -10,8 +10,6 @@
 
 namespace rdd {
 
-HYPERLABEL MakeStatus(std::string text);
-
 DBSERVER::DBSERVER() : s_(std::make_unique<State>(&status_)) {}
 
 DBSERVER::DBSERVER(std::string_view file, std::optional<bool> shared, bool readOnly, std::string_view driver)

@@ -15,6 +15,9 @@
 
 namespace rdd {
 
+// The status that a failure leaves: its text as caption and description.
+HYPERLABEL MakeStatus(std::string text);
+
 // An attached index file and the key it keeps.
 struct Order {
     std::string name;   // the file's base name as on disk

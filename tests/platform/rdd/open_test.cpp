@@ -1,8 +1,6 @@
 // Opening tables: names, modes, failures and the inert object they leave.
 #include "rdd_fixture.h"
 
-#include "rdd/field_codec.h"
-
 namespace rdd::testing {
 namespace {
 
@@ -197,7 +195,6 @@ TEST_F(Open, FieldsFoundByNameWhateverTheirOrderInTheFile) {
 }
 
 TEST_F(Open, CreateRefusesBadFields) {
-    struct Case { std::vector<DbField> fields; };
     for (const auto& fields : std::vector<std::vector<DbField>>{
              {}, {{"1ST", 'C', 5, 0}}, {{"TOO_LONG_NAME", 'C', 5, 0}}, {{"A", 'C', 0, 0}},
              {{"A", 'N', 5, 4}}, {{"A", 'D', 6, 0}}, {{"A", 'M', 10, 0}}, {{"A", 'C', 1, 0}, {"a", 'C', 1, 0}}}) {
