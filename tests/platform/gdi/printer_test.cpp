@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include "gdi/dc.h"
 #include "gdi/objects.h"
@@ -22,7 +23,8 @@ std::string run(const std::string& command) {
 }
 
 TEST(PrinterTest, EachPrinterPageIsOnePdfPageWithSearchableText) {
-  std::string pdf = (std::filesystem::temp_directory_path() / "qgdi_printer_test.pdf").string();
+  std::string pdf = (std::filesystem::temp_directory_path() /
+                     ("qgdi_printer_test_" + std::to_string(getpid()) + ".pdf")).string();
   HDC dc = CreatePrinterDC(pdf, 2550, 3300, 300, 300);
   ASSERT_NE(dc, 0u);
   EXPECT_EQ(StartPage(dc), 0);  // no document yet
