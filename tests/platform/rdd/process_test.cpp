@@ -2,6 +2,8 @@
 // a writer killed at an arbitrary moment.
 #include "rdd_fixture.h"
 
+#include "rdd/ntx/ntx_index.h"
+
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -149,6 +151,54 @@ TEST_F(Processes, SimultaneousAppendsLoseAndDoubleNoRow) {
     }
     for (int who = 1; who <= kChildren; ++who) EXPECT_EQ(seen[who].size(), size_t(kRows)) << who;
     EXPECT_EQ(ReadBytes("LOG.DBF").size(), 32u + 64 + 1 + (3 + kChildren * kRows) * 8 + 1);
+}
+
+TEST_F(Processes, SimultaneousWritersKeepASharedIndexExact) {
+    Make("LOG.DBF", {{"WHO", 'C', 2, 0}, {"SEQ", 'C', 5, 0}});
+    {
+        DBSERVER t("LOG", false);
+        ASSERT_TRUE(t.CreateIndex(FILESPEC("SEQ.NTX"), "SEQ+WHO"));
+    }
+    constexpr int kChildren = 3, kRows = 150;
+    std::vector<std::unique_ptr<Child>> children;
+    for (int who = 1; who <= kChildren; ++who) {
+        children.push_back(std::make_unique<Child>([who](int goFd, int) {
+            DBSERVER t("LOG");
+            if (t.Status() || !t.SetIndex("SEQ.NTX")) return 1;
+            Child::WaitGo(goFd);
+            long previous = 0;
+            for (int seq = 1; seq <= kRows; ++seq) {
+                if (!t.Append() || !t.FieldPut("WHO", rt::Value(std::to_string(who))) ||
+                    !t.FieldPut("SEQ", rt::Value(std::to_string(seq))))
+                    return 2;
+                long appended = t.RecNo();
+                if (seq % 3 == 0) {  // change a key of this child's row before
+                    t.GoTo(previous);
+                    if (!t.RLock() || !t.FieldPut("SEQ", rt::Value(std::to_string(seq + 1000)))) return 3;
+                }
+                previous = appended;
+            }
+            return t.Commit() ? 0 : 4;
+        }));
+    }
+    for (auto& c : children) c->Go();
+    for (auto& c : children) EXPECT_EQ(c->Wait(), 0);
+
+    DBSERVER t("LOG", false);
+    ASSERT_TRUE(t.SetIndex("SEQ.NTX"));
+    ASSERT_TRUE(t.CreateIndex(FILESPEC("CHECK.NTX"), "SEQ+WHO"));
+    std::string error;
+    auto shared = ntx::NtxIndex::Open("SEQ.NTX", true, &error);
+    auto rebuilt = ntx::NtxIndex::Open("CHECK.NTX", true, &error);
+    ASSERT_TRUE(shared && rebuilt) << error;
+    EXPECT_TRUE(shared->Verify(&error)) << error;
+    auto a = shared->All(), b = rebuilt->All();
+    ASSERT_EQ(a.size(), size_t(kChildren * kRows));
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].key, b[i].key) << i;
+        EXPECT_EQ(a[i].recno, b[i].recno) << i;
+    }
 }
 
 TEST_F(Processes, AWriterKilledMidWayLeavesEveryCommittedRow) {
