@@ -1,6 +1,8 @@
 // screenshots <folder>: renders the program's windows offscreen into PNG
 // files in the folder, for people to look at: the shell with its File menu
-// open, the About box, the start-up picture and the dealer selection.
+// open, the About box, the start-up picture, the dealer selection and the
+// other dealer windows.
+#include "dealer_windows.h"
 #include "picture.h"
 
 #include "frame/about.h"
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
     gui::WINDOW* selection = shell->ChildWindows().back();
     ok = screenshots::Save(screenshots::Framed(selection->Handle()), folder, "dealer-selection.png") && ok;
     selection->Destroy();
+    ok = screenshots::SaveDealerWindows(shell, folder) && ok;
 
     auto* splash = new frame::SPLASHSCREEN(nullptr);
     splash->Show();
