@@ -32,15 +32,19 @@ protected:
             t.FieldPut("B", rt::Value(i));
         });
     }
+    // T.DBF with the case's patch applied.
+    void MakePatchedT() {
+        MakeT();
+        std::string bytes = ReadBytes("T.DBF");
+        GetParam().patch(bytes);
+        WriteBytes("T.DBF", bytes);
+    }
 };
 
 class DamagedFiles : public TableFiles {};
 
 TEST_P(DamagedFiles, FailToOpenWithAClearStatus) {
-    MakeT();
-    std::string bytes = ReadBytes("T.DBF");
-    GetParam().patch(bytes);
-    WriteBytes("T.DBF", bytes);
+    MakePatchedT();
     DBSERVER t("T");
     ASSERT_NE(t.Status(), nullptr);
     EXPECT_EQ(t.Status()->Description(), "T.DBF is not a valid table");
@@ -67,10 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedFiles, ::testing::Values(
 class ForeignFiles : public TableFiles {};
 
 TEST_P(ForeignFiles, OpenAndReadEveryRow) {
-    MakeT();
-    std::string bytes = ReadBytes("T.DBF");
-    GetParam().patch(bytes);
-    WriteBytes("T.DBF", bytes);
+    MakePatchedT();
     DBSERVER t("T");
     ASSERT_EQ(t.Status(), nullptr) << t.Status()->Description();
     EXPECT_EQ(t.RecCount(), 2);
