@@ -12,7 +12,6 @@
 
 #include "gui/controls.h"
 #include "gui/menu.h"
-#include "gui/registry.h"
 #include "rdd/filespec.h"
 
 #include <QApplication>
@@ -83,12 +82,13 @@ protected:
         shell_->Destroy();
         Settle();
     }
+    // Edit, "Select Dealer for Session".
     void Open() {
-        gui::WindowFactory make = gui::FindWindowClass("DEALERSELECTION");
-        ASSERT_TRUE(make);
-        selection_ = dynamic_cast<dealers::DEALERSELECTION*>(make(shell_));
+        shell_->MenuCommand(24883);
+        selection_ = nullptr;
+        for (gui::WINDOW* w : shell_->ChildWindows())
+            if (auto* s = dynamic_cast<dealers::DEALERSELECTION*>(w)) selection_ = s;
         ASSERT_NE(selection_.data(), nullptr);
-        selection_->Show();
     }
     // Clicks Search and, while the list is open, does `action` in it.
     void Search(const ListAction& action) {

@@ -59,6 +59,8 @@ struct StampCase {
     const char* stamp;
 };
 
+void PrintTo(const StampCase& c, std::ostream* os) { *os << c.stamp; }
+
 class MonthYear : public ::testing::TestWithParam<StampCase> {};
 
 TEST_P(MonthYear, RunsMonthDayAndYearTogether) {
@@ -70,7 +72,12 @@ TEST_P(MonthYear, RunsMonthDayAndYearTogether) {
 INSTANTIATE_TEST_SUITE_P(Dates, MonthYear,
                          ::testing::Values(StampCase{2006, 3, 7, "372006"}, StampCase{2006, 12, 21, "12212006"},
                                            StampCase{2006, 1, 11, "1112006"}, StampCase{2006, 11, 1, "1112006"},
-                                           StampCase{2006, 10, 25, "10252006"}, StampCase{0, 0, 0, "000"}));
+                                           StampCase{2006, 10, 25, "10252006"}, StampCase{0, 0, 0, "000"}),
+                         [](const ::testing::TestParamInfo<StampCase>& info) {
+                             const StampCase& c = info.param;
+                             return c.year ? "Day" + std::to_string(c.day) + "Month" + std::to_string(c.month)
+                                           : std::string("EmptyDate");
+                         });
 
 class MakeFileName : public ::testing::Test {
 protected:

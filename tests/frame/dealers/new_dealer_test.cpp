@@ -94,6 +94,8 @@ struct MissingEntry {
     const char *name, *address, *csz, *message, *focus;
 };
 
+void PrintTo(const MissingEntry& e, std::ostream* os) { *os << e.focus; }
+
 class NewDealerChecks : public NewDealer, public ::testing::WithParamInterface<MissingEntry> {};
 
 TEST_P(NewDealerChecks, StopAtTheFirstMissingEntry) {
@@ -112,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NewDealerChecks,
     ::testing::Values(MissingEntry{"", "", "", "Dealer Name needs to be filled in!", "MNAME"},
                       MissingEntry{"ACME", "  ", "X", "Address needs to be filled in!", "MADDRESS"},
-                      MissingEntry{"ACME", "1 MAIN", "", "City State and Zip needs to be filled in!", "MCSZ"}));
+                      MissingEntry{"ACME", "1 MAIN", "", "City State and Zip needs to be filled in!", "MCSZ"}),
+    [](const ::testing::TestParamInfo<MissingEntry>& info) { return std::string(info.param.focus); });
 
 TEST_F(NewDealer, CounterAt999RefusesInsteadOfWrapping) {
     SetCounter(999);

@@ -135,6 +135,8 @@ struct CheckCase {
     const char* focus;
 };
 
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+
 class AddFormChecks : public AddForm, public ::testing::WithParamInterface<CheckCase> {};
 
 TEST_P(AddFormChecks, FirstFailingCheckIsTheOnlyOneReported) {

@@ -135,6 +135,8 @@ struct BadEntry {
     const char* message;
 };
 
+void PrintTo(const BadEntry& e, std::ostream* os) { *os << e.text; }
+
 class BrowseFormBadEntries : public BrowseForm, public ::testing::WithParamInterface<BadEntry> {};
 
 TEST_P(BrowseFormBadEntries, AreRefusedWithAnErrorAndLeaveTheRow) {
@@ -151,7 +153,10 @@ TEST_P(BrowseFormBadEntries, AreRefusedWithAnErrorAndLeaveTheRow) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrowseFormBadEntries,
                          ::testing::Values(BadEntry{kAmount, "12x", "That is not a valid number."},
-                                           BadEntry{kDate, "13/45/2006", "That is not a valid date."}));
+                                           BadEntry{kDate, "13/45/2006", "That is not a valid date."}),
+                         [](const ::testing::TestParamInfo<BadEntry>& info) {
+                             return std::string(info.param.col == kAmount ? "Number" : "Date");
+                         });
 
 TEST_F(BrowseForm, CellEditOfARowLockedElsewhereRevertsAndSaysItIsInUse) {
     AddThree();
