@@ -15,68 +15,59 @@ const gui::Registration searchWindow(gui::DialogTemplate{
          .height = 240},
     }});
 
-// A label and its entry field on one line.
+// The dealer forms: labels at the left, each entry field to the right of its label.
 constexpr int kLabelX = 8, kLabelW = 46, kEditX = 58;
+
+gui::TemplateItem Label(int id, const char* name, const char* text, int y) {
+    return {.id = id, .kind = ControlKind::FixedText, .name = name, .text = text, .x = kLabelX, .y = y + 2,
+            .width = kLabelW, .height = 12};
+}
+
+gui::TemplateItem Entry(int id, const char* name, int y, int width, const char* spec, const char* help,
+                        const char* caption, const char* picture = "") {
+    return {.id = id, .kind = ControlKind::SingleLineEdit, .name = name, .x = kEditX, .y = y, .width = width,
+            .height = 13, .fieldSpec = spec, .picture = picture, .helpContext = help, .caption = caption};
+}
+
+gui::TemplateItem Button(int id, const char* name, const char* text, int x, int y) {
+    return {.id = id, .kind = ControlKind::PushButton, .name = name, .text = text, .x = x, .y = y, .width = 54,
+            .height = 14};
+}
 
 const gui::Registration newDealer(gui::DialogTemplate{
     "New_Dealer", "", 278, 154, 0, "MS Shell Dlg", 8,
     {
-        {.id = 100, .kind = ControlKind::FixedText, .name = "SC_NAME", .text = "Name:", .x = kLabelX, .y = 12,
-         .width = kLabelW, .height = 12},
-        {.id = 101, .kind = ControlKind::FixedText, .name = "SC_ADDRESS", .text = "Address:", .x = kLabelX, .y = 30,
-         .width = kLabelW, .height = 12},
-        {.id = 102, .kind = ControlKind::FixedText, .name = "SC_CSZ", .text = "Csz:", .x = kLabelX, .y = 48,
-         .width = kLabelW, .height = 12},
-        {.id = 103, .kind = ControlKind::FixedText, .name = "SC_PHONE", .text = "Phone:", .x = kLabelX, .y = 66,
-         .width = kLabelW, .height = 12},
-        {.id = 104, .kind = ControlKind::SingleLineEdit, .name = "MNAME", .x = kEditX, .y = 10, .width = 180,
-         .height = 13, .fieldSpec = "NAME_NAME", .helpContext = "Name_NAME", .caption = "Name:"},
-        {.id = 105, .kind = ControlKind::SingleLineEdit, .name = "MADDRESS", .x = kEditX, .y = 28, .width = 160,
-         .height = 13, .fieldSpec = "NAME_ADDRESS", .helpContext = "Name_ADDRESS", .caption = "Address:"},
-        {.id = 106, .kind = ControlKind::SingleLineEdit, .name = "MCSZ", .x = kEditX, .y = 46, .width = 160,
-         .height = 13, .fieldSpec = "NAME_CSZ", .helpContext = "Name_CSZ", .caption = "Csz:"},
-        {.id = 107, .kind = ControlKind::SingleLineEdit, .name = "MPHONE", .x = kEditX, .y = 64, .width = 70,
-         .height = 13, .fieldSpec = "NAME_PHONE", .helpContext = "Name_PHONE", .caption = "Phone:"},
-        {.id = 108, .kind = ControlKind::SingleLineEdit, .name = "MCNA", .x = kEditX, .y = 82, .width = 60,
-         .height = 13, .fieldSpec = "NAME_CNA", .helpContext = "Name_CNA", .caption = "Cna:"},
-        {.id = 109, .kind = ControlKind::SingleLineEdit, .name = "METCH_ID", .x = kEditX, .y = 100, .width = 60,
-         .height = 13, .fieldSpec = "NAME_ETCH_ID", .picture = "@!", .caption = "Etch Id"},
-        {.id = 110, .kind = ControlKind::PushButton, .name = "PBACCEPT", .text = "Accept", .x = 150, .y = 130,
-         .width = 54, .height = 14},
-        {.id = 111, .kind = ControlKind::PushButton, .name = "PBCANCEL", .text = "Cancel", .x = 212, .y = 130,
-         .width = 54, .height = 14},
-        {.id = 112, .kind = ControlKind::FixedText, .name = "SC_CNA", .text = "CNA No", .x = kLabelX, .y = 84,
-         .width = kLabelW, .height = 12},
-        {.id = 113, .kind = ControlKind::FixedText, .name = "FIXEDTEXT5", .text = "Etch ID#", .x = kLabelX, .y = 102,
-         .width = kLabelW, .height = 12},
+        Label(100, "SC_NAME", "Name:", 10),
+        Label(101, "SC_ADDRESS", "Address:", 28),
+        Label(102, "SC_CSZ", "Csz:", 46),
+        Label(103, "SC_PHONE", "Phone:", 64),
+        Entry(104, "MNAME", 10, 180, "NAME_NAME", "Name_NAME", "Name:"),
+        Entry(105, "MADDRESS", 28, 160, "NAME_ADDRESS", "Name_ADDRESS", "Address:"),
+        Entry(106, "MCSZ", 46, 160, "NAME_CSZ", "Name_CSZ", "Csz:"),
+        Entry(107, "MPHONE", 64, 70, "NAME_PHONE", "Name_PHONE", "Phone:"),
+        Entry(108, "MCNA", 82, 60, "NAME_CNA", "Name_CNA", "Cna:"),
+        Entry(109, "METCH_ID", 100, 60, "NAME_ETCH_ID", "", "Etch Id", "@!"),
+        Button(110, "PBACCEPT", "Accept", 150, 130),
+        Button(111, "PBCANCEL", "Cancel", 212, 130),
+        Label(112, "SC_CNA", "CNA No", 82),
+        Label(113, "FIXEDTEXT5", "Etch ID#", 100),
     }});
 
 // The form of the dealer edit window; the window shows its grid instead.
 const gui::Registration editDealer(gui::DialogTemplate{
     "Edit_Dealer", "", 538, 196, 0, "MS Shell Dlg", 8,
     {
-        {.id = 100, .kind = ControlKind::FixedText, .name = "SC_NAME", .text = "Name:", .x = kLabelX, .y = 12,
-         .width = kLabelW, .height = 12},
-        {.id = 101, .kind = ControlKind::FixedText, .name = "SC_ADDRESS", .text = "Address:", .x = kLabelX, .y = 30,
-         .width = kLabelW, .height = 12},
-        {.id = 102, .kind = ControlKind::FixedText, .name = "SC_CSZ", .text = "Csz:", .x = kLabelX, .y = 48,
-         .width = kLabelW, .height = 12},
-        {.id = 103, .kind = ControlKind::FixedText, .name = "SC_PHONE", .text = "Phone:", .x = kLabelX, .y = 66,
-         .width = kLabelW, .height = 12},
-        {.id = 104, .kind = ControlKind::SingleLineEdit, .name = "NAME", .x = kEditX, .y = 10, .width = 180,
-         .height = 13, .fieldSpec = "NAME_NAME", .helpContext = "Name_NAME", .caption = "Name:"},
-        {.id = 105, .kind = ControlKind::SingleLineEdit, .name = "ADDRESS", .x = kEditX, .y = 28, .width = 160,
-         .height = 13, .fieldSpec = "NAME_ADDRESS", .helpContext = "Name_ADDRESS", .caption = "Address:"},
-        {.id = 106, .kind = ControlKind::SingleLineEdit, .name = "CSZ", .x = kEditX, .y = 46, .width = 160,
-         .height = 13, .fieldSpec = "NAME_CSZ", .helpContext = "Name_CSZ", .caption = "Csz:"},
-        {.id = 107, .kind = ControlKind::SingleLineEdit, .name = "PHONE", .x = kEditX, .y = 64, .width = 70,
-         .height = 13, .fieldSpec = "NAME_PHONE", .helpContext = "Name_PHONE", .caption = "Phone:"},
-        {.id = 108, .kind = ControlKind::FixedText, .name = "SC_CNA", .text = "Cna No", .x = kLabelX, .y = 84,
-         .width = kLabelW, .height = 12},
-        {.id = 109, .kind = ControlKind::SingleLineEdit, .name = "CNA", .x = kEditX, .y = 82, .width = 60,
-         .height = 13, .fieldSpec = "NAME_CNA", .helpContext = "Name_CNA", .caption = "CNA No"},
-        {.id = 110, .kind = ControlKind::SingleLineEdit, .name = "ETCH_ID", .x = kEditX, .y = 100, .width = 60,
-         .height = 13, .fieldSpec = "NAME_ETCH_ID", .caption = "Etch ID#"},
+        Label(100, "SC_NAME", "Name:", 10),
+        Label(101, "SC_ADDRESS", "Address:", 28),
+        Label(102, "SC_CSZ", "Csz:", 46),
+        Label(103, "SC_PHONE", "Phone:", 64),
+        Entry(104, "NAME", 10, 180, "NAME_NAME", "Name_NAME", "Name:"),
+        Entry(105, "ADDRESS", 28, 160, "NAME_ADDRESS", "Name_ADDRESS", "Address:"),
+        Entry(106, "CSZ", 46, 160, "NAME_CSZ", "Name_CSZ", "Csz:"),
+        Entry(107, "PHONE", 64, 70, "NAME_PHONE", "Name_PHONE", "Phone:"),
+        Label(108, "SC_CNA", "Cna No", 82),
+        Entry(109, "CNA", 82, 60, "NAME_CNA", "Name_CNA", "CNA No"),
+        Entry(110, "ETCH_ID", 100, 60, "NAME_ETCH_ID", "", "Etch ID#"),
     }});
 
 }  // namespace

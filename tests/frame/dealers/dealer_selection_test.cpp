@@ -8,7 +8,6 @@
 #include "frame/dealers/lookups.h"
 #include "frame/dealers/search_window.h"
 #include "frame/session.h"
-#include "frame/shell.h"
 
 #include "gui/controls.h"
 #include "gui/menu.h"
@@ -71,23 +70,18 @@ protected:
         for (const char* t : {"ETCH", "TIRE", "COOLSOURCE"}) AddContracts(t, 2, 5);
         frame::CURRENT_DLR_ID = 5;
         frame::CURRENT_ETCH_ID = "11";
-        shell_ = new frame::STANDARDSHELLWINDOW(&app_);
-        shell_->Show();
+        shell_ = Shell(&app_);
         shell_->Caption("Zarvo for Windows - FIRST MOTORS");
         Open();
     }
     ~DealerSelection() override {
         frame::CURRENT_DLR_ID = 0;
         frame::CURRENT_ETCH_ID.clear();
-        shell_->Destroy();
-        Settle();
     }
     // Edit, "Select Dealer for Session".
     void Open() {
         shell_->MenuCommand(24883);
-        selection_ = nullptr;
-        for (gui::WINDOW* w : shell_->ChildWindows())
-            if (auto* s = dynamic_cast<dealers::DEALERSELECTION*>(w)) selection_ = s;
+        selection_ = ChildOfShell<dealers::DEALERSELECTION>();
         ASSERT_NE(selection_.data(), nullptr);
     }
     // Clicks Search and, while the list is open, does `action` in it.

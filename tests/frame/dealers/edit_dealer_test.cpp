@@ -3,7 +3,6 @@
 #include "frame_fixture.h"
 
 #include "frame/forms/browse_form.h"
-#include "frame/shell.h"
 
 #include "gui/databrowser.h"
 #include "tables/name.h"
@@ -21,23 +20,15 @@ protected:
         AddDealer(20, "THIRD CARS", "33");
         AddDealer(3, "FIRST MOTORS", "11");
         AddDealer(12, "BAYSIDE AUTO", "AB12");
-        shell_ = new frame::STANDARDSHELLWINDOW(nullptr);
-        shell_->Show();
-        shell_->MenuCommand(24881);  // Edit, "Dealer"
-        for (gui::WINDOW* w : shell_->ChildWindows())
-            if (auto* b = dynamic_cast<forms::BROWSEWINDOW*>(w)) window_ = b;
+        Shell()->MenuCommand(24881);  // Edit, "Dealer"
+        window_ = ChildOfShell<forms::BROWSEWINDOW>();
         if (window_) browser_ = window_->Browser();
-    }
-    ~EditDealer() override {
-        shell_->Destroy();
-        Settle();
     }
     std::string Cell(int row, int col) const {
         QAbstractItemModel* m = browser_->View()->model();
         return rt::RTrim(m->data(m->index(row, col), Qt::DisplayRole).toString().toStdString());
     }
 
-    frame::STANDARDSHELLWINDOW* shell_ = nullptr;
     forms::BROWSEWINDOW* window_ = nullptr;
     gui::DATABROWSER* browser_ = nullptr;
 };

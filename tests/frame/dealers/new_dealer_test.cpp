@@ -5,7 +5,6 @@
 
 #include "frame/dealers/dealer_counter.h"
 #include "frame/dealers/new_dealer.h"
-#include "frame/shell.h"
 
 #include "gui/controls.h"
 
@@ -21,15 +20,8 @@ const char* const kLockText = "Dealer Database in use by another user. Try again
 class NewDealer : public FrameTest {
 protected:
     NewDealer() {
-        shell_ = new frame::STANDARDSHELLWINDOW(nullptr);
-        shell_->Show();
-        shell_->MenuCommand(24868);  // File, "New Dealer"
-        for (gui::WINDOW* w : shell_->ChildWindows())
-            if (auto* d = dynamic_cast<dealers::NEW_DEALER*>(w)) window_ = d;
-    }
-    ~NewDealer() override {
-        shell_->Destroy();
-        Settle();
+        Shell()->MenuCommand(24868);  // File, "New Dealer"
+        window_ = ChildOfShell<dealers::NEW_DEALER>();
     }
     void Fill(const char* name, const char* address, const char* csz) {
         window_->Put("MNAME", name);
@@ -47,7 +39,6 @@ protected:
         return out;
     }
 
-    frame::STANDARDSHELLWINDOW* shell_ = nullptr;
     dealers::NEW_DEALER* window_ = nullptr;
 };
 

@@ -5,7 +5,6 @@
 
 #include "frame/forms/add_form.h"
 #include "frame/session.h"
-#include "frame/shell.h"
 
 #include "gui/controls.h"
 #include "gui/registry.h"
@@ -85,17 +84,10 @@ class AddForm : public FrameTest {
 protected:
     AddForm() {
         frame::CURRENT_DLR_ID = 12;
-        shell_ = new frame::STANDARDSHELLWINDOW(nullptr);
-        shell_->Show();
-        EXPECT_TRUE(shell_->DispatchEvent("TESTADD"));
-        for (gui::WINDOW* w : shell_->ChildWindows())
-            if (auto* a = dynamic_cast<forms::ADDWINDOW*>(w)) window_ = a;
+        EXPECT_TRUE(Shell()->DispatchEvent("TESTADD"));
+        window_ = ChildOfShell<forms::ADDWINDOW>();
     }
-    ~AddForm() override {
-        frame::CURRENT_DLR_ID = 0;
-        shell_->Destroy();
-        Settle();
-    }
+    ~AddForm() override { frame::CURRENT_DLR_ID = 0; }
 
     void Fill(const rt::Value& date, const rt::Value& name, double amount, double fwd, double turbo, double lux) {
         window_->Put("MAPP_DTE", date);
@@ -112,7 +104,6 @@ protected:
     }
     void Click(const char* button) { window_->ControlAs<gui::PUSHBUTTON>(button)->Click(); }
 
-    frame::STANDARDSHELLWINDOW* shell_ = nullptr;
     forms::ADDWINDOW* window_ = nullptr;
 };
 
@@ -279,7 +270,7 @@ TEST_F(AddForm, RefusedWriteShowsWhyRemovesTheRowAndKeepsTheEntries) {
 TEST_F(AddForm, ReinitVarsClearsOnlyItsFields) {
     forms::AddForm form = TestForm();
     form.reinitVars = {"MNAME"};
-    auto* w = new forms::ADDWINDOW(shell_, form);
+    auto* w = new forms::ADDWINDOW(Shell(), form);
     w->Show();
     w->Put("MAPP_DTE", kDay);
     w->Put("MNAME", "JONES");

@@ -4,7 +4,6 @@
 #include "frame_fixture.h"
 
 #include "frame/forms/browse_form.h"
-#include "frame/shell.h"
 
 #include "gui/databrowser.h"
 #include "gui/resource.h"
@@ -46,18 +45,11 @@ enum Col { kDealer, kDate, kName, kAmount };
 class BrowseForm : public FrameTest {
 protected:
     void Open() {
-        shell_ = new frame::STANDARDSHELLWINDOW(nullptr);
-        shell_->Show();
-        EXPECT_TRUE(shell_->DispatchEvent("TESTBROWSE"));
-        for (gui::WINDOW* w : shell_->ChildWindows())
-            if (auto* b = dynamic_cast<forms::BROWSEWINDOW*>(w)) window_ = b;
+        EXPECT_TRUE(Shell()->DispatchEvent("TESTBROWSE"));
+        window_ = ChildOfShell<forms::BROWSEWINDOW>();
         ASSERT_NE(window_, nullptr);
         browser_ = window_->Browser();
         ASSERT_NE(browser_, nullptr);
-    }
-    ~BrowseForm() override {
-        if (shell_) shell_->Destroy();
-        Settle();
     }
     // Three contracts: SMITH, JONES, BROWN.
     void AddThree() {
@@ -88,7 +80,6 @@ protected:
         QApplication::sendEvent(browser_->View(), &press);
     }
 
-    frame::STANDARDSHELLWINDOW* shell_ = nullptr;
     forms::BROWSEWINDOW* window_ = nullptr;
     gui::DATABROWSER* browser_ = nullptr;
 };

@@ -66,8 +66,18 @@ FrameTest::FrameTest() {
 }
 
 FrameTest::~FrameTest() {
+    if (shell_) shell_->Destroy();
+    Settle();
     for (QWidget* w : QApplication::topLevelWidgets()) w->close();
     Settle();
+}
+
+frame::STANDARDSHELLWINDOW* FrameTest::Shell(QObject* owner) {
+    if (!shell_) {
+        shell_ = new frame::STANDARDSHELLWINDOW(owner);
+        shell_->Show();
+    }
+    return shell_;
 }
 
 void FrameTest::AddDealer(long number, const std::string& name, const std::string& etchAccount) {

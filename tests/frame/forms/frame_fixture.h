@@ -4,10 +4,14 @@
 // counter at 0, the dealer and etch indexes built), the window library set
 // up offscreen as the program sets it up, message boxes answered and
 // recorded, and child processes that hold tables while a window works.
+#include "frame/shell.h"
+
 #include "gui/seams.h"
 #include "gui/testing.h"
 
 #include "rdd/dbserver.h"
+
+#include <QPointer>
 #include "runtime/settings.h"
 
 #include <gtest/gtest.h>
@@ -46,10 +50,25 @@ protected:
     static std::vector<std::string> Texts(const std::vector<gui::MessageBoxRequest>& boxes);
     // Lets queued window work run.
     static void Settle();
+    // The program's shell window, shown, made on first use; it closes
+    // without its exit questions when the test ends.
+    frame::STANDARDSHELLWINDOW* Shell(QObject* owner = nullptr);
+    // The last open child window of the shell that is a T.
+    template <class T>
+    T* ChildOfShell() const {
+        T* found = nullptr;
+        if (shell_)
+            for (gui::WINDOW* w : shell_->ChildWindows())
+                if (auto* t = dynamic_cast<T*>(w)) found = t;
+        return found;
+    }
 
     rt::SettingsGuard settings_;
     TableFolder folder_;
     gui::testing::ScriptedMessageBoxes boxes_;
+
+private:
+    QPointer<frame::STANDARDSHELLWINDOW> shell_;
 };
 
 // A child process that runs `body` (it must not touch windows): it may
