@@ -15,6 +15,9 @@
 namespace gdi {
 namespace {
 
+// Glyphs up to this many pixels to the em are drawn from cairo's glyph cache.
+constexpr int kLargestCachedGlyph = 256;
+
 int scaled(int units, int ppem, int unitsPerEm) { return int(std::lround(double(units) * ppem / unitsPerEm)); }
 
 Font* fontOf(DC& dc) { return ObjectOf<Font>(dc.st.font); }
@@ -97,7 +100,12 @@ bool drawText(HDC h, int x, int y, uint32_t options, const RECT* rect, const cha
     }
     cairo_set_font_face(cr, f->face->cairo);
     cairo_set_font_size(cr, f->ppem);
-    if (cairo_surface_has_show_text_glyphs(dc->surface)) {
+    if (f->ppem > kLargestCachedGlyph && dc->type != DC::Printer) {
+      // Large glyphs are filled as outlines: as cached images they would
+      // take memory by the square of their size.
+      cairo_glyph_path(cr, glyphs.data(), length);
+      cairo_fill(cr);
+    } else if (cairo_surface_has_show_text_glyphs(dc->surface)) {
       // Keep the text searchable in documents.
       std::string utf8;
       std::vector<cairo_text_cluster_t> clusters(static_cast<size_t>(length));

@@ -115,8 +115,10 @@ class MarkerTest : public TreskTest {
     PageRecord p = ctx.Page(uint32_t(ctx.Get(off::page)));
     auto bytes = Context::Block(p.textBlock);
     EXPECT_EQ(bytes.size(), p.textCount ? p.textCount + 1 : 0);
-    if (!bytes.empty()) EXPECT_EQ(bytes.back(), 0);
-    if (!bytes.empty()) bytes.pop_back();
+    if (!bytes.empty()) {
+      EXPECT_EQ(bytes.back(), 0);
+      bytes.pop_back();
+    }
     return bytes;
   }
 };

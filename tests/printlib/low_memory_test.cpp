@@ -28,7 +28,9 @@ class LowMemoryTest : public TreskTest {
     ctx.Set(off::memThreshold, threshold);
     ASSERT_EQ(t.pwInit(ctx.ptr(), 0, 0, 0, 0), 1);
     for (int i = 0; i < pages; ++i) {
-      if (i) ASSERT_EQ(t.pwNextPrevPage(ctx.ptr(), wnd.hwnd(), 0), 1);
+      if (i) {
+        ASSERT_EQ(t.pwNextPrevPage(ctx.ptr(), wnd.hwnd(), 0), 1);
+      }
       ASSERT_EQ(RecordText("page " + std::to_string(i)), 1);
       Box box{1, 2, 3, 4};
       ASSERT_EQ(t.pwRecordBox(ctx.ptr(), box.Bytes().data()), 1);

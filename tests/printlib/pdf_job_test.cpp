@@ -61,7 +61,9 @@ TEST_F(TreskTest, AThreePageJobPrintsThreePdfPagesWithTheirText) {
     EXPECT_NE(text.find(titles[page - 1]), std::string::npos) << text;
     EXPECT_NE(text.find("Page " + std::to_string(page) + " of 3"), std::string::npos) << text;
     for (int other = 1; other <= 3; ++other)
-      if (other != page) EXPECT_EQ(text.find(titles[other - 1]), std::string::npos);
+      if (other != page) {
+        EXPECT_EQ(text.find(titles[other - 1]), std::string::npos);
+      }
   }
   std::string prefix = (dir / "page").string();
   run("pdftoppm -gray -r 20 " + pdf + " " + prefix);

@@ -44,7 +44,9 @@ TEST_F(RecordingTest, APreviewJobKeepsEveryPageByteForByte) {
       ASSERT_EQ(t.pwRecordChart(ctx.ptr(), chart.Bytes().data()), 1);
       ASSERT_EQ(RecordText(" more"), 1);
     }
-    if (page < 2) ASSERT_EQ(t.pwNextPrevPage(ctx.ptr(), wnd.hwnd(), 0), 1);
+    if (page < 2) {
+      ASSERT_EQ(t.pwNextPrevPage(ctx.ptr(), wnd.hwnd(), 0), 1);
+    }
   }
   auto pages = ctx.Pages();
   ASSERT_EQ(pages.size(), 3u);
