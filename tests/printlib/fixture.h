@@ -3,6 +3,7 @@
 // a clean slate of injected failures, beeps and blocks.
 #include <gtest/gtest.h>
 
+#include "gdi/call_log.h"
 #include "host.h"
 #include "win/memory.h"
 #include "win/system.h"
@@ -30,6 +31,29 @@ class TreskTest : public ::testing::Test {
   Tresk& t = Tresk::Get();
   Context ctx;
   size_t blocksBefore = 0;
+};
+
+// A job whose drawing device context logs what it draws: printing with a
+// print offset of 7 dots, or a preview.
+class PlayTest : public TreskTest {
+ protected:
+  void StartPrint() {
+    SetUpPrint(ctx);
+    ctx.Set(off::printOffsetX, 7);
+    Start(off::printerDC);
+  }
+  void StartPreview() {
+    SetUpPreview(ctx);
+    Start(off::previewDC);
+  }
+  gdi::HDC dc = 0;
+
+ private:
+  void Start(size_t dcField) {
+    ASSERT_EQ(t.pwInit(ctx.ptr(), 0, 0, 0, 0), 1);
+    dc = ctx.GetU(dcField);
+    gdi::EnableCallLog(dc, true);
+  }
 };
 
 }  // namespace host

@@ -61,7 +61,7 @@ class LoggingItem : public ole::ClientItem {
   std::vector<Call> calls;
 };
 
-class ObjectPlayTest : public TreskTest {
+class ObjectPlayTest : public PlayTest {
  protected:
   void SetUp() override {
     TreskTest::SetUp();
@@ -77,23 +77,9 @@ class ObjectPlayTest : public TreskTest {
     t.pwImgFuncs(nullptr);
     TreskTest::TearDown();
   }
-  void StartPrint() {
-    SetUpPrint(ctx);
-    ctx.Set(off::printOffsetX, 7);
-    ASSERT_EQ(t.pwInit(ctx.ptr(), 0, 0, 0, 0), 1);
-    dc = ctx.GetU(off::printerDC);
-    gdi::EnableCallLog(dc, true);
-  }
-  void StartPreview() {
-    SetUpPreview(ctx);
-    ASSERT_EQ(t.pwInit(ctx.ptr(), 0, 0, 0, 0), 1);
-    dc = ctx.GetU(off::previewDC);
-    gdi::EnableCallLog(dc, true);
-  }
   void RecordImage(const Image& img) { ASSERT_EQ(t.pwRecordImage(ctx.ptr(), img.Bytes().data()), 1); }
   LoggingItem item;
   uint32_t itemToken = 0;
-  gdi::HDC dc = 0;
 };
 
 struct PrintImageCase {

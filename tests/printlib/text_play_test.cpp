@@ -11,21 +11,8 @@ namespace {
 
 int dots(int recordUnits) { return win::MulDiv(kDpi, recordUnits, kUnitsPerInch); }
 
-class TextPlayTest : public TreskTest {
+class TextPlayTest : public PlayTest {
  protected:
-  void StartPrint() {
-    SetUpPrint(ctx);
-    ctx.Set(off::printOffsetX, 7);
-    ASSERT_EQ(t.pwInit(ctx.ptr(), 0, 0, 0, 0), 1);
-    dc = ctx.GetU(off::printerDC);
-    gdi::EnableCallLog(dc, true);
-  }
-  void StartPreview() {
-    SetUpPreview(ctx);
-    ASSERT_EQ(t.pwInit(ctx.ptr(), 0, 0, 0, 0), 1);
-    dc = ctx.GetU(off::previewDC);
-    gdi::EnableCallLog(dc, true);
-  }
   void TearDown() override {
     ResetAndExpectNoBlocks();
     TreskTest::TearDown();
@@ -40,7 +27,6 @@ class TextPlayTest : public TreskTest {
     return text;
   }
   int CharWidth(int attribute = 2) { return t.pwCharWidth(ctx.ptr(), 'a', attribute, 0, 120); }
-  gdi::HDC dc = 0;
 };
 
 TEST_F(TextPlayTest, ARunIsPlacedAtItsPositionOnTheBaselineInItsFont) {
@@ -254,6 +240,49 @@ TEST_F(TextPlayTest, MarginMarkersStandOutsideThePageInTheKindsColour) {
   EXPECT_EQ(bars[0].rect.bottom, 20 + win::MulDiv(win::MulDiv(240, kDpi, 720), kPreviewHeight, kPageHeightDots));
   // The brushes are gone after the play-back.
   EXPECT_EQ(win::CountHandles(win::Kind::Brush), brushes);
+}
+
+TEST_F(TextPlayTest, PreviewDrawsTheSubstituteAttributeAndSystemColours) {
+  StartPreview();
+  ctx.Set(off::substAttrFrom, 0);
+  ctx.Set(off::substAttrTo, 1);
+  ctx.Set(off::systemColours, 1);
+  win::SetSysColor(win::COLOR_WINDOWTEXT, gdi::RGB(9, 8, 7));
+  ASSERT_EQ(Record(ctx, Cmd(3, {0, 0, 120}) + "sub" + Cmd(12, {1, 0, 0}) + "red"), 1);
+  auto text = Play();
+  win::SetSysColor(win::COLOR_WINDOWTEXT, 0);
+  ASSERT_EQ(text.size(), 2u);
+  EXPECT_EQ(text[0].face, "Times New Roman");
+  EXPECT_EQ(text[0].colour, gdi::RGB(9, 8, 7));
+  EXPECT_EQ(text[1].colour, gdi::RGB(1, 0, 0));
+  EXPECT_EQ(ctx.Get(off::curAttr), 1);
+}
+
+TEST_F(TextPlayTest, PrintingIgnoresTheSubstitution) {
+  StartPrint();
+  ctx.Set(off::substAttrFrom, 0);
+  ctx.Set(off::substAttrTo, 1);
+  ASSERT_EQ(Record(ctx, Cmd(3, {0, 0, 120}) + "sub"), 1);
+  auto text = Play();
+  ASSERT_EQ(text.size(), 1u);
+  EXPECT_EQ(text[0].face, "Arial");
+}
+
+TEST_F(TextPlayTest, AZoomedPreviewFontThatDiffersFallsBackTwiceThenTakesWhatItGets) {
+  // A weight of 0 asked for while zoomed differs from every real font's
+  // weight: the face is dropped, then the OEM character set is accepted.
+  auto attrs = StandardAttrs();
+  attrs[0].weight = 0;
+  StartPreview();
+  ctx.SetAttrs(attrs);
+  ctx.SetZoom(1, 1100, 850, 0, 0);
+  ASSERT_EQ(Record(ctx, Cmd(3, {0, 0, 120}) + "fallback"), 1);
+  size_t fonts = win::CountHandles(win::Kind::Font);
+  auto text = Play();
+  ASSERT_EQ(text.size(), 1u);
+  EXPECT_EQ(text[0].face, "");
+  EXPECT_EQ(win::CountHandles(win::Kind::Font), fonts + 1);  // the rejected ones are deleted
+  EXPECT_EQ(ctx.Get(off::fontCount), 1);
 }
 
 }  // namespace
