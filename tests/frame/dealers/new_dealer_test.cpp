@@ -8,6 +8,7 @@
 
 #include "gui/controls.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <set>
@@ -79,6 +80,17 @@ TEST_F(NewDealer, EachAcceptedDealerGetsTheNextNumber) {
     EXPECT_TRUE(window_->Accept());
     EXPECT_EQ(DealerNumbers(), (std::vector<long>{1, 2}));
     EXPECT_EQ(Counter(), 2);
+}
+
+TEST_F(NewDealer, CancelClosesWithoutSavingOrTakingANumber) {
+    Fill("ACME", "1 MAIN", "TOWN");
+    QPointer<QObject> alive(window_);
+    window_->ControlAs<gui::PUSHBUTTON>("PBCANCEL")->Click();
+    Settle();
+    EXPECT_TRUE(alive.isNull() || window_->IsClosed());
+    EXPECT_TRUE(boxes_.Shown().empty());
+    EXPECT_EQ(Counter(), 0);
+    EXPECT_EQ(FileRows("NAME"), 0);
 }
 
 struct MissingEntry {
