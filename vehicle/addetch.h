@@ -1,0 +1,31 @@
+#pragma once
+// The etch add window: the clerk enters the current dealer's etch contracts
+// one after another. It opens with the dealer's etch account and name
+// looked up and shown read-only; Accept checks the dealer and the entries
+// in a fixed order and appends one etch row; after a save only the last
+// name, VIN and etch code are cleared, so a run of contracts of one day,
+// term and price needs only those three.
+#include "frame/forms/add_form.h"
+
+#include <string>
+
+namespace vehicle {
+
+class ADDETCH : public forms::ADDWINDOW {
+public:
+    explicit ADDETCH(QObject* owner, std::shared_ptr<rdd::DBSERVER> table = nullptr);
+    static const forms::AddForm& Description();
+
+    void INIT_VARS() override;
+    void REINIT_VARS() override;
+    bool PBACCEPT() { return Accept(); }
+    void PBDONE() { EndWindow(); }
+    // Whether no etch row holds this code, in the window's table's current
+    // order; says so when one does. Nothing of the program asks it.
+    bool GOOD_CODE(const std::string& code);
+
+protected:
+    void BeforeWrite() override;
+};
+
+}  // namespace vehicle

@@ -1,0 +1,75 @@
+#pragma once
+// The etch edit window: the etch contracts one row at a time, read-only
+// until Edit; Accept writes the form back into the row under a verified
+// row lock, Cancel brings the stored values back; first, previous, next
+// and last (stopping at either end); Delete after a question; a search by
+// etch code or by last name and VIN.
+//
+// The form and the row it shows always agree: a search that finds nothing
+// (or has no key) goes back to the row shown before and shows it again;
+// after a delete the previous visible row is shown, else the next, else an
+// empty form; Accept and Delete with no current row do nothing; a delete
+// that another user's lock refuses keeps the row and says why.
+#include "gui/datawindow.h"
+
+#include "runtime/value.h"
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+namespace vehicle {
+
+// The last search kind: "C" by etch code, "N" by last name and VIN; "" before any.
+extern std::string ETCHSEARCHMODE;
+
+class EDITETCH : public gui::DATAWINDOW {
+public:
+    enum class State { View, Edit, Search };
+
+    explicit EDITETCH(QObject* owner, std::shared_ptr<rdd::DBSERVER> table = nullptr);
+
+    void POSTINIT() override;
+    // The current row into the form, and the form into the current row.
+    void ASSIGNVARS();
+    bool ASSIGNDBFIELDS();
+
+    void PBTOP();
+    void PBPREVIOUS();
+    void PBGOTONEXT();
+    void PBBOTTOM();
+    void PBEDIT();
+    bool PBACCEPT();
+    void PBCANCEL();
+    void PBDELETE();
+    void PBDONE() { EndWindow(); }
+    void PBFINDBYCODE();
+    void PDFINDVIN();
+    void PBSEARCH();
+    void HIDEBUTTONS();
+    void RESTOREBUTTONS();
+
+    // Kept with the class; nothing of the program calls them.
+    void INIT_VARS();
+    bool VALIDATEDATA();
+    void FINDETCH();
+
+    State CurrentState() const { return state_; }
+    // The key a search by name and VIN seeks: the last name blank-filled to
+    // the field's 25 characters, then the VIN.
+    static std::string NameVinKey(const std::string& lastName, const std::string& vin);
+
+private:
+    bool OnRow() const;
+    void Each(std::initializer_list<const char*> names, void (*op)(gui::CONTROL&));
+    void ReadOnly(std::initializer_list<const char*> names, bool on);
+    void Focus(const char* name);
+    void EnterView();
+    bool EntriesValid();
+    void ReturnToShownRow();
+
+    State state_ = State::View;
+    long shownRow_ = 0;  // the row shown when the search began (0: none)
+};
+
+}  // namespace vehicle
