@@ -14,6 +14,7 @@
 #include "gui/testing.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -36,7 +37,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     frame::InitProgram();
     gui::testing::FastClock clock(3600 * 1000);  // no pauses; pictures stay up
-    const QString folder = QString::fromLocal8Bit(argv[1]);
+    // Absolute: some pictures are taken from another current directory.
+    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     bool ok = true;
 
     auto* shell = new frame::STANDARDSHELLWINDOW(nullptr);
