@@ -8,9 +8,11 @@
 #include "rdd/dbserver.h"
 #include "rdd/filespec.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 namespace fs = std::filesystem;
 
@@ -85,6 +87,33 @@ TEST(MakeTables, ReportsWhatItCannotDo) {
     EXPECT_EQ(RunMakeTables(folder.Path(), &output), 1);
     EXPECT_NE(output.find("ID_NO.NTX"), std::string::npos) << output;
     EXPECT_EQ(fs::file_size("Name.dbf"), 11u);  // left as it was
+}
+
+// Runs the tool on `folder` with files limited to `bytes` (a full disk for
+// every file that would grow past it); its exit status.
+int RunMakeTablesWithFileLimit(const std::string& folder, long bytes) {
+    const std::string command =
+        "/usr/bin/python3 -c 'import os, resource, signal, sys\n"
+        "signal.signal(signal.SIGXFSZ, signal.SIG_IGN)\n"
+        "resource.setrlimit(resource.RLIMIT_FSIZE, (" + std::to_string(bytes) + ", " + std::to_string(bytes) + "))\n"
+        "os.execv(sys.argv[1], sys.argv[1:])' '" MAKE_TABLES "' '" + folder + "' >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(MakeTables, LeavesNoHalfMadeFileBehind) {
+    TableFolder folder;
+    // Room for the counter's empty table (66 bytes) but not for its row, and
+    // for no other table at all.
+    ASSERT_EQ(RunMakeTablesWithFileLimit(folder.Path(), 67), 1);
+    for (const ExpectedTable& t : ExpectedTables()) EXPECT_FALSE(FileExists(t.fileName)) << t.fileName;
+
+    // The next run makes everything, the counter with its row.
+    ASSERT_EQ(RunMakeTables(folder.Path()), 0);
+    ID_NUM counter;
+    ASSERT_EQ(counter.Status(), nullptr);
+    ASSERT_EQ(counter.RecCount(), 1);
+    EXPECT_EQ(counter.IDNO().AsInt(), 0);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // in the data folder, each table file of the program that is not there yet,
 // empty and with exactly its class's fields; the dealer-number counter gets
 // its one row (0); and each index file of the dealer and etch tables that is
-// not there yet is built from its table. Existing files are never touched.
+// not there yet is built from its table. Existing files are never touched; a
+// file this run could not finish is removed again, so that the next run
+// makes it anew instead of leaving a broken one behind.
 #include "tables/tables.h"
 
 #include "rdd/dbserver.h"
@@ -23,6 +25,12 @@ bool Fail(const std::string& what) {
 
 bool Exists(const char* file) { return rdd::FILESPEC(file).Find(); }
 
+// Removes a file that this run created but could not finish.
+void RemoveUnfinished(const char* file) {
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+}
+
 std::string StatusText(const rdd::DBSERVER& table) {
     return table.Status() ? table.Status()->Description() : std::string("failed");
 }
@@ -32,12 +40,23 @@ bool CreateTable(const tables::TableDef& def) {
     std::vector<rdd::DbField> fields;
     for (const tables::FieldDef& f : def.fields) fields.push_back({f.dbfName, f.type, f.length, f.decimals});
     std::string error;
-    if (!rdd::DBSERVER::Create(def.fileName, fields, &error))
+    if (!rdd::DBSERVER::Create(def.fileName, fields, &error)) {
+        RemoveUnfinished(def.fileName);
         return Fail(std::string("cannot create ") + def.fileName + ": " + error);
+    }
     if (&def == &tables::ID_NUM::Def()) {
-        tables::ID_NUM counter(rt::Value(), false);
-        if (counter.Status() || !counter.Append() || !counter.IDNO(0) || !counter.Commit())
-            return Fail(std::string("cannot write the first row of ") + def.fileName + ": " + StatusText(counter));
+        // A counter without its row would give no dealer number.
+        bool written = false;
+        std::string why;
+        {
+            tables::ID_NUM counter(rt::Value(), false);
+            written = !counter.Status() && counter.Append() && counter.IDNO(0) && counter.Commit();
+            why = StatusText(counter);
+        }
+        if (!written) {
+            RemoveUnfinished(def.fileName);
+            return Fail(std::string("cannot write the first row of ") + def.fileName + ": " + why);
+        }
     }
     std::printf("make-tables: created %s\n", def.fileName);
     return true;
@@ -45,9 +64,17 @@ bool CreateTable(const tables::TableDef& def) {
 
 // The index file `index` of `def`'s table, built from the table's rows.
 bool CreateIndex(const tables::TableDef& def, const tables::IndexDef& index) {
-    rdd::DBSERVER table(def.fileName, false);
-    if (table.Status() || !table.CreateIndex(rdd::FILESPEC(index.file), index.keyExpression))
-        return Fail(std::string("cannot create ") + index.file + ": " + StatusText(table));
+    bool made = false;
+    std::string why;
+    {
+        rdd::DBSERVER table(def.fileName, false);
+        made = !table.Status() && table.CreateIndex(rdd::FILESPEC(index.file), index.keyExpression);
+        why = StatusText(table);
+    }
+    if (!made) {
+        RemoveUnfinished(index.file);
+        return Fail(std::string("cannot create ") + index.file + ": " + why);
+    }
     std::printf("make-tables: created %s\n", index.file);
     return true;
 }
