@@ -102,7 +102,10 @@ bool DBSERVER::RLock(long recno) {
         }
     }
     if (s.fileLock || s.rowLocks.count(n)) return s.Ok();
-    if (s.implicitLock != n && !s.file->LockRow(n)) return s.Fail(text::RowInUse(s.display, n));
+    if (s.implicitLock != n) {
+        if (!s.file->LockRow(n)) return s.Fail(text::RowInUse(s.display, n));
+        if (s.onRow && s.recno == n) s.Refresh();
+    }
     s.rowLocks.insert(n);
     if (s.implicitLock == n) s.implicitLock = 0;
     return s.Ok();
@@ -126,6 +129,7 @@ bool DBSERVER::FLock() {
     s.ReleaseImplicit();
     if (!s.file->LockFile()) return s.Fail(text::InUse(s.display));
     s.fileLock = true;
+    s.Refresh();
     return s.Ok();
 }
 

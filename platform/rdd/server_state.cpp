@@ -80,8 +80,12 @@ bool DBSERVER::State::MayWrite() {
     implicitLock = recno;
     // Another object may have written the row since it was read here; write
     // over the row as it is now.
-    if (!dirty && file->ReadRow(recno, row.data())) orig = row;
+    Refresh();
     return true;
+}
+
+void DBSERVER::State::Refresh() {
+    if (onRow && !dirty && file->ReadRow(recno, row.data())) orig = row;
 }
 
 void DBSERVER::State::Reset() {

@@ -71,6 +71,9 @@ struct DBSERVER::State {
     // For a write on the current row: open read-write, on a row, and (shared)
     // holding its lock or able to take it.
     bool MayWrite();
+    // After a lock newly taken: others may have written the current row since
+    // it was read here, so an unchanged row is read again.
+    void Refresh();
 
     // Orders.
     Order* Controlling() { return order > 0 ? &orders[order - 1] : nullptr; }

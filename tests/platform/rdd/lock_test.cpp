@@ -69,18 +69,32 @@ TEST_F(Locks, AWriteWithoutALockHoldsTheRowUntilItIsWritten) {
     EXPECT_EQ(rt::Trim(b.FieldGet("LNAME").AsText()), "A");
 }
 
-TEST_F(Locks, AnImplicitLockRereadsTheRowSoOthersChangesSurvive) {
-    DBSERVER a("ETCH"), b("ETCH");
-    a.GoTo(1);
-    b.GoTo(1);  // b has read the row before a changes it
-    ASSERT_TRUE(a.FieldPut("LNAME", rt::Value("A")));
-    ASSERT_TRUE(a.Commit());
-    a.Unlock();
-    ASSERT_TRUE(b.FieldPut("ETCH_CDE", rt::Value("B")));
-    ASSERT_TRUE(b.Commit());
-    DBSERVER c("ETCH");
-    EXPECT_EQ(rt::Trim(c.FieldGet("LNAME").AsText()), "A");
-    EXPECT_EQ(rt::Trim(c.FieldGet("ETCH_CDE").AsText()), "B");
+TEST_F(Locks, ALockTakenRereadsTheRowSoOthersChangesSurvive) {
+    // b has read row 1 before a changes it; b then locks the row (by writing,
+    // by RLock of the current row or of its number, by FLock) and writes
+    // another field.
+    struct Case { const char* how; std::function<bool(DBSERVER&)> lock; };
+    const Case cases[] = {
+        {"write", [](DBSERVER&) { return true; }},
+        {"RLock()", [](DBSERVER& t) { return t.RLock(); }},
+        {"RLock(1)", [](DBSERVER& t) { return t.RLock(1); }},
+        {"FLock()", [](DBSERVER& t) { return t.FLock(); }},
+    };
+    for (const Case& c : cases) {
+        MakeEtch(3);
+        DBSERVER a("ETCH"), b("ETCH");
+        a.GoTo(1);
+        b.GoTo(1);
+        ASSERT_TRUE(a.FieldPut("LNAME", rt::Value("A")));
+        ASSERT_TRUE(a.Commit());
+        a.Unlock();
+        ASSERT_TRUE(c.lock(b)) << c.how;
+        ASSERT_TRUE(b.FieldPut("ETCH_CDE", rt::Value("B")));
+        ASSERT_TRUE(b.Commit());
+        DBSERVER check("ETCH");
+        EXPECT_EQ(rt::Trim(check.FieldGet("LNAME").AsText()), "A") << c.how;
+        EXPECT_EQ(rt::Trim(check.FieldGet("ETCH_CDE").AsText()), "B") << c.how;
+    }
 }
 
 TEST_F(Locks, CloseDropsEveryLock) {
