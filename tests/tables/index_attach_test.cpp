@@ -141,6 +141,22 @@ INSTANTIATE_TEST_SUITE_P(
         EtchCase{"Neither", Ntx::Absent, Ntx::Absent, Ntx::Absent, {}}),
     [](const auto& info) { return std::string(info.param.title); });
 
+// The etch edit window asks for its orders by name: the code and name
+// orders answer in any letter case; no attached index holds a date order.
+TEST(IndexAttach, EtchOrdersAnswerToTheNamesTheWindowsAskFor) {
+    TableFolder folder;
+    ASSERT_EQ(RunMakeTables(folder.Path()), 0);
+    fs::copy_file("E_NAMVIN.NTX", folder.Fixed() + "E_NAMVIN.NTX");
+    ETCH etch;
+    ASSERT_EQ(etch.Status(), nullptr);
+    ASSERT_EQ(etch.OrderCount(), 2);
+    EXPECT_TRUE(etch.SetOrder(std::string_view("EtchCode")));
+    EXPECT_EQ(etch.CurrentOrder(), 1);
+    EXPECT_TRUE(etch.SetOrder(std::string_view("E_NamVin")));
+    EXPECT_EQ(etch.CurrentOrder(), 2);
+    EXPECT_FALSE(etch.SetOrder(std::string_view("Etch_dte")));
+}
+
 TEST(IndexAttach, AnIndexOfOtherFieldsIsRefused) {
     TableFolder folder;
     ASSERT_EQ(RunMakeTables(folder.Path()), 0);

@@ -178,6 +178,24 @@ TEST_P(TableClassTest, MissingFileFailsAndCreatesNothing) {
     EXPECT_EQ(table->Label().Caption(), want().caption);
 }
 
+// The clear command and the start-up check open each table by its bare
+// name in capitals ("GAP_PIN"); that reaches the file the class opens.
+TEST_P(TableClassTest, ItsTableNameReachesTheFileTheClassOpens) {
+    const long rows = Make()->RecCount();
+    {
+        rdd::DBSERVER plain(want().className, false);
+        ASSERT_EQ(plain.Status(), nullptr) << plain.Status()->Description();
+        ASSERT_TRUE(plain.Append());
+        ASSERT_TRUE(plain.Commit());
+    }
+    EXPECT_EQ(Make()->RecCount(), rows + 1);
+    {
+        rdd::DBSERVER plain(want().className, false);
+        ASSERT_TRUE(plain.Zap());
+    }
+    EXPECT_EQ(Make()->RecCount(), 0);
+}
+
 std::string CaseName(const ::testing::TestParamInfo<ExpectedTable>& info) { return info.param.className; }
 
 INSTANTIATE_TEST_SUITE_P(AllTables, TableClassTest, ::testing::ValuesIn(ExpectedTables()), CaseName);
