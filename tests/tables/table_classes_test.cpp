@@ -99,6 +99,7 @@ TEST_P(TableClassTest, FieldDescAndFieldSpecClassesByName) {
         ASSERT_NE(b, nullptr) << f.specClass;
         EXPECT_NE(a.get(), b.get());
         ExpectSpec(*a, f);
+        ExpectSpec(*b, f);
     }
     // Every read of the field list makes new field-spec objects.
     EXPECT_NE(table->FieldDesc()[0].spec.get(), rows[0].spec.get());
