@@ -55,7 +55,13 @@ HGLOBAL GlobalReAlloc(HGLOBAL h, size_t size, uint32_t flags) {
   Block* b = blockOf(h);
   if (!b) return 0;
   if (size > kLargestBlock || allocFailures.Take()) return 0;
-  if (b->locks > 0 && !(flags & GMEM_MOVEABLE) && size > b->size) return 0;
+  if (b->locks > 0 && !(flags & GMEM_MOVEABLE)) {
+    // A locked block that may not move cannot grow, and shrinks in place:
+    // whoever holds the lock keeps a valid address.
+    if (size > b->size) return 0;
+    b->size = size;
+    return h;
+  }
   size_t bytes = size ? size : 1;
   auto* grown = static_cast<uint8_t*>(std::realloc(b->bytes, bytes));
   if (!grown) return 0;

@@ -19,7 +19,8 @@ constexpr uint32_t GMEM_INVALID_HANDLE = 0x8000;
 // 0 when the block cannot be had.
 HGLOBAL GlobalAlloc(uint32_t flags, size_t size);
 // Resizes the block and keeps its handle; GMEM_ZEROINIT clears the bytes
-// added. A locked block moves only with GMEM_MOVEABLE. 0 on failure, the
+// added. A locked block moves only with GMEM_MOVEABLE; without it, it
+// cannot grow and shrinks where it is. 0 on failure, the
 // block unchanged.
 HGLOBAL GlobalReAlloc(HGLOBAL block, size_t size, uint32_t flags);
 // Adds a lock and gives the bytes; null for an unknown handle.

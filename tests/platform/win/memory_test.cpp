@@ -52,6 +52,27 @@ TEST_F(MemoryTest, LockCountsNestAndALockedBlockMovesOnlyWhenAllowed) {
   GlobalFree(h);
 }
 
+TEST_F(MemoryTest, ALockedBlockThatMayNotMoveShrinksWhereItIs) {
+  HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 1 << 20);
+  auto* p = static_cast<uint8_t*>(GlobalLock(h));
+  ASSERT_NE(p, nullptr);
+  std::memcpy(p, "kept", 4);
+  EXPECT_EQ(GlobalReAlloc(h, 16, 0), h);
+  EXPECT_EQ(GlobalSize(h), 16u);
+  // The holder of the lock still writes through its address.
+  p[15] = 'x';
+  EXPECT_EQ(std::memcmp(p, "kept", 4), 0);
+  EXPECT_FALSE(GlobalUnlock(h));
+  // Grown again once unlocked, the new bytes are zero.
+  EXPECT_EQ(GlobalReAlloc(h, 64, GMEM_ZEROINIT), h);
+  p = static_cast<uint8_t*>(GlobalLock(h));
+  EXPECT_EQ(std::memcmp(p, "kept", 4), 0);
+  EXPECT_EQ(p[15], 'x');
+  for (int i = 16; i < 64; ++i) ASSERT_EQ(p[i], 0) << i;
+  GlobalUnlock(h);
+  GlobalFree(h);
+}
+
 TEST_F(MemoryTest, AFreedHandleIsDeadEvenWhenItsSlotIsReused) {
   HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, 8);
   ASSERT_EQ(GlobalFree(h), 0u);
