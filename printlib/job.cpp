@@ -56,6 +56,9 @@ int32_t pwInit(void* record, int32_t, int32_t, int32_t, int32_t) {
   pwResetDriver(record);
   HGLOBAL table = win::GlobalAlloc(win::GMEM_MOVEABLE | win::GMEM_ZEROINIT, sizeof(PageRecord));
   ctx.SetU(kPageTable, table);
+  // A job that could not start is no job: the runtime may free its record
+  // at once, so nothing later may act on it.
+  if (!table) EndLowMemory(ctx);
   return table ? 1 : 0;
 }
 

@@ -16,7 +16,9 @@ class TreskTest : public ::testing::Test {
     ASSERT_TRUE(t.error.empty()) << t.error;
     win::ClearFailures();
     win::ClearBeepLog();
+    // Every job of an earlier test has given its blocks back.
     blocksBefore = win::LiveBlockCount();
+    EXPECT_EQ(blocksBefore, 0u);
   }
   void TearDown() override { win::ClearFailures(); }
 

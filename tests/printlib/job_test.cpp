@@ -23,7 +23,11 @@ TEST_F(JobTest, InitStartsOneEmptyPageWhateverTheRecordHeld) {
   SetUpPreview(ctx);
   ctx.Set(off::vpos, 999);
   ctx.Set(off::curAttr, 4);
+  // A block of the host's own left in the font-cache field is not the job's.
+  uint32_t hostBlock = win::GlobalAlloc(win::GMEM_MOVEABLE, 16);
+  ctx.Set(off::fontCache, int32_t(hostBlock));
   ASSERT_EQ(t.pwInit(ctx.ptr(), 0, 0, 0, 0), 1);
+  EXPECT_EQ(ctx.Get(off::fontCache), 0);
   EXPECT_EQ(ctx.Get(off::page), 0);
   EXPECT_EQ(ctx.Get(off::pageCapacity), 1);
   EXPECT_EQ(ctx.Get(off::fontCount), 0);
@@ -35,7 +39,10 @@ TEST_F(JobTest, InitStartsOneEmptyPageWhateverTheRecordHeld) {
   EXPECT_EQ(ctx.Get(off::vpos), 0);
   EXPECT_EQ(win::GlobalSize(ctx.GetU(off::pageTable)), 48u);
   EXPECT_EQ(Context::Block(ctx.GetU(off::pageTable)), std::vector<uint8_t>(48, 0));
-  ResetAndExpectNoBlocks();
+  EXPECT_EQ(t.pwReset(ctx.ptr(), 0), 1);
+  EXPECT_EQ(win::GlobalSize(hostBlock), 16u);
+  EXPECT_EQ(win::GlobalFree(hostBlock), 0u);
+  EXPECT_EQ(win::LiveBlockCount(), 0u);
 }
 
 TEST_F(JobTest, InitWithoutMemoryAnswersZero) {

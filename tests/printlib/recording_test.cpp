@@ -149,6 +149,8 @@ TEST_P(OutsidePageTest, EveryExportRefusesAPageOutsideTheTable) {
   EXPECT_EQ(t.pwRecordOleObject(ctx.ptr(), ole.Bytes().data()), 0);
   EXPECT_EQ(t.pwRecordChart(ctx.ptr(), chart.Bytes().data()), 0);
   EXPECT_EQ(t.pwBOL(ctx.ptr(), 10, 1), 0);
+  EXPECT_EQ(t.pwEOL(ctx.ptr(), 10, 1), 0);
+  EXPECT_EQ(t.pwVertical(ctx.ptr(), 10, 1), 1);  // moves, writes nothing
   EXPECT_EQ(t.pwPlayBackPage(ctx.ptr(), nullptr), 0);
   EXPECT_EQ(win::GlobalSize(ctx.GetU(off::pageTable)), 48u);
   EXPECT_EQ(Context::Block(ctx.GetU(off::pageTable)), std::vector<uint8_t>(48, 0));
@@ -168,14 +170,24 @@ TEST_F(RecordingTest, AfterResetTheJobIsGone) {
   EXPECT_EQ(win::LiveBlockCount(), blocksBefore);
 }
 
-TEST_F(RecordingTest, NothingReadsAFreedContextAfterReset) {
-  // The job's record is freed by the host after pwReset; a failure during
-  // a later call on another record must not reach the old one.
+class EndedJobTest : public RecordingTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(EndedJobTest, NothingReadsTheFreedContextOfAnEndedJob) {
+  // The host frees the job's record once pwReset has ended the job, or once
+  // pwInit has failed; a failure during a later call on another record must
+  // not reach the old one.
+  bool initFails = GetParam();
   auto* gone = new Context;
   SetUpPreview(*gone, wnd.hwnd());
   gone->Set(off::memThreshold, 5000);
-  ASSERT_EQ(t.pwInit(gone->ptr(), 0, 0, 0, 0), 1);
-  ASSERT_EQ(t.pwReset(gone->ptr(), 0), 1);
+  if (initFails) {
+    win::FailAllocations(0, 1);
+    ASSERT_EQ(t.pwInit(gone->ptr(), 0, 0, 0, 0), 0);
+    win::ClearFailures();
+  } else {
+    ASSERT_EQ(t.pwInit(gone->ptr(), 0, 0, 0, 0), 1);
+    ASSERT_EQ(t.pwReset(gone->ptr(), 0), 1);
+  }
   delete gone;
   SetUpPreview(ctx, wnd.hwnd());
   ctx.Set(off::pageTable, int32_t(win::GlobalAlloc(win::GMEM_MOVEABLE | win::GMEM_ZEROINIT, 48)));
@@ -188,6 +200,9 @@ TEST_F(RecordingTest, NothingReadsAFreedContextAfterReset) {
   EXPECT_TRUE(win::BeepLog().empty());
   win::GlobalFree(ctx.GetU(off::pageTable));
 }
+
+INSTANTIATE_TEST_SUITE_P(Ends, EndedJobTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "FailedInit" : "Reset"; });
 
 }  // namespace
 }  // namespace host
