@@ -14,6 +14,13 @@ set(PLATFORM_VARIANTS "")
 list(APPEND PLATFORM_VARIANTS "plain")
 if(PLATFORM_HAVE_ASAN AND NOT QUENNET_SANITIZE)
   list(APPEND PLATFORM_VARIANTS "asan")
+elseif(NOT QUENNET_SANITIZE)
+  # Say so once: without the sanitised variants the test run is weaker.
+  get_property(warned GLOBAL PROPERTY PLATFORM_ASAN_WARNED)
+  if(NOT warned)
+    message(WARNING "The compiler cannot build with AddressSanitizer: the platform layer and Tresk are tested without it")
+    set_property(GLOBAL PROPERTY PLATFORM_ASAN_WARNED ON)
+  endif()
 endif()
 
 # platform_variant_suffix(<variant> <out>): "" or "_asan".
