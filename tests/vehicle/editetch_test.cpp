@@ -1,0 +1,364 @@
+// The etch edit window: one row at a time, read-only until Edit; Accept
+// under a verified row lock, Cancel; first, previous, next and last with
+// their ends; the search by etch code and by last name and VIN; Delete
+// after its question; and what it offers in each state.
+#include "etch_fixture.h"
+
+#include "vehicle/editetch.h"
+
+#include "gui/controls.h"
+#include "tables/etch.h"
+
+#include <QPointer>
+
+namespace vehicletest {
+namespace {
+
+constexpr int kEditEtch = 24872;  // Edit, "Etch Policy -New AFI"
+const rt::Date kDay = rt::Date::FromYmd(2006, 3, 7);
+
+const char* const kButtons[] = {"PBACCEPT", "PBCANCEL", "PBEDIT", "PBDELETE", "PBDONE",
+                                "PBSEARCH", "PBFINDBYCODE", "PDFINDVIN"};
+const char* const kNav[] = {"PBTOP", "PBPREVIOUS", "PBGOTONEXT", "PBBOTTOM"};
+const char* const kDataFields[] = {"METCH_ID", "MAPP_DTE", "MVIN", "MLNAME", "METCH_CDE", "MAMT_DUE", "MTERM"};
+
+EtchRow Row(const char* name, const char* vin, const char* code, const char* account = "AB12") {
+    return EtchRow{.dealer = kBayside, .account = account, .fname = std::string(account) + "_372006",
+                   .lname = name, .vin = vin, .code = code, .status = "X", .date = kDay, .amount = 99.5,
+                   .term = 2, .commissionPaid = true};
+}
+
+class EditEtch : public EtchTest {
+protected:
+    // SMITH, JONES, a deleted row, BROWN (whose account is no dealer's).
+    void AddRows() {
+        for (const EtchRow& r : rows_) AddEtch(r);
+    }
+    vehicle::EDITETCH* Open() {
+        Shell()->MenuCommand(kEditEtch);
+        window_ = ChildOfShell<vehicle::EDITETCH>();
+        EXPECT_NE(window_, nullptr);
+        return window_;
+    }
+    std::string Shown() { return rt::RTrim(Text(*window_, "MLNAME")); }
+    // The buttons a clerk can press (shown and enabled), "nav" for the four
+    // navigation buttons when all of them can be pressed.
+    std::string Offered() {
+        std::string out;
+        for (const char* b : kButtons)
+            if (window_->Control(b)->IsVisible() && window_->Control(b)->IsEnabled()) out += std::string(b) + " ";
+        bool nav = true;
+        for (const char* b : kNav) nav = nav && window_->Control(b)->IsVisible() && window_->Control(b)->IsEnabled();
+        return out + (nav ? "nav" : "-");
+    }
+    // The data fields that can be typed into.
+    std::string Writable() {
+        std::string out;
+        for (const char* f : kDataFields) {
+            auto* e = window_->ControlAs<gui::SINGLELINEEDIT>(f);
+            if (e->IsEnabled() && !e->IsReadOnly()) out += std::string(f) + " ";
+        }
+        return out;
+    }
+
+    std::vector<EtchRow> rows_ = {Row("SMITH", "ABC123", "E1"), Row("JONES", "DEF456", "E2"),
+                                  [] {
+                                      EtchRow r = Row("GONE", "000000", "E0");
+                                      r.deleted = true;
+                                      return r;
+                                  }(),
+                                  Row("BROWN", "GHI789", "E3", "ZZ9")};
+    vehicle::EDITETCH* window_ = nullptr;
+};
+
+const std::string kViewOffers = "PBACCEPT PBEDIT PBDELETE PBDONE PDFINDVIN nav";
+const std::string kViewAfterSearch = "PBACCEPT PBEDIT PBDELETE PBDONE PBFINDBYCODE PDFINDVIN nav";
+const std::string kViewAfterEdit = "PBACCEPT PBEDIT PBDELETE PBDONE nav";
+const std::string kEditOffers = "PBACCEPT PBCANCEL -";
+const std::string kSearchOffers = "PBSEARCH -";
+
+TEST_F(EditEtch, OpensOnTheFirstRowReadOnly) {
+    AddRows();
+    Open();
+    EXPECT_EQ(window_->Caption(), "Edit Etch Information");
+    EXPECT_EQ(Shown(), "SMITH");
+    EXPECT_EQ(rt::RTrim(Text(*window_, "METCH_ID")), "AB12");
+    EXPECT_EQ(Text(*window_, "MVIN"), "ABC123");
+    EXPECT_EQ(rt::RTrim(Text(*window_, "METCH_CDE")), "E1");
+    EXPECT_EQ(window_->FieldGet("MAPP_DTE").AsDate(), kDay);
+    EXPECT_EQ(window_->FieldGet("MTERM").AsInt(), 2);
+    EXPECT_DOUBLE_EQ(window_->FieldGet("MAMT_DUE").AsNumber(), 99.5);
+    EXPECT_EQ(Text(*window_, "MDEALER_NAME"), "BAYSIDE AUTO");
+    EXPECT_EQ(window_->FieldGet("ME_STATUS").AsText(), "A");  // whatever the row holds
+    for (const char* hidden : {"MFNAME", "ME_STATUS", "MDLR_ID"}) EXPECT_FALSE(window_->Control(hidden)->IsVisible());
+    EXPECT_EQ(Offered(), kViewOffers);
+    EXPECT_EQ(Writable(), "");
+    EXPECT_EQ(window_->CurrentState(), vehicle::EDITETCH::State::View);
+}
+
+TEST_F(EditEtch, NavigationWalksTheVisibleRowsAndStopsAtBothEnds) {
+    AddRows();
+    Open();
+    const std::pair<const char*, const char*> steps[] = {
+        {"PBPREVIOUS", "SMITH"}, {"PBGOTONEXT", "JONES"}, {"PBGOTONEXT", "BROWN"}, {"PBGOTONEXT", "BROWN"},
+        {"PBTOP", "SMITH"},      {"PBBOTTOM", "BROWN"},   {"PBPREVIOUS", "JONES"}, {"PBPREVIOUS", "SMITH"},
+        {"PBPREVIOUS", "SMITH"},
+    };
+    for (const auto& [button, name] : steps) {
+        Click(*window_, button);
+        EXPECT_EQ(Shown(), name) << "after " << button;
+        EXPECT_EQ(window_->Server()->FieldGet("LNAME").AsText().substr(0, 5), name) << "the row and the form agree";
+        // The dealer's name is looked up anew for every row.
+        EXPECT_EQ(Text(*window_, "MDEALER_NAME"), std::string(name) == "BROWN" ? "NOT A RECOGNIZED DEALER" : "BAYSIDE AUTO");
+    }
+    EXPECT_TRUE(boxes_.Shown().empty());
+}
+
+TEST_F(EditEtch, EditThenAcceptWritesTheFormIntoTheCurrentRowOnly) {
+    AddRows();
+    Open();
+    Click(*window_, "PBGOTONEXT");
+    Click(*window_, "PBEDIT");
+    EXPECT_EQ(window_->CurrentState(), vehicle::EDITETCH::State::Edit);
+    EXPECT_EQ(Offered(), kEditOffers);
+    EXPECT_EQ(Writable(), "MAPP_DTE MVIN MLNAME METCH_CDE MAMT_DUE MTERM ");
+    EXPECT_EQ(Focused(*window_), "MAPP_DTE");
+
+    Type(*window_, "MLNAME", "jones-smith ");
+    Type(*window_, "MTERM", "47");  // N 1: the second digit is refused
+    Type(*window_, "MAMT_DUE", "150");
+    Click(*window_, "PBACCEPT");
+    EXPECT_TRUE(boxes_.Shown().empty());
+
+    EtchRow jones = rows_[1];
+    jones.lname = "JONES-SMITH";
+    jones.term = 4;
+    jones.amount = 150;
+    jones.status = "A";  // DLR_ID and COMM_PD stay as they were
+    std::vector<EtchRow> expected = rows_;
+    expected[1] = jones;
+    EXPECT_EQ(EtchRows(), expected);
+
+    EXPECT_EQ(window_->CurrentState(), vehicle::EDITETCH::State::View);
+    EXPECT_EQ(Offered(), kViewAfterEdit);  // no search until the window is opened again
+    EXPECT_EQ(Writable(), "");
+    EXPECT_EQ(Focused(*window_), "MAPP_DTE");
+}
+
+TEST_F(EditEtch, CancelBringsTheStoredValuesBack) {
+    AddRows();
+    Open();
+    Click(*window_, "PBEDIT");
+    Type(*window_, "MLNAME", "WRONG");
+    Type(*window_, "MTERM", "9");
+    Click(*window_, "PBCANCEL");
+    EXPECT_EQ(Shown(), "SMITH");
+    EXPECT_EQ(window_->FieldGet("MTERM").AsInt(), 2);
+    EXPECT_EQ(Offered(), kViewAfterEdit);
+    EXPECT_EQ(Writable(), "");
+    EXPECT_EQ(EtchRows(), rows_);
+}
+
+TEST_F(EditEtch, AcceptWithoutEditStoresTheShownValuesWithStatusA) {
+    AddRows();
+    Open();
+    EXPECT_TRUE(window_->PBACCEPT());
+    std::vector<EtchRow> expected = rows_;
+    expected[0].status = "A";
+    EXPECT_EQ(EtchRows(), expected);
+}
+
+TEST_F(EditEtch, AcceptIsRefusedWhileAnotherUserHoldsTheRow) {
+    AddRows();
+    Open();
+    Click(*window_, "PBEDIT");
+    Type(*window_, "MLNAME", "CHANGED");
+    {
+        frametest::Holder holder("ETCH", true, [](rdd::DBSERVER& t) { return t.GoTop() && t.RLock(); });
+        ASSERT_TRUE(holder.Holding());
+        EXPECT_FALSE(window_->PBACCEPT());
+        EXPECT_EQ(Texts(boxes_.Shown()), std::vector<std::string>{"Record NOT locked"});
+        EXPECT_EQ(boxes_.Shown()[0].caption, "Error");
+        EXPECT_EQ(window_->CurrentState(), vehicle::EDITETCH::State::Edit);
+        EXPECT_EQ(Shown(), "CHANGED");
+        EXPECT_EQ(EtchRows(), rows_);
+    }
+    EXPECT_TRUE(window_->PBACCEPT());
+    EXPECT_EQ(EtchRows()[0].lname, "CHANGED");
+}
+
+TEST_F(EditEtch, AnEntryThatIsNoDateIsRefusedAndNothingWritten) {
+    AddRows();
+    Open();
+    Click(*window_, "PBEDIT");
+    Type(*window_, "MAPP_DTE", "02/30/2006");
+    EXPECT_FALSE(window_->PBACCEPT());
+    EXPECT_EQ(Texts(boxes_.Shown()), std::vector<std::string>{"That is not a valid date."});
+    EXPECT_EQ(Focused(*window_), "MAPP_DTE");
+    EXPECT_EQ(window_->CurrentState(), vehicle::EDITETCH::State::Edit);
+    EXPECT_EQ(EtchRows(), rows_);
+}
+
+struct SearchCase {
+    const char* name;
+    const char* button;  // "PBFINDBYCODE" or "PDFINDVIN"
+    const char* lastName;
+    const char* vin;
+    const char* code;
+    const char* message;  // "" = none
+    const char* shown;
+};
+void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.name; }
+
+class EditEtchSearch : public EditEtch, public ::testing::WithParamInterface<SearchCase> {};
+
+TEST_P(EditEtchSearch, FindsTheRowOrGoesBackToTheRowShown) {
+    const SearchCase& c = GetParam();
+    AddRows();
+    Open();
+    Click(*window_, "PBGOTONEXT");  // JONES
+    // "Find by Code" is offered once a search has been made.
+    if (std::string(c.button) == "PBFINDBYCODE") {
+        Click(*window_, "PDFINDVIN");
+        Click(*window_, "PBSEARCH");
+        ASSERT_EQ(Shown(), "JONES");
+    }
+    Click(*window_, c.button);
+    EXPECT_EQ(window_->CurrentState(), vehicle::EDITETCH::State::Search);
+    EXPECT_EQ(Offered(), kSearchOffers);
+    EXPECT_EQ(Writable(), std::string(c.button) == "PBFINDBYCODE" ? "METCH_CDE " : "MVIN MLNAME ");
+    EXPECT_EQ(Focused(*window_), std::string(c.button) == "PBFINDBYCODE" ? "METCH_CDE" : "MLNAME");
+    if (std::string(c.button) == "PBFINDBYCODE") {
+        Type(*window_, "METCH_CDE", c.code);
+    } else {
+        Type(*window_, "MLNAME", c.lastName);
+        Type(*window_, "MVIN", c.vin);
+    }
+    Click(*window_, "PBSEARCH");
+    EXPECT_EQ(Texts(boxes_.Shown()), *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+    EXPECT_EQ(Shown(), c.shown);
+    EXPECT_EQ(window_->CurrentState(), vehicle::EDITETCH::State::View);
+    EXPECT_EQ(Offered(), kViewAfterSearch);
+    EXPECT_EQ(Writable(), "");
+    // The form and the current row agree: Accept rewrites the row shown as it stands.
+    EXPECT_TRUE(window_->PBACCEPT());
+    std::vector<EtchRow> expected = rows_;
+    for (EtchRow& r : expected)
+        if (r.lname == c.shown) r.status = "A";
+    EXPECT_EQ(EtchRows(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, EditEtchSearch,
+    ::testing::Values(
+        SearchCase{"CodeFound", "PBFINDBYCODE", "", "", "E3", "", "BROWN"},
+        SearchCase{"CodeTypedInSmallLetters", "PBFINDBYCODE", "", "", "e1", "", "SMITH"},
+        SearchCase{"CodeNotFound", "PBFINDBYCODE", "", "", "E9  ", "The Record: E9 is not in This File", "JONES"},
+        SearchCase{"CodeOfADeletedRow", "PBFINDBYCODE", "", "", "E0", "The Record: E0 is not in This File", "JONES"},
+        SearchCase{"EmptyCode", "PBFINDBYCODE", "", "", "", "", "JONES"},
+        SearchCase{"NameAndVinFound", "PDFINDVIN", "BROWN", "GHI789", "", "", "BROWN"},
+        SearchCase{"NameAloneFindsTheFirstOfThatName", "PDFINDVIN", "SMITH", "", "", "", "SMITH"},
+        SearchCase{"NameWithAnotherVin", "PDFINDVIN", "BROWN", "XXX000", "",
+                   "The Record: BROWN                    XXX000 is not in This File", "JONES"},
+        SearchCase{"EmptyNameAndVin", "PDFINDVIN", "", "", "", "", "JONES"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EditEtch, NavigationAfterASearchWalksTheTableInRecordOrder) {
+    AddRows();
+    Open();
+    Click(*window_, "PDFINDVIN");
+    Type(*window_, "MLNAME", "JONES");
+    Type(*window_, "MVIN", "DEF456");
+    Click(*window_, "PBSEARCH");
+    ASSERT_EQ(Shown(), "JONES");
+    Click(*window_, "PBGOTONEXT");
+    EXPECT_EQ(Shown(), "BROWN");
+    Click(*window_, "PBTOP");
+    EXPECT_EQ(Shown(), "SMITH");
+}
+
+struct DeleteCase {
+    const char* name;
+    int rows;           // of SMITH, JONES, BROWN
+    int stepsForward;   // from the first row
+    int answer;
+    const char* shownAfter;
+    std::vector<std::string> visibleAfter;
+};
+void PrintTo(const DeleteCase& c, std::ostream* os) { *os << c.name; }
+
+class EditEtchDelete : public EditEtch, public ::testing::WithParamInterface<DeleteCase> {};
+
+TEST_P(EditEtchDelete, AsksFirstAndShowsTheNeighbourRow) {
+    const DeleteCase& c = GetParam();
+    const EtchRow all[] = {rows_[0], rows_[1], rows_[3]};
+    for (int i = 0; i < c.rows; ++i) AddEtch(all[i]);
+    Open();
+    for (int i = 0; i < c.stepsForward; ++i) Click(*window_, "PBGOTONEXT");
+    boxes_.Answer(c.answer);
+    Click(*window_, "PBDELETE");
+    ASSERT_EQ(boxes_.Shown().size(), 1u);
+    EXPECT_EQ(boxes_.Shown()[0].text, "This will delete This Contract. Do you want to continue?");
+    EXPECT_EQ(boxes_.Shown()[0].caption, " Select No or Yes");
+    EXPECT_EQ(Shown(), c.shownAfter);
+    EXPECT_EQ(window_->CurrentState(), vehicle::EDITETCH::State::View);
+    std::vector<std::string> visible;
+    for (const EtchRow& r : EtchRows())
+        if (!r.deleted) visible.push_back(r.lname);
+    EXPECT_EQ(visible, c.visibleAfter);
+    EXPECT_EQ(FileRows("ETCH"), c.rows);  // marked, never removed
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, EditEtchDelete,
+    ::testing::Values(DeleteCase{"AnsweredNo", 3, 1, gui::IDNO, "JONES", {"SMITH", "JONES", "BROWN"}},
+                      DeleteCase{"MiddleRowShowsThePrevious", 3, 1, gui::IDYES, "SMITH", {"SMITH", "BROWN"}},
+                      DeleteCase{"LastRowShowsThePrevious", 3, 2, gui::IDYES, "JONES", {"SMITH", "JONES"}},
+                      DeleteCase{"FirstRowShowsTheNext", 3, 0, gui::IDYES, "JONES", {"JONES", "BROWN"}},
+                      DeleteCase{"OnlyRowLeavesAnEmptyForm", 1, 0, gui::IDYES, "", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EditEtch, DeleteRefusedByAnotherUsersLockKeepsTheRowAndSaysSo) {
+    AddRows();
+    Open();
+    frametest::Holder holder("ETCH", true, [](rdd::DBSERVER& t) { return t.GoTop() && t.RLock(); });
+    ASSERT_TRUE(holder.Holding());
+    boxes_.Answer(gui::IDYES);
+    Click(*window_, "PBDELETE");
+    ASSERT_EQ(boxes_.Shown().size(), 2u);
+    EXPECT_EQ(boxes_.Shown()[1].caption, "Information");
+    EXPECT_NE(boxes_.Shown()[1].text.find("in use by another user"), std::string::npos) << boxes_.Shown()[1].text;
+    EXPECT_EQ(Shown(), "SMITH");
+    EXPECT_EQ(EtchRows(), rows_);
+    // The refused delete leaves nothing pending: moving on writes nothing either.
+    Click(*window_, "PBGOTONEXT");
+    EXPECT_EQ(EtchRows(), rows_);
+}
+
+TEST_F(EditEtch, AnEmptyTableShowsAnEmptyFormAndAcceptAndDeleteDoNothing) {
+    Open();
+    EXPECT_EQ(Shown(), "");
+    for (const char* b : kNav) {
+        Click(*window_, b);
+        EXPECT_EQ(Shown(), "") << b;
+    }
+    EXPECT_FALSE(window_->PBACCEPT());
+    Click(*window_, "PBDELETE");
+    Click(*window_, "PBEDIT");
+    Click(*window_, "PBACCEPT");
+    EXPECT_TRUE(boxes_.Shown().empty());
+    EXPECT_EQ(FileRows("ETCH"), 0);
+}
+
+TEST_F(EditEtch, DoneClosesTheWindow) {
+    AddRows();
+    Open();
+    QPointer<QWidget> handle = window_->Handle();
+    Click(*window_, "PBDONE");
+    Settle();
+    EXPECT_TRUE(handle.isNull() || !handle->isVisible());
+    EXPECT_EQ(EtchRows(), rows_);
+}
+
+}  // namespace
+}  // namespace vehicletest
