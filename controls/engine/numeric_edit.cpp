@@ -72,7 +72,9 @@ struct NumericEdit::Run {
 };
 
 NumericEdit::NumericEdit(NumericSpec spec) : spec_(std::move(spec)) {
-    CFORMATCHARS = std::string(1, rt::settings().thousandsSep) + "()$ ";
+    // "*" is the other fill a picture can show; overflow is reported apart
+    // from the text, so a "*" read back is always fill and never a digit.
+    CFORMATCHARS = std::string(1, rt::settings().thousandsSep) + "()$ *";
 }
 
 void NumericEdit::INVALIDACTION() { ++refusals; }
@@ -158,6 +160,12 @@ void NumericEdit::PROCESSNUM(const KeyEvent& key) {
     if (r.start != r.finish && !LALLSELECTED) RemoveSelection(r);
 
     if (size_t dollar = r.text.find('$'); dollar != std::string::npos) r.text[dollar] = ' ';
+    // A "*" fill stands where blanks would: read as blanks, the caret finds
+    // the first digit and the width test counts only the number.
+    for (char& c : r.text) {
+        if (c == '*') c = ' ';
+        else if (c != ' ') break;
+    }
 
     if (MoveWithSelection(r)) return;
     Split(r);

@@ -42,7 +42,7 @@ public:
     // Kept between keys.
     bool LALLSELECTED = false;  // the whole text is selected; the next key replaces it
     bool LMINUSPENDING = false; // "-" typed on zero: the next digits give a negative number
-    std::string CFORMATCHARS;   // dropped from typed text: thousands separator, "()$ "
+    std::string CFORMATCHARS;   // dropped from typed text: thousands separator, "()$ *"
 
     // One key: a typed character, or Backspace, Delete, Home, End, Left or
     // Right pressed.

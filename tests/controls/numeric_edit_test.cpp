@@ -119,6 +119,9 @@ INSTANTIATE_TEST_SUITE_P(Table, NumericKeys, ::testing::Values(
     KeyCase{"RightWithSelection", kPic, 2, " 1,234.56", 2, 5, "{RIGHT}", " 1,234.56", 4},
     KeyCase{"WholeNumbersOnly", "99,999", 0, "     0", 6, -1, "123", "   123", 6},
     KeyCase{"WholeNumbersGrowAtCaret", "99,999", 0, "   123", 6, -1, "4", " 1,234", 6},
+    // A "*" fill is read as fill, not as overflow or as part of the number.
+    KeyCase{"StarFillGrows", "**,**9.99", 2, "*****0.00", 5, -1, "1234", "*1,234.00", 6},
+    KeyCase{"StarFillBackspace", "**,**9.99", 2, "*1,234.00", 6, -1, "{BS}", "***123.00", 6},
     KeyCase{"PictureWithoutPointHasNoDecimals", "99999", 2, "    0", 5, -1, "12.", "   12", 5},
     // An emptied field reads as zero; a digit at index 0 is inserted.
     KeyCase{"EmptyTextReadsAsZero", kPic, 2, "", 0, -1, "3", "     3.00", 6},
