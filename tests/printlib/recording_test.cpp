@@ -70,6 +70,37 @@ TEST_F(RecordingTest, APreviewJobKeepsEveryPageByteForByte) {
   ResetAndExpectNoBlocks();
 }
 
+TEST_F(RecordingTest, APrintJobHoldsEachPageInEntryZeroUntilItsFormFeed) {
+  SetUpPrint(ctx);
+  ASSERT_EQ(t.pwInit(ctx.ptr(), 0, 0, 0, 0), 1);
+  for (uint16_t page = 0; page < 3; ++page) {
+    std::string text = "page " + std::to_string(page);
+    Box box{uint16_t(10 + page), 100, 20, 200, 1, 255, 15};
+    Chart chart{page, 22, 33, 44, 0};
+    ASSERT_EQ(RecordText(text), 1);
+    ASSERT_EQ(t.pwRecordBox(ctx.ptr(), box.Bytes().data()), 1);
+    ASSERT_EQ(t.pwRecordChart(ctx.ptr(), chart.Bytes().data()), 1);
+    auto pages = ctx.Pages();
+    ASSERT_EQ(pages.size(), 1u);
+    std::vector<uint8_t> stream(text.begin(), text.end());
+    stream.push_back(0);
+    EXPECT_EQ(pages[0].textCount, text.size());
+    EXPECT_EQ(Context::Block(pages[0].textBlock), stream);
+    EXPECT_EQ(pages[0].boxCount, 1u);
+    EXPECT_THAT(Context::Block(pages[0].boxBlock), ElementsAreArray(box.Bytes()));
+    EXPECT_EQ(pages[0].chartCount, 1u);
+    EXPECT_THAT(Context::Block(pages[0].chartBlock), ElementsAreArray(chart.Bytes()));
+    EXPECT_EQ(t.pwFF(ctx.ptr(), 1), 1);
+    PageRecord after = ctx.Page(0);
+    EXPECT_EQ(after.textCount + after.textBlock + after.boxCount + after.boxBlock + after.chartCount + after.chartBlock,
+              0u);
+    EXPECT_EQ(ctx.Get(off::page), 0);
+    EXPECT_EQ(ctx.Get(off::pageCapacity), 1);
+    EXPECT_EQ(win::LiveBlockCount(), blocksBefore + 1);  // the page table only
+  }
+  ResetAndExpectNoBlocks();
+}
+
 TEST_F(RecordingTest, BlocksGrowExactlyByOneRecord) {
   StartPreview();
   Box box{1, 2, 3, 4};
