@@ -155,6 +155,27 @@ TEST(NumericKeys, TimeFieldTypesDigitsBetweenColon) {
     EXPECT_EQ(e.refusals, 1);
 }
 
+TEST(NumericKeys, OverflowWritesNothingWhileALetterIsWrittenBack) {
+    rt::SettingsGuard guard;
+    NumericEdit overflow(NumericSpec{'N', 4, 2, "9.99"});
+    overflow.text = "0.00";
+    overflow.selection = {1, 1};
+    overflow.LMINUSPENDING = true;
+    overflow.PROCESSNUM(KeyEvent::Typed('5'));  // -5.00 needs a place the picture lacks
+    EXPECT_EQ(overflow.text, "0.00");
+    EXPECT_FALSE(overflow.modified);
+    EXPECT_EQ(overflow.refusals, 1);
+    EXPECT_TRUE(overflow.LMINUSPENDING);
+
+    NumericEdit letter(NumericSpec{'N', 4, 2, "9.99"});
+    letter.text = "3.00";
+    letter.selection = {1, 1};
+    letter.PROCESSNUM(KeyEvent::Typed('a'));
+    EXPECT_EQ(letter.text, "3.00");
+    EXPECT_TRUE(letter.modified);
+    EXPECT_EQ(letter.refusals, 0);
+}
+
 TEST(NumericKeys, EndAndHomeKeepTextAndMarkModified) {
     rt::SettingsGuard guard;
     NumericEdit e(NumericSpec{'N', 9, 2, kPic});

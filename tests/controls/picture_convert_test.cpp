@@ -66,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PictureToNumber, ::testing::Values(
     NumberCase{"-0.5", "999999999999999999.999999", "n", kDot, false, -0.5, 1},
     NumberCase{"Error", "999999999999999999.999999", "n", kDot, false, 0, 0},
     NumberCase{"12.50", "", "N", kDot, false, 12.5, 2},           // no template: read as a number
+    NumberCase{"   ", "", "N0", kDot, true, 0, 0},                // no template, no digits, blank flag: nothing
     NumberCase{"-12.50", "", "N", kDot, false, -12.5, 2},
     NumberCase{"  12,50", "", "N", kComma, false, 12.5, 2},       // in the locale's separator
     NumberCase{"12/31/2024", "@D", "N", kDot, false, 12312024, 0},
