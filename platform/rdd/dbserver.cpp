@@ -68,9 +68,9 @@ void DBSERVER::Init(const FILESPEC& spec, bool shared, bool readOnly, std::strin
 
 bool DBSERVER::Close() {
     if (!s_->Open()) return false;
-    s_->Flush();
+    const bool written = s_->Flush();
     s_->Reset();
-    return true;
+    return written;
 }
 
 bool DBSERVER::Used() const { return s_->Open(); }

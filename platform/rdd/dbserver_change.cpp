@@ -9,9 +9,14 @@ namespace rdd {
 bool DBSERVER::Append(bool releaseLocks) {
     State& s = *s_;
     if (!s.Open()) return false;
-    s.Flush();
-    if (releaseLocks) s.ReleaseRowLocks();
     s.found = false;
+    if (!s.Flush()) {
+        // The current row could not be written: no new row on top of that.
+        s.Phantom();
+        s.bof = false;
+        return false;
+    }
+    if (releaseLocks) s.ReleaseRowLocks();
     if (s.readOnly || !s.file->Writable()) {
         s.Phantom();
         return s.Fail(text::ReadOnly(s.display));
@@ -136,8 +141,9 @@ bool DBSERVER::FLock() {
 bool DBSERVER::Unlock(long recno) {
     State& s = *s_;
     if (!s.Open()) return false;
-    if (recno == 0 || (s.onRow && long(s.recno) == recno)) s.Flush();
-    if (!s.shared) return s.Ok();
+    bool written = true;
+    if (recno == 0 || (s.onRow && long(s.recno) == recno)) written = s.Flush();
+    if (!s.shared) return s.OkAfter(written);
     if (recno == 0) {
         s.ReleaseRowLocks();
         s.ReleaseImplicit();
@@ -146,7 +152,7 @@ bool DBSERVER::Unlock(long recno) {
     } else if (recno > 0 && s.rowLocks.erase(uint32_t(recno)) && !s.fileLock) {
         s.file->UnlockRow(uint32_t(recno));
     }
-    return s.Ok();
+    return s.OkAfter(written);
 }
 
 }  // namespace rdd

@@ -8,36 +8,36 @@ namespace rdd {
 
 bool DBSERVER::GoTop() {
     if (!s_->Open()) return false;
-    s_->Flush();
-    return s_->Top() && s_->Ok();
+    const bool written = s_->Flush();
+    return s_->Top() && s_->OkAfter(written);
 }
 
 bool DBSERVER::GoBottom() {
     if (!s_->Open()) return false;
-    s_->Flush();
-    return s_->Bottom() && s_->Ok();
+    const bool written = s_->Flush();
+    return s_->Bottom() && s_->OkAfter(written);
 }
 
 bool DBSERVER::Skip(long count) {
     State& s = *s_;
     if (!s.Open()) return false;
-    s.Flush();
+    const bool written = s.Flush();
     if (count == 0) {
         // Read the current row again.
         if (s.onRow && !s.Load(s.recno)) s.Phantom();
-        return s.Ok();
+        return s.OkAfter(written);
     }
     for (long i = 0; i < std::labs(count); ++i) {
         s.Step(count > 0);
         if ((count > 0 && s.eof) || (count < 0 && s.bof)) break;
     }
-    return s.Ok();
+    return s.OkAfter(written);
 }
 
 bool DBSERVER::GoTo(long recno) {
     State& s = *s_;
     if (!s.Open()) return false;
-    s.Flush();
+    const bool written = s.Flush();
     s.found = false;
     // Any row, deleted or not; a number past the end leaves the object off
     // every row.
@@ -45,7 +45,7 @@ bool DBSERVER::GoTo(long recno) {
         s.Phantom();
         s.bof = false;
     }
-    return s.Ok();
+    return s.OkAfter(written);
 }
 
 bool DBSERVER::Eof() const { return s_->eof; }
@@ -63,8 +63,9 @@ bool DBSERVER::Seek(const rt::Value& key, bool soft) {
     if (!o) return s.Fail(text::NoControllingOrder(s.display));
     auto wanted = o->key.SeekKey(key);
     if (!wanted) return s.Fail(text::SeekKeyType(s.display));
-    s.Flush();
-    s.Ok();
+    // A failed write of pending changes stays in the status; the result
+    // tells whether the key was found.
+    if (s.Flush()) s.Ok();
     return s.SeekKey(*wanted, soft);
 }
 

@@ -40,13 +40,13 @@ bool DBSERVER::SetIndex(const FILESPEC& index) {
 bool DBSERVER::SetOrder(int order) {
     State& s = *s_;
     if (!s.Open()) return false;
-    s.Flush();
+    const bool written = s.Flush();
     if (order < 0 || order > int(s.orders.size())) {
         s.order = 0;
         return s.Fail(text::NoOrder(s.display, std::to_string(order)));
     }
     s.order = order;
-    return s.Ok();
+    return s.OkAfter(written);
 }
 
 bool DBSERVER::SetOrder(std::string_view name) {

@@ -5,6 +5,16 @@
 
 namespace rdd {
 
+namespace {
+
+// The index's own account of a failed change, which names its file.
+std::string IndexFailure(const Order& o) {
+    const std::string& why = o.index->LastError();
+    return why.empty() ? text::NotWritable(o.name) : why;
+}
+
+}  // namespace
+
 ntx::Entry DBSERVER::State::CurrentEntry() const {
     const Order& o = orders[order - 1];
     return {o.key.Eval(orig.data()), recno};
@@ -13,7 +23,7 @@ ntx::Entry DBSERVER::State::CurrentEntry() const {
 bool DBSERVER::State::InsertKeys(uint32_t n, const char* r) {
     bool ok = true;
     for (auto& o : orders)
-        if (!o.index->Insert({o.key.Eval(r), n})) ok = Fail(text::NotWritable(o.name));
+        if (!o.index->Insert({o.key.Eval(r), n})) ok = Fail(IndexFailure(o));
     return ok;
 }
 
@@ -22,7 +32,7 @@ bool DBSERVER::State::UpdateKeys(uint32_t n, const char* before, const char* aft
     for (auto& o : orders) {
         std::string was = o.key.Eval(before), now = o.key.Eval(after);
         if (was == now) continue;
-        if (!o.index->Remove({was, n}) || !o.index->Insert({now, n})) ok = Fail(text::NotWritable(o.name));
+        if (!o.index->Remove({was, n}) || !o.index->Insert({now, n})) ok = Fail(IndexFailure(o));
     }
     return ok;
 }
@@ -43,7 +53,7 @@ bool DBSERVER::State::RebuildOrders(const std::function<void(long, long)>& progr
     if (!read) return Fail(text::Unreadable(display));
     bool ok = true;
     for (size_t i = 0; i < orders.size(); ++i)
-        if (!orders[i].index->Rebuild(std::move(keys[i]), progress)) ok = Fail(text::NotWritable(orders[i].name));
+        if (!orders[i].index->Rebuild(std::move(keys[i]), progress)) ok = Fail(IndexFailure(orders[i]));
     return ok;
 }
 

@@ -59,6 +59,9 @@ struct DBSERVER::State {
     bool Open() const { return file != nullptr; }
     bool Fail(std::string text);
     bool Ok();
+    // Ok, unless the pending changes that the operation wrote first could
+    // not be written: then false, with that failure kept in the status.
+    bool OkAfter(bool written) { return written ? Ok() : false; }
 
     // Rows.
     bool Load(uint32_t recno, bool scan = false);  // makes `recno` current; false when it cannot be read

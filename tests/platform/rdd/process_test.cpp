@@ -267,5 +267,50 @@ TEST_F(Processes, AFullDiskRefusesAppendsAndCommitsAndLeavesAReadableTable) {
     }
 }
 
+TEST_F(Processes, AChangeThatCannotBeWrittenFailsTheOperationThatWritesIt) {
+    // Keys of 200 bytes give index pages of two entries, so a few changed
+    // keys split pages; the index file may not grow, the table file may.
+    struct Case {
+        const char* op;
+        std::function<bool(DBSERVER&, int)> run;  // writes the pending change
+    };
+    const Case cases[] = {
+        {"GoTo", [](DBSERVER& t, int i) { return t.GoTo(1 + i % 20); }},
+        {"Skip", [](DBSERVER& t, int) { return t.Skip(0); }},
+        {"GoTop", [](DBSERVER& t, int) { return t.GoTop(); }},
+        {"Unlock", [](DBSERVER& t, int) { return t.Unlock(); }},
+        {"Append", [](DBSERVER& t, int) { return t.Append(); }},
+        {"Close", [](DBSERVER& t, int) { return t.Close(); }},
+    };
+    for (const Case& c : cases) {
+        Make("T.DBF", {{"K", 'C', 200, 0}}, 20,
+             [](DBSERVER& t, int i) { t.FieldPut("K", rt::Value("A" + std::to_string(100 + i))); });
+        {
+            DBSERVER t("T", false);
+            ASSERT_TRUE(t.CreateIndex(FILESPEC("T.NTX"), "K"));
+        }
+        const long limit = long(ReadBytes("T.NTX").size());
+        ASSERT_GT(limit, long(ReadBytes("T.DBF").size()) + 400);
+        Child child([&c, limit](int, int) {
+            signal(SIGXFSZ, SIG_IGN);
+            for (int i = 0; i < 20; ++i) {
+                DBSERVER t("T");
+                if (t.Status() || !t.SetIndex("T.NTX")) return 1;
+                rlimit r{rlim_t(limit), rlim_t(limit)};
+                setrlimit(RLIMIT_FSIZE, &r);
+                t.GoTo(1 + i);
+                if (!t.FieldPut("K", rt::Value("Z" + std::to_string(1000 + i)))) return 2;
+                if (!c.run(t, i)) {
+                    bool named = t.Status() && t.Status()->Description() == "T.NTX cannot be written";
+                    bool noRow = std::string(c.op) != "Append" || (t.Eof() && !t.RLock());
+                    return named && noRow ? 0 : 3;
+                }
+            }
+            return 4;  // every change was reported as written
+        });
+        EXPECT_EQ(child.Wait(), 0) << c.op;
+    }
+}
+
 }  // namespace
 }  // namespace rdd::testing
