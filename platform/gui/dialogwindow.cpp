@@ -56,7 +56,7 @@ void DIALOGWINDOW::Create(std::string_view templateName) {
 
 void DIALOGWINDOW::Show(int state) {
     auto* d = static_cast<QDialog*>(Handle());
-    if (!d) return;
+    if (!d || IsClosed()) return;
     if (!modal_) {
         WINDOW::Show(state);
         return;
@@ -86,7 +86,7 @@ QWidget* DATADIALOG::MakeFrame(QWidget* client, const DialogTemplate& t) {
 
 void DATADIALOG::Show(int state) {
     auto* d = static_cast<QDialog*>(Handle());
-    if (!d) return;
+    if (!d || IsClosed()) return;
     if (!placed_ && Template()) PlaceDialog(d, *Template());
     placed_ = true;
     if (!modal_) {

@@ -147,7 +147,8 @@ bool WINDOW::DispatchEvent(std::string_view eventName) {
 }
 
 void WINDOW::Show(int state) {
-    if (!frame_) return;
+    // A window that has closed (for instance while it was being built) stays closed.
+    if (!frame_ || closed_) return;
     SetAutoDelete(true);
     if (auto* sub = qobject_cast<QMdiSubWindow*>(frame_.data())) {
         if (state == SHOWZOOMED) sub->showMaximized();

@@ -12,7 +12,7 @@
 //
 // Lifetime: a window shown without a modal loop belongs to the library from
 // Show() on and deletes itself once it has closed. A modal dialog belongs to
-// whoever created it.
+// whoever created it. A window that has closed cannot be shown again.
 #include "gui/event.h"
 #include "gui/graphics.h"
 

@@ -68,6 +68,27 @@ TEST_F(DispatchTest, ItemsCarryTheirIdAndEventName) {
     EXPECT_EQ(shell.Menu()->Action(10)->menu()->objectName(), "FILE");
 }
 
+// A window that ends itself while it is built, as one whose table does not
+// open: the dispatch neither shows it nor keeps it.
+class ENDSITSELF : public guitest::TestForm {
+public:
+    explicit ENDSITSELF(gui::WINDOW* owner) : TestForm(owner) {
+        ++alive;
+        EndWindow();
+    }
+    ~ENDSITSELF() override { --alive; }
+    static int alive;
+};
+int ENDSITSELF::alive = 0;
+const gui::ClassRegistration<ENDSITSELF> endsItself("ENDSITSELF");
+
+TEST_F(DispatchTest, AWindowThatEndsWhileItIsBuiltIsNeitherShownNorKept) {
+    EXPECT_TRUE(shell.DispatchEvent("ENDSITSELF"));
+    Settle();
+    EXPECT_EQ(ENDSITSELF::alive, 0);
+    EXPECT_TRUE(shell.MdiArea()->subWindowList().isEmpty());
+}
+
 TEST_F(DispatchTest, ADisabledItemCannotBeChosen) {
     shell.Menu()->DisableItem(1);
     EXPECT_FALSE(shell.Menu()->IsItemEnabled(1));
