@@ -29,6 +29,8 @@ protected:
         std::vector<std::string> children;
         int enabledItems = 0;
         int epoch = 0;
+        bool maximised = false;
+        bool hidesDeleted = false;
     };
 
     // Runs APP:START; once its main loop runs, looks at the program and
@@ -47,6 +49,8 @@ protected:
                 if (w->IsVisible()) seen.children.push_back(w->Name());
             for (int id : shell->Menu()->ItemIds()) seen.enabledItems += shell->Menu()->IsItemEnabled(id);
             seen.epoch = rt::settings().epoch;
+            seen.maximised = shell->Handle()->isMaximized();
+            seen.hidesDeleted = rt::settings().deleted;
             boxes.Answer(gui::IDYES);
             boxes.Answer(gui::IDNO);
             shell->FILEEXIT();
@@ -68,6 +72,8 @@ TEST_F(StartupTest, EmptyTablesOpenTheDealerSelectionOverTheShell) {
     EXPECT_EQ(seen.caption, "Zarvo for Windows - NO DEALER SELECTED");
     EXPECT_EQ(seen.enabledItems, 60);
     EXPECT_EQ(seen.epoch, 2000);
+    EXPECT_TRUE(seen.maximised);
+    EXPECT_TRUE(seen.hidesDeleted);
 }
 
 struct DecideCase {
