@@ -7,10 +7,14 @@
 #include "frame/shell.h"
 
 #include "gui/datawindow.h"
+#include "gui/menu.h"
 #include "rdd/dbserver.h"
 
+#include <QAction>
 #include <QPointer>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -77,14 +81,24 @@ TEST_F(ExitTest, YesThenYesEmptiesTheContractTablesOnly) {
     EXPECT_EQ(boxes.Shown().size(), 2u);  // nothing to report
 }
 
-TEST_F(ExitTest, AltF4AsksTheSameQuestions) {
+TEST_F(ExitTest, EveryWayOfClosingAsksTheSameQuestion) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(shell->Handle()));
-    boxes.Answer(gui::IDNO);
-    QTest::keyClick(shell->Handle(), Qt::Key_F4, Qt::AltModifier);
-    Settle();
-    ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].text, "Are you sure you want to exit?");
-    EXPECT_TRUE(shell);
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Exit item", [&] { shell->Menu()->Action(24870)->trigger(); }},
+        {"Alt+F4", [&] { QTest::keyClick(shell->Handle(), Qt::Key_F4, Qt::AltModifier); }},
+        {"window frame", [&] { shell->Handle()->close(); }},
+    };
+    for (const auto& [way, close] : ways) {
+        SCOPED_TRACE(way);
+        boxes.Clear();
+        boxes.Answer(gui::IDNO);
+        close();
+        Settle();
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].text, "Are you sure you want to exit?");
+        ASSERT_TRUE(shell);
+        EXPECT_TRUE(shell->IsVisible());
+    }
 }
 
 TEST_F(ExitTest, ChildWindowsHoldingTablesCloseBeforeTheEmptying) {
