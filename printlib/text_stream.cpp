@@ -53,10 +53,35 @@ bool selectFont(Ctx ctx, gdi::HDC dc, int32_t attribute, int32_t* style, int32_t
   return SelectReportFont(ctx, dc, attribute, *style, size ? size : 120) != 0;
 }
 
+// The font of a device context and the record's current-font fields,
+// put back when a measurement selected fonts of its own: the text before
+// the run's first font command is drawn in the font it was measured with.
+class FontKeeper {
+ public:
+  FontKeeper(Ctx ctx, gdi::HDC dc) : ctx_(ctx), dc_(dc), font_(gdi::GetCurrentObject(dc, gdi::OBJ_FONT)) {
+    for (int i = 0; i < 4; ++i) fields_[i] = ctx.Get(kFields[i]);
+  }
+  ~FontKeeper() {
+    if (!changed) return;
+    if (font_) gdi::SelectObject(dc_, font_);
+    for (int i = 0; i < 4; ++i) ctx_.Set(kFields[i], fields_[i]);
+  }
+  bool changed = false;
+
+ private:
+  static constexpr Field kFields[4] = {kCurAttr, kCurStyle, kCurSize, kCurDC};
+  Ctx ctx_;
+  gdi::HDC dc_;
+  gdi::HGDIOBJ font_;
+  int32_t fields_[4];
+};
+
 // Measures the text from the reader's place up to the command `terminator`,
-// reading that command's first argument. The reader is put back after.
+// reading that command's first argument. The reader and the font are put
+// back after.
 Measure measureTextRun(Ctx ctx, gdi::HDC dc, StreamReader& in, uint8_t terminator, bool justifyOpen) {
   Measure m;
+  FontKeeper keeper(ctx, dc);
   uint32_t start = in.pos();
   int32_t overhang = 0;
   int32_t attribute = ctx.Get(kCurAttr), style = ctx.Get(kCurStyle);
@@ -84,6 +109,7 @@ Measure measureTextRun(Ctx ctx, gdi::HDC dc, StreamReader& in, uint8_t terminato
         attribute = int16_t(a);
         style = int16_t(s);
         selectFont(ctx, dc, attribute, &style, int16_t(z));
+        keeper.changed = true;
         continue;
       }
       int args = ArgumentCount(code, justifyOpen);

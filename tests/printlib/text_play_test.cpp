@@ -120,6 +120,20 @@ TEST_F(TextPlayTest, RightAlignedAndCentredRunsEndAndCentreOnTheirPosition) {
   EXPECT_EQ(text[1].x, 7 + dots(1440) - 4 * cw / 2);
 }
 
+TEST_F(TextPlayTest, TextBeforeAFontChangeInsideAnAlignedRunKeepsTheFontItWasMeasuredIn) {
+  StartPrint();
+  int arial = t.pwCharWidth(ctx.ptr(), 'a', 0, 0, 120);
+  int courier = CharWidth();
+  ASSERT_NE(arial, courier);
+  ASSERT_EQ(Record(ctx, Cmd(3, {0, 0, 120}) + Cmd(5) + "aa" + Cmd(3, {2, 0, 120}) + "aaa" + Cmd(8, {2880})), 1);
+  auto text = Play();
+  ASSERT_EQ(text.size(), 2u);
+  EXPECT_EQ(text[0].face, "Arial");
+  EXPECT_EQ(text[1].face, "Courier New");
+  EXPECT_EQ(text[0].x, 7 + dots(2880) - 2 * arial - 3 * courier);
+  EXPECT_EQ(text[1].x, 7 + dots(2880) - 3 * courier);
+}
+
 TEST_F(TextPlayTest, AnAlignmentWithoutItsClosingCommandLeavesXAlone) {
   StartPrint();
   ASSERT_EQ(Record(ctx, Cmd(3, {2, 0, 120}) + Cmd(1, {720}) + Cmd(5) + "abc"), 1);
