@@ -10,6 +10,7 @@
 #include "gdi/metafile.h"
 #include "gdi/objects.h"
 #include "gdi/ole_item.h"
+#include "gdi/text.h"
 #include "win/address.h"
 
 namespace host {
@@ -207,22 +208,42 @@ TEST_F(ObjectPlayTest, ChartsPlayTheirMetafileIntoTheirPlace) {
   gdi::DeleteEnhMetaFile(chart);
 }
 
+// An embedded object and an image function that leave a named mark in the
+// call log, so that their place in the drawing order shows.
+class MarkingItem : public ole::ClientItem {
+ public:
+  bool Draw(gdi::HDC dc, const gdi::RECT&, int32_t) override { return gdi::TextOutA(dc, 0, 0, "ole", 3); }
+};
+int32_t markingImage(gdi::HDC dc, void*, int32_t, int32_t, int32_t, int32_t, int32_t) {
+  return gdi::TextOutA(dc, 0, 0, "image", 5);
+}
+
 TEST_F(ObjectPlayTest, ObjectsAreDrawnInTheirFixedOrder) {
   StartPrint();
+  uintptr_t table[8] = {0, 0, 0, uintptr_t(&markingImage), 0, 0, uintptr_t(descriptors.data()), 0};
+  t.pwImgFuncs(table);
+  MarkingItem marking;
+  uint32_t markingToken = ole::RegisterItem(&marking);
   gdi::RECT frame{0, 0, 10, 10};
   gdi::HENHMETAFILE chart = gdi::CloseEnhMetaFile(gdi::CreateEnhMetaFile(dc, &frame));
+  // Recorded in the reverse of the drawing order.
   ASSERT_EQ(Record(ctx, Cmd(3, {0, 0, 120}) + "text"), 1);
   Chart c{0, 100, 10, 10, chart};
   ASSERT_EQ(t.pwRecordChart(ctx.ptr(), c.Bytes().data()), 1);
+  RecordImage(Image{0, 0, 100, 10, 10});
   Box seg{0, 10, 5, 5, 1, 255, 0x80};
   ASSERT_EQ(t.pwRecordLineSeg(ctx.ptr(), seg.Bytes().data()), 1);
   Box box{0, 10, 0, 10, 1, 255, 0};
   box.printFill = gdi::RGB(1, 1, 1);
   ASSERT_EQ(t.pwRecordBox(ctx.ptr(), box.Bytes().data()), 1);
+  Ole o{markingToken, 0, 100, 10, 10};
+  ASSERT_EQ(t.pwRecordOleObject(ctx.ptr(), o.Bytes().data()), 1);
   ASSERT_EQ(t.pwPlayBackPage(ctx.ptr(), nullptr), 1);
   std::string order;
-  for (const auto& call : gdi::CallLog(dc)) order += "TLFM"[call.op];
-  EXPECT_EQ(order, "FLMT");
+  for (const auto& call : gdi::CallLog(dc))
+    order += call.op == gdi::DrawCall::Text ? "[" + call.text + "]" : std::string(1, "TLFM"[call.op]);
+  EXPECT_EQ(order, "[ole]FL[image]M[text]");
+  ole::UnregisterItem(markingToken);
   gdi::DeleteEnhMetaFile(chart);
 }
 
