@@ -147,6 +147,21 @@ TEST_F(LowMemoryTest, TerminateIsSentAgainAtEveryFailure) {
   EXPECT_EQ(responder.seen().size(), 1u);
 }
 
+TEST_F(LowMemoryTest, WithoutAnyPresenterTheDialogIsCancelledAndAskedAgain) {
+  StartPreview(1);
+  win::SetDialogPresenter(win::PresenterSlot::Scripted, nullptr);
+  win::SetDialogPresenter(win::PresenterSlot::Interactive, nullptr);
+  EXPECT_EQ(FailingRecord(), 0);
+  EXPECT_THAT(win::BeepLog(), ElementsAre(win::MB_ICONEXCLAMATION));
+  EXPECT_TRUE(wnd.commands().empty());
+  EXPECT_EQ(ctx.Get(off::oldestKeptPage), 0);
+  win::SetDialogPresenter(win::PresenterSlot::Scripted, &responder);
+  responder.Push({{kTerminate}, win::IDOK});
+  FailingRecord();
+  EXPECT_EQ(responder.seen().size(), 1u);
+  EXPECT_THAT(wnd.commands(), ElementsAre(30043u));
+}
+
 TEST_F(LowMemoryTest, WhilePausedNoDialogIsShown) {
   StartPreview(1);
   ctx.Set(off::pauseState, 1);
