@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -27,6 +28,11 @@ class QtDialogPresenter : public DialogPresenter {
     qd.setObjectName(QString::fromStdString(tmpl.name));
     qd.setWindowTitle(QString::fromLatin1(tmpl.caption.c_str()));
     qd.setFixedSize(DialogUnitsX(tmpl.width), DialogUnitsY(tmpl.height));
+    // The template's font, as its dialog units assume; where the face is
+    // missing the size still keeps the texts inside their controls.
+    QFont font(QString::fromLatin1(tmpl.fontName.c_str()));
+    font.setPointSize(tmpl.fontSize);
+    qd.setFont(font);
     std::vector<std::pair<int, QAbstractButton*>> checkables;
     auto refresh = [&] {
       for (auto& [id, button] : checkables) {
@@ -75,7 +81,14 @@ class QtDialogPresenter : public DialogPresenter {
         }
       }
       w->setObjectName(QString::number(ct.id));
-      w->setGeometry(pixels(ct));
+      QRect place = pixels(ct);
+      // A label or radio text in a wider face than the template's is not
+      // cut off: its control grows to the right.
+      bool grows = ct.kind != ControlKind::GroupBox && ct.kind != ControlKind::PushButton &&
+                   ct.kind != ControlKind::DefPushButton;
+      if (grows && w->sizeHint().width() > place.width())
+        place.setWidth(w->sizeHint().width());
+      w->setGeometry(place);
     }
     refresh();
     if (!DialogEnded(dialog)) {
