@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -48,6 +50,11 @@ struct InlineCase {
     int refusals = 0;
     char decimalSep = '.';
 };
+
+void PrintTo(const InlineCase& c, std::ostream* os) {
+    for (const char* k = c.keys; *k; ++k) *os << (*k == '\n' ? "{Enter}" : *k == '|' ? "{focus}" : std::string(1, *k));
+    *os << " with '" << c.decimalSep << "'";
+}
 
 class InlineKeys : public ::testing::TestWithParam<InlineCase> {};
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 namespace {
@@ -63,6 +65,11 @@ struct ScanCase {
     std::optional<int> start, count;
     int expected;
 };
+
+void PrintTo(const ScanCase& c, std::ostream* os) {
+    const auto opt = [](std::optional<int> n) { return n ? std::to_string(*n) : std::string("-"); };
+    *os << "'" << c.value.ToString() << "' from " << opt(c.start) << " over " << opt(c.count) << " in " << c.array.size();
+}
 
 class AScanExact : public ::testing::TestWithParam<ScanCase> {};
 

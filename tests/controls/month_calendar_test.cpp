@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using controls::MonthCalendar;
@@ -59,6 +61,10 @@ struct MoveCase {
     Kind repaint;
 };
 
+void PrintTo(const MoveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CalendarMoves : public ::testing::TestWithParam<MoveCase> {};
 
 TEST_P(CalendarMoves, LandsOn) {
@@ -103,6 +109,10 @@ struct GridCase {
     int localeFirstDay;
     int firstRow, firstColumn, lastRow, lastColumn;
 };
+
+void PrintTo(const GridCase& c, std::ostream* os) {
+    *os << c.month.ToDbf() << " first day " << c.localeFirstDay;
+}
 
 class CalendarGrid : public ::testing::TestWithParam<GridCase> {};
 
@@ -158,6 +168,10 @@ struct HeaderCase {
     const char* names[7];
     bool red[7];
 };
+
+void PrintTo(const HeaderCase& c, std::ostream* os) {
+    *os << "first day " << c.firstDay;
+}
 
 class CalendarHeader : public ::testing::TestWithParam<HeaderCase> {};
 
@@ -268,6 +282,10 @@ struct YearCase {
     const char* typed;  // nullptr: one spinner step up instead
     Date expected;
 };
+
+void PrintTo(const YearCase& c, std::ostream* os) {
+    *os << (c.typed ? std::string("'") + c.typed + "'" : std::string("spinner up"));
+}
 
 class CalendarYearEdit : public ::testing::TestWithParam<YearCase> {};
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -52,6 +54,10 @@ struct KeyCase {
     bool overwrite = false;    // overwrite state: Insert not toggled, control setting 1
     bool minusPending = false; // expected afterwards
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NumericKeys : public ::testing::TestWithParam<KeyCase> {};
 
@@ -197,6 +203,10 @@ struct SetFieldCase {
     const char* text;
 };
 
+void PrintTo(const SetFieldCase& c, std::ostream* os) {
+    *os << "'" << c.typed << "' times " << c.factor << " under '" << c.picture << "'";
+}
+
 class SetField : public ::testing::TestWithParam<SetFieldCase> {};
 
 TEST_P(SetField, FormatsTheTypedNumber) {
@@ -236,6 +246,10 @@ struct HandOverCase {
     bool taken;
     int refusals;
 };
+
+void PrintTo(const HandOverCase& c, std::ostream* os) {
+    *os << "'" << c.result << "' with '" << c.decimalSep << "'";
+}
 
 class CalcHandOver : public ::testing::TestWithParam<HandOverCase> {};
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using controls::PICTURETOVALUE;
@@ -28,6 +30,10 @@ struct NumberCase {
     double value;
     int decimals;
 };
+
+void PrintTo(const NumberCase& c, std::ostream* os) {
+    *os << "'" << c.text << "' under '" << c.picture << "' as " << c.type << " with '" << c.locale.decimalSep << "'";
+}
 
 class PictureToNumber : public ::testing::TestWithParam<NumberCase> {};
 
@@ -92,6 +98,10 @@ struct StringCase {
     const char* expected;
 };
 
+void PrintTo(const StringCase& c, std::ostream* os) {
+    *os << "'" << c.text << "' under '" << c.picture << "' as " << c.type;
+}
+
 class PictureToString : public ::testing::TestWithParam<StringCase> {};
 
 TEST_P(PictureToString, LeavesOutTemplateLiterals) {
@@ -120,6 +130,10 @@ struct LogicCase {
     const char* type;
     bool expected;
 };
+
+void PrintTo(const LogicCase& c, std::ostream* os) {
+    *os << "'" << c.text << "' under '" << c.picture << "' as " << c.type;
+}
 
 class PictureToLogic : public ::testing::TestWithParam<LogicCase> {};
 
@@ -172,6 +186,10 @@ struct DateCase {
     const char* picture;
     int y, m, d;  // y == 0: the empty date
 };
+
+void PrintTo(const DateCase& c, std::ostream* os) {
+    *os << "'" << c.text << "' under '" << c.picture << "' in " << c.format << " epoch " << c.epoch;
+}
 
 class PictureToDate : public ::testing::TestWithParam<DateCase> {};
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 namespace {
@@ -31,6 +33,10 @@ struct CalcCase {
     int operandCount;
     int decimals = -1;  // the runtime's decimals setting afterwards; -1: not checked
 };
+
+void PrintTo(const CalcCase& c, std::ostream* os) {
+    *os << c.keys;
+}
 
 class PopupKeys : public ::testing::TestWithParam<CalcCase> {};
 
@@ -142,6 +148,10 @@ struct StartCase {
     const char* display;
     bool error;
 };
+
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << (c.start.IsNil() ? std::string("NIL") : "'" + c.start.ToString() + "'");
+}
 
 class PopupStart : public ::testing::TestWithParam<StartCase> {};
 

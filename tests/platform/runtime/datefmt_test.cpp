@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct FormatCase {
@@ -12,6 +14,10 @@ struct FormatCase {
     bool century;
     const char* shown;  // 31 December 2024 in that format
 };
+
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << c.format;
+}
 
 class DateFormatText : public ::testing::TestWithParam<FormatCase> {};
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 namespace {
@@ -14,6 +16,10 @@ struct ValCase {
     double value;
     int decimals;
 };
+
+void PrintTo(const ValCase& c, std::ostream* os) {
+    *os << "'" << c.text << "' with '" << c.sep << "'";
+}
 
 class ValReads : public ::testing::TestWithParam<ValCase> {};
 
@@ -48,6 +54,10 @@ struct StrCase {
     const char* text;
     bool overflow;
 };
+
+void PrintTo(const StrCase& c, std::ostream* os) {
+    *os << c.value << " in " << c.width << "." << c.decimals;
+}
 
 class StrWrites : public ::testing::TestWithParam<StrCase> {};
 

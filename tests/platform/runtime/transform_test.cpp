@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct TransformCase {
@@ -14,6 +16,10 @@ struct TransformCase {
     const char* text;
     bool overflow;
 };
+
+void PrintTo(const TransformCase& c, std::ostream* os) {
+    *os << c.value << " under '" << c.picture << "' with '" << c.decimalSep << "'";
+}
 
 class TransformNumber : public ::testing::TestWithParam<TransformCase> {};
 
