@@ -114,8 +114,13 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
 
     std::error_code ec;
     std::filesystem::path target(path);
+    // A linked profile file is written where the link points, and stays linked.
+    if (std::filesystem::is_symlink(target, ec)) {
+        std::filesystem::path resolved = std::filesystem::weakly_canonical(target, ec);
+        if (!ec) target = resolved;
+    }
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
-    const std::string temp = path + ".tmp" + std::to_string(::getpid());
+    const std::string temp = target.string() + ".tmp" + std::to_string(::getpid());
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out) return false;

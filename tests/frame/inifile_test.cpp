@@ -6,6 +6,7 @@
 
 #include "runtime/profile.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -49,6 +50,16 @@ TEST_F(IniFileTest, MissingEntriesReadEmptyAndLongValuesAreCut) {
     EXPECT_EQ(frame::GETINIINFO("qzt.ini", "S", "K"), std::string(1023, 'v'));
     EXPECT_EQ(frame::GETINIINFO("qzt.ini", "S", "Other"), "");
     EXPECT_EQ(frame::GETINIINFO("qzt.ini", "T", "K"), "");
+}
+
+TEST_F(IniFileTest, ALinkedFileIsWrittenWhereTheLinkPoints) {
+    frame::WRITEINIINFO("qzt.ini", "Other", "Keep", "1");  // makes the Windows folder
+    WriteFile(Path() + "/shared.ini", "[Other]\r\nKeep=1\r\n");
+    std::filesystem::remove(IniFile());
+    std::filesystem::create_symlink(Path() + "/shared.ini", IniFile());
+    frame::WRITEINIINFO("qzt.ini", "Defaults", "DataDir", "/new/");
+    EXPECT_TRUE(std::filesystem::is_symlink(IniFile()));
+    EXPECT_EQ(ReadFile(Path() + "/shared.ini"), "[Other]\r\nKeep=1\r\n[Defaults]\r\nDataDir=/new/\r\n");
 }
 
 TEST_F(IniFileTest, ANameWithAFolderIsUsedAsGiven) {
