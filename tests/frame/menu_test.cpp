@@ -89,7 +89,9 @@ TEST_F(MenuTest, EveryItemCarriesItsIdCaptionAndEvent) {
         EXPECT_EQ(a->data().toInt(), r.id);
         EXPECT_TRUE(a->isEnabled()) << r.id;
         EXPECT_EQ(Menu().ItemLabel(r.id)->Name(), r.event);
-        if (r.position >= 0) EXPECT_NE(a->menu(), nullptr) << r.id;
+        if (r.position >= 0) {
+            EXPECT_NE(a->menu(), nullptr) << r.id;
+        }
     }
     EXPECT_EQ(registered.size(), 60u);
     EXPECT_EQ(Menu().ItemIds().size(), 60u);
@@ -121,7 +123,9 @@ TEST_F(MenuTest, EachItemRunsTheShellsMethodOrOpensItsWindowClass) {
         const std::string event = Menu().ItemLabel(id)->Name();
         SCOPED_TRACE(event);
         EXPECT_EQ(shell->HasMethod(event), target == Target::ShellMethod);
-        if (target == Target::Nothing) EXPECT_FALSE(gui::FindWindowClass(event));
+        if (target == Target::Nothing) {
+            EXPECT_FALSE(gui::FindWindowClass(event));
+        }
         if (target != Target::WindowClass) continue;
         if (event == "HELPABOUT") {
             // Modal: the About box holds the command until it is closed.

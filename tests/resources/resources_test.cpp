@@ -25,7 +25,9 @@ TEST(Templates, ItemsHaveUniqueIdsAndNamesAndLieInsideTheirDialog) {
         for (const gui::TemplateItem& item : t->items) {
             SCOPED_TRACE(item.id);
             EXPECT_TRUE(ids.insert(item.id).second);
-            if (!item.name.empty()) EXPECT_TRUE(controlNames.insert(item.name).second);
+            if (!item.name.empty()) {
+                EXPECT_TRUE(controlNames.insert(item.name).second);
+            }
             EXPECT_GE(item.x, 0);
             EXPECT_GE(item.y, 0);
             EXPECT_LE(item.x + item.width, t->width);

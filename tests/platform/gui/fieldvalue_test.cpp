@@ -31,7 +31,9 @@ TEST_P(ParseValueTest, ReadsTypedByFieldSpec) {
     rdd::FIELDSPEC spec(rdd::HYPERLABEL("F"), c.type, c.length, c.decimals);
     auto v = gui::ParseValue(c.text, &spec);
     ASSERT_EQ(v.has_value(), c.valid) << c.text;
-    if (c.valid) EXPECT_EQ(*v, c.expected) << c.text;
+    if (c.valid) {
+        EXPECT_EQ(*v, c.expected) << c.text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ParseValueTest,
