@@ -148,30 +148,18 @@ bool EDITETCH::ASSIGNDBFIELDS() {
 
 // ---- navigation ----
 
-void EDITETCH::PBTOP() {
+// Moves in the view state only, and stops on the last row rather than past it.
+void EDITETCH::Move(bool (gui::DATAWINDOW::*move)()) {
     if (state_ != State::View) return;
-    GoTop();
+    (this->*move)();
+    if (Server() && Server()->Eof()) GoBottom();
     ASSIGNVARS();
 }
 
-void EDITETCH::PBPREVIOUS() {
-    if (state_ != State::View) return;
-    SkipPrevious();  // stays on the first row at the top
-    ASSIGNVARS();
-}
-
-void EDITETCH::PBGOTONEXT() {
-    if (state_ != State::View) return;
-    SkipNext();
-    if (Server() && Server()->Eof()) GoBottom();  // stays on the last row
-    ASSIGNVARS();
-}
-
-void EDITETCH::PBBOTTOM() {
-    if (state_ != State::View) return;
-    GoBottom();
-    ASSIGNVARS();
-}
+void EDITETCH::PBTOP() { Move(&DATAWINDOW::GoTop); }
+void EDITETCH::PBPREVIOUS() { Move(&DATAWINDOW::SkipPrevious); }  // stays on the first row at the top
+void EDITETCH::PBGOTONEXT() { Move(&DATAWINDOW::SkipNext); }
+void EDITETCH::PBBOTTOM() { Move(&DATAWINDOW::GoBottom); }
 
 // ---- edit, accept, cancel ----
 
@@ -276,31 +264,22 @@ void EDITETCH::RESTOREBUTTONS() {
     Each({EIGHT_FIELDS}, op::Enable);
 }
 
-void EDITETCH::PBFINDBYCODE() {
+void EDITETCH::EnterSearch(const char* mode, std::initializer_list<const char*> keys,
+                           std::initializer_list<const char*> findButtons) {
     if (state_ != State::View) return;
-    ETCHSEARCHMODE = "C";
+    ETCHSEARCHMODE = mode;
     shownRow_ = OnRow() ? Server()->RecNo() : 0;
     HIDEBUTTONS();
     Each({"PBSEARCH"}, op::Show);
-    Each({"PBFINDBYCODE"}, op::Hide);
-    Each({"METCH_CDE"}, op::Enable);
-    ReadOnly({"METCH_CDE"}, false);
-    Focus("METCH_CDE");
+    Each(findButtons, op::Hide);
+    Each(keys, op::Enable);
+    ReadOnly(keys, false);
+    Focus(*keys.begin());
     state_ = State::Search;
 }
 
-void EDITETCH::PDFINDVIN() {
-    if (state_ != State::View) return;
-    ETCHSEARCHMODE = "N";
-    shownRow_ = OnRow() ? Server()->RecNo() : 0;
-    HIDEBUTTONS();
-    Each({"PBSEARCH"}, op::Show);
-    Each({"PBFINDBYCODE", "PDFINDVIN"}, op::Hide);
-    Each({"MLNAME", "MVIN"}, op::Enable);
-    ReadOnly({"MLNAME", "MVIN"}, false);
-    Focus("MLNAME");
-    state_ = State::Search;
-}
+void EDITETCH::PBFINDBYCODE() { EnterSearch("C", {"METCH_CDE"}, {"PBFINDBYCODE"}); }
+void EDITETCH::PDFINDVIN() { EnterSearch("N", {"MLNAME", "MVIN"}, {"PBFINDBYCODE", "PDFINDVIN"}); }
 
 void EDITETCH::ReturnToShownRow() {
     if (Server()) Server()->GoTo(shownRow_);

@@ -65,6 +65,9 @@ private:
     void ReadOnly(std::initializer_list<const char*> names, bool on);
     void Focus(const char* name);
     void EnterView();
+    void Move(bool (gui::DATAWINDOW::*move)());
+    void EnterSearch(const char* mode, std::initializer_list<const char*> keys,
+                     std::initializer_list<const char*> findButtons);
     bool EntriesValid();
     void ReturnToShownRow();
 

@@ -1,20 +1,17 @@
 #include "dealer_windows.h"
 
 #include "picture.h"
+#include "sample_folder.h"
 
 #include "frame/dealers/search_window.h"
 #include "frame/dealers/dealer_selection.h"
 
 #include "gui/datawindow.h"
 #include "gui/shellwindow.h"
-#include "rdd/dbserver.h"
 #include "tables/name.h"
 
 #include <QApplication>
 
-#include <cstdlib>
-
-#include <filesystem>
 
 namespace screenshots {
 namespace {
@@ -35,48 +32,24 @@ constexpr SampleDealer kDealers[] = {
     {4, "NORTHSIDE CHEVROLET", "300 NORTH AVE", "LAKE TOWN MN 55110", "555-612-4545", "C1004", ""},
 };
 
-// The dealer table with its number index and the sample dealers, in a
-// folder of its own made the current directory while it lives.
-class SampleFolder {
-public:
-    SampleFolder() {
-        namespace fs = std::filesystem;
-        previous_ = fs::current_path();
-        std::string templ = (fs::temp_directory_path() / "screenshots-XXXXXX").string();
-        if (!mkdtemp(templ.data())) return;
-        path_ = templ;
-        fs::current_path(path_);
-        const tables::TableDef& def = tables::NAME::Def();
-        std::vector<rdd::DbField> fields;
-        for (const tables::FieldDef& f : def.fields) fields.push_back({f.dbfName, f.type, f.length, f.decimals});
-        rdd::DBSERVER::Create(def.fileName, fields);
-        {
-            rdd::DBSERVER t(def.fileName, false);
-            for (const SampleDealer& d : kDealers) {
-                t.Append();
-                t.FieldPut("ID_NO", rt::Value(d.number));
-                t.FieldPut("NAME", rt::Value(d.name));
-                t.FieldPut("ADDRESS", rt::Value(d.address));
-                t.FieldPut("CSZ", rt::Value(d.csz));
-                t.FieldPut("PHONE", rt::Value(d.phone));
-                t.FieldPut("CNA", rt::Value(d.cna));
-                t.FieldPut("ETCH_ID", rt::Value(d.etch));
-            }
-            t.Commit();
-            for (const tables::IndexDef& index : def.indexes) t.CreateIndex(rdd::FILESPEC(index.file), index.keyExpression);
-        }
-    }
-    ~SampleFolder() {
-        std::error_code ec;
-        std::filesystem::current_path(previous_, ec);
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
+}  // namespace
 
-private:
-    std::filesystem::path previous_, path_;
-};
+void AddSampleDealers(SampleFolder& folder) {
+    folder.MakeTable("NAME");
+    tables::NAME t;
+    for (const SampleDealer& d : kDealers) {
+        t.Append();
+        t.FieldPut("ID_NO", rt::Value(d.number));
+        t.FieldPut("NAME", rt::Value(d.name));
+        t.FieldPut("ADDRESS", rt::Value(d.address));
+        t.FieldPut("CSZ", rt::Value(d.csz));
+        t.FieldPut("PHONE", rt::Value(d.phone));
+        t.FieldPut("CNA", rt::Value(d.cna));
+        t.FieldPut("ETCH_ID", rt::Value(d.etch));
+    }
+    t.Commit();
+}
 
-// The shell with the child window of that class open in it.
 bool SaveChild(gui::SHELLWINDOW* shell, const char* className, const QString& folder, const QString& name,
                void (*fill)(gui::WINDOW&)) {
     if (!shell->DispatchEvent(className)) return false;
@@ -89,10 +62,9 @@ bool SaveChild(gui::SHELLWINDOW* shell, const char* className, const QString& fo
     return ok;
 }
 
-}  // namespace
-
 bool SaveDealerWindows(gui::SHELLWINDOW* shell, const QString& folder) {
     SampleFolder sample;
+    AddSampleDealers(sample);
     bool ok = true;
 
     dealers::SEARCHDEALER list(shell);

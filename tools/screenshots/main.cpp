@@ -1,8 +1,9 @@
 // screenshots <folder>: renders the program's windows offscreen into PNG
 // files in the folder, for people to look at: the shell with its File menu
 // open, the About box, the start-up picture, the dealer selection and the
-// other dealer windows.
+// other dealer windows, and the etch windows.
 #include "dealer_windows.h"
+#include "etch_windows.h"
 #include "picture.h"
 
 #include "frame/about.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     ok = screenshots::Save(screenshots::Framed(selection->Handle()), folder, "dealer-selection.png") && ok;
     selection->Destroy();
     ok = screenshots::SaveDealerWindows(shell, folder) && ok;
+    ok = screenshots::SaveEtchWindows(shell, folder) && ok;
 
     auto* splash = new frame::SPLASHSCREEN(nullptr);
     splash->Show();
