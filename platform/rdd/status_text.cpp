@@ -12,7 +12,7 @@ std::string RowInUse(std::string_view f, long n) {
     return "Record " + std::to_string(n) + " of " + S(f) + " is in use by another user";
 }
 std::string NotValidTable(std::string_view f) { return S(f) + " is not a valid table"; }
-std::string NotValidIndex(std::string_view f) { return S(f) + " is not a valid index"; }
+std::string NotValidIndex(std::string_view f) { return S(f) + " is not a valid index file"; }
 std::string Unreadable(std::string_view f) { return S(f) + " cannot be read"; }
 std::string NotWritable(std::string_view f) { return S(f) + " cannot be written"; }
 std::string NoField(std::string_view f, std::string_view field) { return S(f) + " has no field " + S(field); }

@@ -244,18 +244,21 @@ TEST_F(Orders, PackAndZapRebuildTheOrders) {
 
 TEST_F(Orders, IndexFilesThatDoNotSuitTheTableAreNotAttached) {
     MakeEtch(3);
-    Make("OTHER.DBF", {{"ZIP", 'C', 5, 0}});
+    Make("OTHER.DBF", {{"ZIP", 'C', 5, 0}, {"LNAME", 'C', 10, 0}});
     {
         DBSERVER o("OTHER", false);
         ASSERT_TRUE(o.CreateIndex(FILESPEC("ZIP.NTX"), "ZIP"));
+        ASSERT_TRUE(o.CreateIndex(FILESPEC("NAME10.NTX"), "LNAME"));  // ETCH's LNAME is 25 wide
     }
     WriteBytes("JUNK.NTX", std::string(3000, '\x7F'));
     DBSERVER t("ETCH");
     EXPECT_FALSE(t.SetIndex("ZIP.NTX"));
     EXPECT_EQ(t.Status()->Description(), "The key ZIP does not suit ETCH.DBF");
+    EXPECT_FALSE(t.SetIndex("NAME10.NTX"));
+    EXPECT_EQ(t.Status()->Description(), "NAME10.NTX is not a valid index file");
     EXPECT_FALSE(t.SetIndex("JUNK.NTX"));
     ASSERT_NE(t.Status(), nullptr);
-    EXPECT_NE(t.Status()->Description().find("JUNK.NTX"), std::string::npos);
+    EXPECT_EQ(t.Status()->Description(), "JUNK.NTX is not a valid index file");
     EXPECT_EQ(t.OrderCount(), 0);
     EXPECT_TRUE(t.GoTop());
     EXPECT_EQ(t.RecNo(), 1);
