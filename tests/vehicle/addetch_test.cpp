@@ -126,6 +126,7 @@ TEST_F(AddEtch, AnUnknownDealerEmptiesTheAccountAndEveryLaterAcceptFailsTheFirst
     Open();
     // The name control shows its texts in capitals ("@!").
     EXPECT_EQ(Text(*window_, "MDEALER"), "NOT A RECOGNIZED DEALER");
+    EXPECT_EQ(Text(*window_, "METCH_ID"), "NOT A");  // as much of it as the five-character account holds
     TypeContract("SMITH", "ABC123", "E100");
     EXPECT_FALSE(window_->PBACCEPT());
     EXPECT_EQ(rt::Trim(Text(*window_, "METCH_ID")), "");

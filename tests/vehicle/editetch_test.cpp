@@ -187,17 +187,38 @@ TEST_F(EditEtch, AcceptIsRefusedWhileAnotherUserHoldsTheRow) {
     EXPECT_EQ(EtchRows()[0].lname, "CHANGED");
 }
 
-TEST_F(EditEtch, AnEntryThatIsNoDateIsRefusedAndNothingWritten) {
+struct BadEntry {
+    const char* name;
+    const char* control;
+    const char* typed;
+    const char* message;
+};
+void PrintTo(const BadEntry& c, std::ostream* os) { *os << c.name; }
+
+class EditEtchBadEntries : public EditEtch, public ::testing::WithParamInterface<BadEntry> {};
+
+TEST_P(EditEtchBadEntries, AreRefusedAtAcceptAndNothingIsWritten) {
+    const BadEntry& c = GetParam();
     AddRows();
     Open();
     Click(*window_, "PBEDIT");
-    Type(*window_, "MAPP_DTE", "02/30/2006");
+    Type(*window_, "MLNAME", "CHANGED");
+    Type(*window_, c.control, c.typed);
     EXPECT_FALSE(window_->PBACCEPT());
-    EXPECT_EQ(Texts(boxes_.Shown()), std::vector<std::string>{"That is not a valid date."});
-    EXPECT_EQ(Focused(*window_), "MAPP_DTE");
+    EXPECT_EQ(Texts(boxes_.Shown()), std::vector<std::string>{c.message});
+    EXPECT_EQ(boxes_.Shown()[0].caption, "Error");
+    EXPECT_EQ(Focused(*window_), c.control);
     EXPECT_EQ(window_->CurrentState(), vehicle::EDITETCH::State::Edit);
     EXPECT_EQ(EtchRows(), rows_);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, EditEtchBadEntries,
+    ::testing::Values(BadEntry{"ImpossibleDate", "MAPP_DTE", "02/30/2006", "That is not a valid date."},
+                      BadEntry{"HalfADate", "MAPP_DTE", "03/07", "That is not a valid date."},
+                      BadEntry{"AmountOnlyASign", "MAMT_DUE", "-", "That is not a valid number."},
+                      BadEntry{"TermOnlyASign", "MTERM", "-", "That is not a valid number."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct SearchCase {
     const char* name;
