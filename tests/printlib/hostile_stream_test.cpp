@@ -80,6 +80,39 @@ TEST_P(HostileStreamTest, RandomBytesEndCleanly) {
   }
 }
 
+TEST_P(HostileStreamTest, CountsPastTheirTablesAndBlocksAreReadOnlyAsFarAsTheyGo) {
+  ASSERT_EQ(Record(ctx, Cmd(3, {0, 0, 120}) + "counted"), 1);
+  Box box{1, 20, 1, 20, 1, 255, 15};
+  ASSERT_EQ(t.pwRecordBox(ctx.ptr(), box.Bytes().data()), 1);
+  ASSERT_EQ(t.pwRecordLineSeg(ctx.ptr(), box.Bytes().data()), 1);
+  ASSERT_GT(t.pwCharWidth(ctx.ptr(), 'a', 0, 0, 120), 0);  // one cached font
+  // Every count of the page, the font cache and the attribute table far
+  // beyond what its block or table holds.
+  uint32_t table = ctx.GetU(off::pageTable);
+  auto* pages = static_cast<PageRecord*>(win::GlobalLock(table));
+  ASSERT_NE(pages, nullptr);
+  uint32_t page = uint32_t(ctx.Get(off::page));
+  PageRecord kept = pages[page];
+  for (uint32_t* count : {&pages[page].textCount, &pages[page].boxCount, &pages[page].segCount})
+    *count = 0x7FFFFFFF;
+  win::GlobalUnlock(table);
+  int32_t fonts = ctx.Get(off::fontCount), attrs = ctx.Get(off::attrCount), capacity = ctx.Get(off::pageCapacity);
+  ctx.Set(off::fontCount, 100000);
+  ctx.Set(off::attrCount, 1000);
+  ctx.Set(off::pageCapacity, 70000);
+  t.pwPlayBackPage(ctx.ptr(), nullptr);
+  t.pwCharWidth(ctx.ptr(), 'a', 500, 0, 120);
+  std::string line = Cmd(3, {900, 0, 120}) + "x";
+  t.pwLineHeight(ctx.ptr(), reinterpret_cast<const uint8_t*>(line.data()), uint32_t(line.size()), 1);
+  // Put the record back as the job wrote it, so that the job ends cleanly.
+  pages = static_cast<PageRecord*>(win::GlobalLock(table));
+  pages[page] = kept;
+  win::GlobalUnlock(table);
+  ctx.Set(off::fontCount, fonts);
+  ctx.Set(off::attrCount, attrs);
+  ctx.Set(off::pageCapacity, capacity);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, HostileStreamTest, ::testing::Values(Mode{false}, Mode{true}),
                          [](const auto& info) { return info.param.preview ? "Preview" : "Print"; });
 
