@@ -24,6 +24,8 @@ QWidget* DATAWINDOW::MakeFrame(QWidget* client, const DialogTemplate&) {
         auto* sub = new ChildFrame(this);
         sub->setWidget(client);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        // A child window without an icon of its own shows the shell's.
+        if (shell->Handle()) sub->setWindowIcon(shell->Handle()->windowIcon());
         shell->MdiArea()->addSubWindow(sub);
         return sub;
     }
@@ -46,6 +48,9 @@ void DATAWINDOW::Create(std::string_view templateName) {
     QWidget* frame = MakeFrame(stack_, t);
     SetFrame(frame, form);
     CreateControls(t);
+    // The frame's layout still holds the size of the empty stack: have it
+    // measure the form again, so that the window opens as large as its form.
+    stack_->updateGeometry();
     frame->adjustSize();
 }
 

@@ -132,6 +132,9 @@ TEST_F(WindowTest, EnterMovesToTheNextEntryWhenAsked) {
 
 TEST_F(WindowTest, DataWindowsOfAShellAreItsChildWindows) {
     guitest::TestShell shell;
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    shell.Handle()->setWindowIcon(QIcon(red));
     shell.Show();
     auto* a = new TestForm(&shell);
     auto* b = new TestForm(&shell);
@@ -144,6 +147,18 @@ TEST_F(WindowTest, DataWindowsOfAShellAreItsChildWindows) {
     ASSERT_EQ(subs.size(), 2);
     EXPECT_EQ(subs[0]->objectName(), "TESTFORM");
     EXPECT_EQ(shell.ChildWindows().size(), 2u);
+    // Each opens large enough to show its whole form, and its title bar
+    // shows the shell's icon.
+    const QRect form = a->DialogRect(0, 0, a->Template()->width, a->Template()->height);
+    for (QMdiSubWindow* sub : subs) {
+        EXPECT_GE(sub->widget()->width(), form.width());
+        EXPECT_GE(sub->widget()->height(), form.height());
+        const QImage title = sub->grab(QRect(0, 0, 40, sub->widget()->y())).toImage();
+        bool iconShown = false;
+        for (int y = 0; y < title.height() && !iconShown; ++y)
+            for (int x = 0; x < title.width() && !iconShown; ++x) iconShown = title.pixelColor(x, y) == Qt::red;
+        EXPECT_TRUE(iconShown);
+    }
 
     shell.Menu()->UpdateWindowList();
     QStringList listed;
