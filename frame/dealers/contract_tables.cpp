@@ -1,6 +1,7 @@
 #include "frame/dealers/contract_tables.h"
 
 #include "frame/contracttables.h"
+#include "frame/forms/table_open.h"
 
 #include "rdd/dbserver.h"
 #include "rdd/filespec.h"
@@ -15,9 +16,10 @@ bool TableFileExists(const char* name) { return !rdd::FILESPEC(name).Resolve(".d
 
 }  // namespace
 
-std::vector<std::string> EmptyContractTables() {
+Emptying EmptyContractTables() {
     std::vector<std::unique_ptr<rdd::DBSERVER>> held;
-    std::vector<std::string> inUse;
+    Emptying result;
+    std::vector<std::string>& inUse = result.inUse;
     for (const char* name : frame::kClearedTables) {
         if (!TableFileExists(name)) continue;
         auto table = std::make_unique<rdd::DBSERVER>(name, false);
@@ -34,12 +36,12 @@ std::vector<std::string> EmptyContractTables() {
             held.push_back(std::move(etch));
         }
     }
-    if (!inUse.empty()) return inUse;  // the objects close as they go
+    if (!inUse.empty()) return result;  // the objects close as they go
     for (auto& table : held) {
-        table->Zap();
+        if (!table->Zap()) result.failed.push_back(forms::StatusText(*table));
         table->Close();
     }
-    return {};
+    return result;
 }
 
 }  // namespace dealers

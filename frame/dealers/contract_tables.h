@@ -8,9 +8,16 @@
 
 namespace dealers {
 
-// Empties the contract tables; when some cannot be opened exclusively (a
-// window of this program or another workstation has them open), empties
-// none and returns their names.
-std::vector<std::string> EmptyContractTables();
+struct Emptying {
+    // Tables that could not be opened exclusively (a window of this program
+    // or another workstation has them open): then none was emptied.
+    std::vector<std::string> inUse;
+    // Tables held but not emptied (the file refused the write), each with
+    // the table's description of why.
+    std::vector<std::string> failed;
+    bool Done() const { return inUse.empty() && failed.empty(); }
+};
+
+Emptying EmptyContractTables();
 
 }  // namespace dealers

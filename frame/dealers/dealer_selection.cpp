@@ -16,11 +16,15 @@ namespace {
 
 const gui::ClassRegistration<DEALERSELECTION> registration("DEALERSELECTION");
 
-std::string InUseText(const std::vector<std::string>& tables) {
+std::string RefusalText(const Emptying& emptying) {
     std::string list;
-    for (const std::string& t : tables) list += (list.empty() ? "" : ", ") + t;
-    return "The dealer was not changed, because these contract tables are in use and cannot be emptied: " + list +
-           ".\r\nClose the windows that use them, here or on another workstation, and Accept again.";
+    if (!emptying.inUse.empty()) {
+        for (const std::string& t : emptying.inUse) list += (list.empty() ? "" : ", ") + t;
+        return "The dealer was not changed, because these contract tables are in use and cannot be emptied: " + list +
+               ".\r\nClose the windows that use them, here or on another workstation, and Accept again.";
+    }
+    for (const std::string& why : emptying.failed) list += "\r\n" + why;
+    return "The dealer was not changed, because these contract tables could not be emptied:" + list;
 }
 
 }  // namespace
@@ -55,9 +59,9 @@ void DEALERSELECTION::PBACCEPT() {
         return;
     }
     // A batch is one dealer's: the tables are emptied whole or not at all.
-    const std::vector<std::string> inUse = EmptyContractTables();
-    if (!inUse.empty()) {
-        frame::MYINFOBOX(InUseText(inUse));
+    const Emptying emptying = EmptyContractTables();
+    if (!emptying.Done()) {
+        frame::MYINFOBOX(RefusalText(emptying));
         return;
     }
     frame::CURRENT_DLR_ID = takenOver_;

@@ -2,8 +2,9 @@
 // The dealer selection dialog, over the shell and without holding it up.
 // Search opens the dealer search list and takes over its choice; Accept
 // makes the chosen dealer the current one: it empties every contract table
-// (all or none: while a table is in use nothing changes and an information
-// box names the tables), retitles the shell and enables the dealer menu
+// (all or none: while a table is in use, or when one cannot be emptied,
+// the dealer stays and an information box names the tables), retitles the
+// shell and enables the dealer menu
 // items. Cancel, and Accept without a chosen dealer, disable the no-dealer
 // items and mark the caption as having no dealer.
 #include "gui/datadialog.h"

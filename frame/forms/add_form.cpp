@@ -49,9 +49,10 @@ rt::Value EmptyValue(const gui::CONTROL* control) {
 }
 
 // Marks a row that the save appended but could not fill, so that no blank
-// or half-written row stays visible.
-void DiscardNewRow(rdd::DBSERVER& table) {
-    if (table.Eof()) return;
+// or half-written row stays visible. Only a row past the `rowsBefore` rows
+// that the table held before the append is touched.
+void DiscardNewRow(rdd::DBSERVER& table, long rowsBefore) {
+    if (table.Eof() || table.RecNo() <= rowsBefore) return;
     table.Delete();
     table.Commit();
 }
@@ -152,17 +153,19 @@ bool AddWindowBase::Accept() {
     } closer{*table};
     if (!BeforeAppend(*table)) return false;
     // Append makes the new row current and holds its lock in one step: a
-    // refused append adds no row.
+    // refused append adds no row, or leaves the row it added current (its
+    // index entry could not be written), and then that row is discarded.
+    const long rowsBefore = table->RecCount();
     const bool appended = table->Append();
     if (!appended || !frame::RECORDLOCK(*table, 3)) {
-        if (appended) DiscardNewRow(*table);
+        DiscardNewRow(*table, rowsBefore);
         frame::MYINFOBOX(form_.lockMessage);
         return false;
     }
     BeforeWrite();
     if (!WriteRow(*table)) {
         const std::string why = StatusText(*table);
-        DiscardNewRow(*table);
+        DiscardNewRow(*table, rowsBefore);
         frame::MYINFOBOX(why);
         return false;
     }
