@@ -179,6 +179,35 @@ TEST_F(TextPlayTest, AZeroByteEndsTheStreamButNotInsideAnArgument) {
   EXPECT_EQ(text[0].x, 7 + dots(0x100));
 }
 
+struct ArgumentCase {
+  uint8_t code;
+  int args;
+};
+
+class ArgumentBytesTest : public TextPlayTest, public ::testing::WithParamInterface<ArgumentCase> {};
+
+// Every argument is the bytes ESC 3: read as anything but an argument, they
+// would start a font command.
+TEST_P(ArgumentBytesTest, ArgumentsThatLookLikeCommandsAreReadAsArgumentsByPlayAndMeasure) {
+  StartPrint();
+  std::string line = Cmd(GetParam().code);
+  for (int i = 0; i < GetParam().args; ++i) line += "\x1B\x03";
+  line += Cmd(3, {2, 0, 200}) + "x";
+  ASSERT_EQ(Record(ctx, line), 1);
+  auto text = Play();
+  ASSERT_EQ(text.size(), 1u);
+  EXPECT_EQ(text[0].text, "x");
+  EXPECT_EQ(text[0].height, -win::MulDiv(200, kDpi, 720));
+  EXPECT_EQ(t.pwLineHeight(ctx.ptr(), reinterpret_cast<const uint8_t*>(line.data()), uint32_t(line.size()), 0), 200u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, ArgumentBytesTest,
+                         ::testing::Values(ArgumentCase{1, 1}, ArgumentCase{3, 3}, ArgumentCase{4, 1},
+                                           ArgumentCase{7, 2}, ArgumentCase{8, 1}, ArgumentCase{10, 1},
+                                           ArgumentCase{12, 3}, ArgumentCase{13, 1}, ArgumentCase{14, 1},
+                                           ArgumentCase{15, 1}, ArgumentCase{16, 1}),
+                         [](const auto& info) { return "Code" + std::to_string(info.param.code); });
+
 TEST_F(TextPlayTest, BlankCharactersBecomeSpacesOnceAndPlayingAgainDrawsTheSame) {
   StartPrint();
   ASSERT_EQ(Record(ctx, Cmd(3, {2, 0, 120}) + "a~b" + Cmd(3, {3, 0, 120}) + "c\xFA" "d~"), 1);
