@@ -12,6 +12,7 @@
 #include "gui/controls.h"
 #include "gui/menu.h"
 #include "rdd/filespec.h"
+#include "tables/name.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -206,6 +207,36 @@ TEST_F(DealerSelection, AcceptIsRefusedWhileAnotherWorkstationHoldsTheEtchTable)
     EXPECT_NE(boxes_.Shown()[0].text.find("ETCH"), std::string::npos);
     EXPECT_EQ(FileRows("COOLSOURCE"), 2);
     EXPECT_EQ(frame::CURRENT_DLR_ID, 5);
+}
+
+TEST_F(DealerSelection, AcceptOfADealerRemovedSinceTheSearchLeavesTheCaptionWithoutAName) {
+    Search(ChooseRow(1));
+    {
+        tables::NAME t;
+        ASSERT_TRUE(t.Seek(rt::Value(12)));
+        t.Delete();
+        t.Commit();
+    }
+    Click("PBACCEPT");
+    EXPECT_TRUE(boxes_.Shown().empty());
+    EXPECT_EQ(frame::CURRENT_DLR_ID, 12);
+    EXPECT_EQ(frame::CURRENT_ETCH_ID, "Not a Recognized Dealer");
+    EXPECT_EQ(shell_->Caption(), "Zarvo for Windows - ");
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(DealerSelection, AcceptWhoseDealerNameCannotBeReadStopsAfterEmptying) {
+    Search(ChooseRow(1));
+    Holder holder("NAME", false, [](rdd::DBSERVER&) { return true; });
+    ASSERT_TRUE(holder.Holding());
+    Click("PBACCEPT");
+    ASSERT_EQ(boxes_.Shown().size(), 1u);
+    EXPECT_EQ(boxes_.Shown()[0].caption, "Information");
+    EXPECT_NE(boxes_.Shown()[0].text.find("in use"), std::string::npos) << boxes_.Shown()[0].text;
+    EXPECT_EQ(FileRows("TIRE"), 0);
+    EXPECT_EQ(frame::CURRENT_DLR_ID, 12);
+    EXPECT_EQ(shell_->Caption(), "Zarvo for Windows - FIRST MOTORS");
+    EXPECT_TRUE(IsOpen());
 }
 
 TEST_F(DealerSelection, ListShowsVisibleDealersByNumber) {
