@@ -1,7 +1,18 @@
 #include "win/memory.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+
+#if defined(__has_include)
+#if __has_include(<sanitizer/asan_interface.h>)
+#include <sanitizer/asan_interface.h>
+#endif
+#endif
+#ifndef ASAN_POISON_MEMORY_REGION
+#define ASAN_POISON_MEMORY_REGION(addr, size) ((void)(addr), (void)(size))
+#define ASAN_UNPOISON_MEMORY_REGION(addr, size) ((void)(addr), (void)(size))
+#endif
 
 namespace win {
 namespace {
@@ -12,8 +23,20 @@ constexpr size_t kLargestBlock = size_t(1) << 30;
 struct Block : Object {
   uint8_t* bytes = nullptr;
   size_t size = 0;
+  // Bytes held: a growing block keeps room ahead, so that growing it line
+  // by line neither copies it each time nor leaves a trail of freed
+  // pieces behind. Only `size` bytes are the block's; the rest is
+  // unreachable to sanitised builds.
+  size_t capacity = 0;
   uint32_t locks = 0;
-  ~Block() override { std::free(bytes); }
+  ~Block() override {
+    ASAN_UNPOISON_MEMORY_REGION(bytes, capacity);
+    std::free(bytes);
+  }
+  void Fit() {
+    ASAN_UNPOISON_MEMORY_REGION(bytes, size);
+    if (capacity > size) ASAN_POISON_MEMORY_REGION(bytes + size, capacity - size);
+  }
 };
 
 struct Injection {
@@ -47,6 +70,7 @@ HGLOBAL GlobalAlloc(uint32_t flags, size_t size) {
   block->bytes = static_cast<uint8_t*>((flags & GMEM_ZEROINIT) ? std::calloc(bytes, 1) : std::malloc(bytes));
   if (!block->bytes) return 0;
   block->size = size;
+  block->capacity = bytes;
   return AddHandle(Kind::Memory, std::move(block));
 }
 
@@ -60,14 +84,28 @@ HGLOBAL GlobalReAlloc(HGLOBAL h, size_t size, uint32_t flags) {
     // whoever holds the lock keeps a valid address.
     if (size > b->size) return 0;
     b->size = size;
+    b->Fit();
     return h;
   }
   size_t bytes = size ? size : 1;
-  auto* grown = static_cast<uint8_t*>(std::realloc(b->bytes, bytes));
-  if (!grown) return 0;
-  if ((flags & GMEM_ZEROINIT) && size > b->size) std::memset(grown + b->size, 0, size - b->size);
-  b->bytes = grown;
+  // Growth past the room held takes half as much again; a block that shrinks
+  // to under half of what it holds gives the rest back.
+  if (bytes > b->capacity || bytes < b->capacity / 2) {
+    size_t ahead = std::min(b->capacity + b->capacity / 2 + 64, kLargestBlock);
+    size_t capacity = bytes > b->capacity ? std::max(bytes, ahead) : bytes;
+    ASAN_UNPOISON_MEMORY_REGION(b->bytes, b->capacity);
+    auto* grown = static_cast<uint8_t*>(std::realloc(b->bytes, capacity));
+    if (!grown) {
+      b->Fit();
+      return 0;
+    }
+    b->bytes = grown;
+    b->capacity = capacity;
+  }
+  size_t old = b->size;
   b->size = size;
+  b->Fit();
+  if ((flags & GMEM_ZEROINIT) && size > old) std::memset(b->bytes + old, 0, size - old);
   return h;
 }
 

@@ -83,8 +83,10 @@ TEST_P(HostileStreamTest, RandomBytesEndCleanly) {
 TEST_P(HostileStreamTest, CountsPastTheirTablesAndBlocksAreReadOnlyAsFarAsTheyGo) {
   ASSERT_EQ(Record(ctx, Cmd(3, {0, 0, 120}) + "counted"), 1);
   Box box{1, 20, 1, 20, 1, 255, 15};
-  ASSERT_EQ(t.pwRecordBox(ctx.ptr(), box.Bytes().data()), 1);
-  ASSERT_EQ(t.pwRecordLineSeg(ctx.ptr(), box.Bytes().data()), 1);
+  for (int i = 0; i < 2; ++i) {  // grown blocks, which hold room ahead
+    ASSERT_EQ(t.pwRecordBox(ctx.ptr(), box.Bytes().data()), 1);
+    ASSERT_EQ(t.pwRecordLineSeg(ctx.ptr(), box.Bytes().data()), 1);
+  }
   ASSERT_GT(t.pwCharWidth(ctx.ptr(), 'a', 0, 0, 120), 0);  // one cached font
   // Every count of the page, the font cache and the attribute table far
   // beyond what its block or table holds.
