@@ -45,9 +45,9 @@ struct TableVars {
 
 namespace detail {
 
-// Step "which file": the spec to open, from the folder and name in `vars`
-// and the file argument; settles `vars` and tells whether the argument named
-// the default file (then `attach` starts TRUE).
+// Which file to open: the file specification made from the folder and name
+// in `vars` and the file argument; settles `vars` and tells whether the
+// argument named the default file (then `attach` starts TRUE).
 rdd::FILESPEC SpecToOpen(const TableDef& def, TableVars& vars, const rt::Value& file, bool& attach);
 
 std::vector<rdd::FieldDescRow> FieldDescOf(const TableDef& def);

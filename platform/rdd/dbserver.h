@@ -152,7 +152,7 @@ public:
     bool ReadOnly() const;
 
 protected:
-    // For table classes: construct closed, then Init with the spec to open.
+    // For table classes: construct closed, then Init with the file to open.
     DBSERVER();
     void Init(const FILESPEC& spec, bool shared, bool readOnly, std::string_view driver = "DBFNTX");
     virtual void PreInit() {}
