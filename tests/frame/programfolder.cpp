@@ -3,9 +3,11 @@
 #include "frame/session.h"
 #include "frame/startup.h"
 
+#include "gui/registry.h"
 #include "rdd/dbserver.h"
 #include "rdd/filespec.h"
 #include "runtime/profile.h"
+#include "tables/table_files.h"
 #include "tables/tables.h"
 
 #include <QApplication>
@@ -16,8 +18,15 @@
 
 namespace frametest {
 
+StandIn::StandIn(gui::WINDOW* owner, const char* name) : DATAWINDOW(owner) {
+    SetName(name);
+    Create("DealerSelection");
+}
+
 ProgramFolder::ProgramFolder() {
     gui::testing::EnsureApplication();
+    if (!gui::FindWindowClass("DEALERSELECTION"))
+        gui::RegisterWindowClass("DEALERSELECTION", [](gui::WINDOW* o) { return new StandIn(o, "DEALERSELECTION"); });
     frame::InitProgram();
     frame::CURRENT_DLR_ID = 0;
     frame::CURRENT_ETCH_ID.clear();
@@ -31,20 +40,8 @@ ProgramFolder::ProgramFolder() {
     rt::SetWindowsFolderForTesting(path_ + "/windows");
     tables::SetEtchNameIndexFolder(path_ + "/");
 
-    for (const tables::TableDef* def : tables::AllTables()) {
-        std::vector<rdd::DbField> fields;
-        for (const tables::FieldDef& f : def->fields) fields.push_back({f.dbfName, f.type, f.length, f.decimals});
-        EXPECT_TRUE(rdd::DBSERVER::Create(def->fileName, fields)) << def->fileName;
-    }
-    for (const tables::TableDef* def : tables::AllTables())
-        for (const tables::IndexDef& index : def->indexes) {
-            rdd::DBSERVER table(def->fileName, false);
-            EXPECT_TRUE(table.CreateIndex(rdd::FILESPEC(index.file), index.keyExpression)) << index.file;
-        }
-    rdd::DBSERVER counter("ID_NUM", false);
-    counter.Append();
-    counter.FieldPut("IDNO", rt::Value(0));
-    counter.Commit();
+    std::string error;
+    EXPECT_TRUE(tables::CreateAllTableFiles(&error)) << error;
 }
 
 ProgramFolder::~ProgramFolder() {

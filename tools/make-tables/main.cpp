@@ -5,16 +5,15 @@
 // not there yet is built from its table. Existing files are never touched; a
 // file this run could not finish is removed again, so that the next run
 // makes it anew instead of leaving a broken one behind.
+#include "tables/table_files.h"
 #include "tables/tables.h"
 
-#include "rdd/dbserver.h"
 #include "rdd/filespec.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <vector>
 
 namespace {
 
@@ -31,32 +30,17 @@ void RemoveUnfinished(const char* file) {
     std::filesystem::remove(file, ec);
 }
 
-std::string StatusText(const rdd::DBSERVER& table) {
-    return table.Status() ? table.Status()->Description() : std::string("failed");
-}
-
 // The table file of `def`, empty; the counter table with its single row.
 bool CreateTable(const tables::TableDef& def) {
-    std::vector<rdd::DbField> fields;
-    for (const tables::FieldDef& f : def.fields) fields.push_back({f.dbfName, f.type, f.length, f.decimals});
     std::string error;
-    if (!rdd::DBSERVER::Create(def.fileName, fields, &error)) {
+    if (!tables::CreateTableFile(def, &error)) {
         RemoveUnfinished(def.fileName);
         return Fail(std::string("cannot create ") + def.fileName + ": " + error);
     }
-    if (&def == &tables::ID_NUM::Def()) {
-        // A counter without its row would give no dealer number.
-        bool written = false;
-        std::string why;
-        {
-            tables::ID_NUM counter(rt::Value(), false);
-            written = !counter.Status() && counter.Append() && counter.IDNO(0) && counter.Commit();
-            why = StatusText(counter);
-        }
-        if (!written) {
-            RemoveUnfinished(def.fileName);
-            return Fail(std::string("cannot write the first row of ") + def.fileName + ": " + why);
-        }
+    // A counter without its row would give no dealer number.
+    if (&def == &tables::ID_NUM::Def() && !tables::WriteFirstCounterRow(&error)) {
+        RemoveUnfinished(def.fileName);
+        return Fail(std::string("cannot write the first row of ") + def.fileName + ": " + error);
     }
     std::printf("make-tables: created %s\n", def.fileName);
     return true;
@@ -64,16 +48,10 @@ bool CreateTable(const tables::TableDef& def) {
 
 // The index file `index` of `def`'s table, built from the table's rows.
 bool CreateIndex(const tables::TableDef& def, const tables::IndexDef& index) {
-    bool made = false;
-    std::string why;
-    {
-        rdd::DBSERVER table(def.fileName, false);
-        made = !table.Status() && table.CreateIndex(rdd::FILESPEC(index.file), index.keyExpression);
-        why = StatusText(table);
-    }
-    if (!made) {
+    std::string error;
+    if (!tables::CreateIndexFile(def, index, &error)) {
         RemoveUnfinished(index.file);
-        return Fail(std::string("cannot create ") + index.file + ": " + why);
+        return Fail(std::string("cannot create ") + index.file + ": " + error);
     }
     std::printf("make-tables: created %s\n", index.file);
     return true;

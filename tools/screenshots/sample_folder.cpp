@@ -1,13 +1,10 @@
 #include "sample_folder.h"
 
-#include "rdd/dbserver.h"
-#include "rdd/filespec.h"
 #include "tables/etch_folder.h"
 #include "tables/registry.h"
-#include "tables/table_def.h"
+#include "tables/table_files.h"
 
 #include <cstdlib>
-#include <vector>
 
 namespace screenshots {
 
@@ -31,11 +28,8 @@ SampleFolder::~SampleFolder() {
 void SampleFolder::MakeTable(std::string_view className) {
     for (const tables::TableDef* def : tables::AllTables()) {
         if (className != def->className) continue;
-        std::vector<rdd::DbField> fields;
-        for (const tables::FieldDef& f : def->fields) fields.push_back({f.dbfName, f.type, f.length, f.decimals});
-        rdd::DBSERVER::Create(def->fileName, fields);
-        rdd::DBSERVER t(def->fileName, false);
-        for (const tables::IndexDef& index : def->indexes) t.CreateIndex(rdd::FILESPEC(index.file), index.keyExpression);
+        tables::CreateTableFile(*def);
+        for (const tables::IndexDef& index : def->indexes) tables::CreateIndexFile(*def, index);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "gui/fieldvalue.h"
 #include "tables/etch_folder.h"
+#include "tables/table_files.h"
 #include "tables/tables.h"
 
 #include <QApplication>
@@ -20,21 +21,8 @@ namespace {
 // Every table of the program, empty, with the counter's row and the
 // indexes of the dealer and etch tables.
 void MakeTables() {
-    for (const tables::TableDef* def : tables::AllTables()) {
-        std::vector<rdd::DbField> fields;
-        for (const tables::FieldDef& f : def->fields) fields.push_back({f.dbfName, f.type, f.length, f.decimals});
-        std::string error;
-        if (!rdd::DBSERVER::Create(def->fileName, fields, &error)) throw std::runtime_error(error);
-        for (const tables::IndexDef& index : def->indexes) {
-            rdd::DBSERVER table(def->fileName, false);
-            if (table.Status() || !table.CreateIndex(rdd::FILESPEC(index.file), index.keyExpression))
-                throw std::runtime_error(std::string("cannot index ") + def->fileName);
-        }
-    }
-    rdd::DBSERVER counter("ID_NUM", false);
-    counter.Append();
-    counter.FieldPut("IDNO", rt::Value(0));
-    counter.Commit();
+    std::string error;
+    if (!tables::CreateAllTableFiles(&error)) throw std::runtime_error(error);
 }
 
 }  // namespace
