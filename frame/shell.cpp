@@ -1,7 +1,6 @@
 #include "frame/shell.h"
 
 #include "frame/contracttables.h"
-#include "frame/dealerselection.h"
 #include "frame/mainmenu.h"
 #include "frame/msgbox.h"
 
@@ -51,10 +50,9 @@ void STANDARDSHELLWINDOW::WINDOWCASCADE() { Arrange(1); }
 void STANDARDSHELLWINDOW::WINDOWTILE() { Arrange(2); }
 
 void STANDARDSHELLWINDOW::SELECTDEALER() {
-    // The dealer selection registered by name, else the frame's own.
-    gui::WindowFactory make = gui::FindWindowClass("DEALERSELECTION");
-    gui::WINDOW* selection = make ? make(this) : new DEALERSELECTION(this);
-    selection->Show();
+    // The dealer selection is a window class of the dealers library,
+    // registered by name.
+    if (gui::WindowFactory make = gui::FindWindowClass("DEALERSELECTION")) make(this)->Show();
 }
 
 bool STANDARDSHELLWINDOW::QUERYCLOSE() {

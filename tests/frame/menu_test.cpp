@@ -26,16 +26,9 @@
 
 namespace {
 
-using frametest::Settle;
+using frametest::StandIn;
 
-// Stands in for a window class that is not part of this program yet.
-class StandIn : public gui::DATAWINDOW {
-public:
-    explicit StandIn(gui::WINDOW* owner, const char* name) : DATAWINDOW(owner) {
-        SetName(name);
-        Create("DealerSelection");
-    }
-};
+using frametest::Settle;
 
 class MenuTest : public frametest::ProgramFolder {
 protected:
@@ -247,26 +240,6 @@ protected:
     }
     const std::set<int> noDealer{frame::kNoDealerItems.begin(), frame::kNoDealerItems.end()};
 };
-
-TEST_F(ItemListTest, CancellingTheDealerSelectionDisablesTheNoDealerList) {
-    shell->SELECTDEALER();
-    auto* selection = shell->ChildWindows().at(0);
-    selection->CallMethod("PBCANCEL");
-    Settle();
-    EXPECT_EQ(Disabled(), noDealer);
-    EXPECT_EQ(shell->Caption(), "Zarvo for Windows - NO DEALER SELECTED");
-    EXPECT_TRUE(OpenWindows().empty());
-    for (int id : {24863, 24865, 24867, 24868}) EXPECT_TRUE(Menu().IsItemEnabled(id)) << id;
-}
-
-TEST_F(ItemListTest, AcceptWithoutADealerIsACancel) {
-    shell->SELECTDEALER();
-    shell->ChildWindows().at(0)->CallMethod("PBACCEPT");
-    Settle();
-    EXPECT_EQ(Disabled(), noDealer);
-    EXPECT_EQ(shell->Caption(), "Zarvo for Windows - NO DEALER SELECTED");
-    EXPECT_TRUE(OpenWindows().empty());
-}
 
 TEST_F(ItemListTest, TheDealerListEnablesAllButUsEtchAlt) {
     frame::DisableNoDealerItems(Menu());

@@ -2,7 +2,8 @@
 // A program folder for tests of the frame: every table of the program,
 // empty, in a fresh current directory; a Windows folder of its own for
 // "qzt.ini"; message boxes answered as scripted; no pauses; the settings
-// and the session as at process start.
+// and the session as at process start; a stand-in dealer selection.
+#include "gui/datawindow.h"
 #include "gui/testing.h"
 
 #include "runtime/settings.h"
@@ -33,6 +34,13 @@ protected:
 
 private:
     std::string path_, old_;
+};
+
+// Stands in for a window class of a library that these tests do not link,
+// such as the dealer selection, which the shell opens by its name.
+class StandIn : public gui::DATAWINDOW {
+public:
+    StandIn(gui::WINDOW* owner, const char* name);
 };
 
 // Lets pending events and deferred deletes run.

@@ -7,6 +7,7 @@
 #include "frame/dealers/dealer_selection.h"
 #include "frame/dealers/lookups.h"
 #include "frame/dealers/search_window.h"
+#include "frame/mainmenu.h"
 #include "frame/session.h"
 
 #include "gui/controls.h"
@@ -23,6 +24,7 @@
 #include <QTreeWidget>
 
 #include <cstdio>
+#include <set>
 
 namespace frametest {
 namespace {
@@ -103,6 +105,13 @@ protected:
     }
     void Click(const char* button) { selection_->ControlAs<gui::PUSHBUTTON>(button)->Click(); }
     bool Enabled(int item) const { return shell_->Menu()->IsItemEnabled(item); }
+    std::set<int> Disabled() const {
+        std::set<int> ids;
+        for (int id : shell_->Menu()->ItemIds())
+            if (!Enabled(id)) ids.insert(id);
+        return ids;
+    }
+    const std::set<int> noDealer_{frame::kNoDealerItems.begin(), frame::kNoDealerItems.end()};
     bool IsOpen() const { return selection_ && !selection_->IsClosed(); }
 
     frame::APP app_;
@@ -141,6 +150,7 @@ TEST_F(DealerSelection, CancelDisablesTheNoDealerItemsAndKeepsEverything) {
     Search(ChooseRow(1));
     Click("PBCANCEL");
     EXPECT_EQ(shell_->Caption(), "Zarvo for Windows - NO DEALER SELECTED");
+    EXPECT_EQ(Disabled(), noDealer_);
     EXPECT_FALSE(Enabled(24857));
     EXPECT_FALSE(Enabled(24905));
     EXPECT_FALSE(Enabled(24881));
@@ -154,6 +164,7 @@ TEST_F(DealerSelection, CancelDisablesTheNoDealerItemsAndKeepsEverything) {
 TEST_F(DealerSelection, AcceptBeforeAnySearchIsACancel) {
     Click("PBACCEPT");
     EXPECT_EQ(shell_->Caption(), "Zarvo for Windows - NO DEALER SELECTED");
+    EXPECT_EQ(Disabled(), noDealer_);
     EXPECT_FALSE(Enabled(24857));
     EXPECT_EQ(FileRows("TIRE"), 2);
     EXPECT_EQ(frame::CURRENT_DLR_ID, 5);
