@@ -4,7 +4,6 @@
 #include "frame/dealers/lookups.h"
 #include "frame/msgbox.h"
 #include "frame/session.h"
-#include "vehicle/number_entry.h"
 
 #include "gui/registry.h"
 
@@ -68,7 +67,6 @@ const forms::AddForm& ADDETCH::Description() {
 
 ADDETCH::ADDETCH(QObject* owner, std::shared_ptr<rdd::DBSERVER> table)
     : forms::ADDWINDOW(owner, Description(), std::move(table), false) {
-    FitNumbersToFields(*this);
     POSTINIT();
 }
 

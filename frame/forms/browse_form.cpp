@@ -4,7 +4,7 @@
 #include "frame/mainmenu.h"
 #include "frame/msgbox.h"
 
-#include "gui/control.h"
+#include "gui/controls.h"
 #include "gui/databrowser.h"
 #include "gui/registry.h"
 #include "tables/registry.h"
@@ -23,8 +23,13 @@ void BrowseWindowBase::BuildBrowser() {
         const std::string specClass = *c.fieldSpec ? c.fieldSpec : std::string(form_.tableClass) + "_" + c.field;
         auto* column = new gui::DATACOLUMN(std::shared_ptr<rdd::FIELDSPEC>(tables::MakeFieldSpec(specClass)));
         column->Width(c.width);
-        if (gui::CONTROL* control = window_.Control(c.field)) column->HyperLabel(control->HyperLabel());
-        else column->HyperLabel(gui::HYPERLABEL(c.field));
+        // The cells are typed as the form control of the same field is.
+        if (gui::CONTROL* control = window_.Control(c.field)) {
+            column->HyperLabel(control->HyperLabel());
+            if (auto* edit = dynamic_cast<gui::SINGLELINEEDIT*>(control)) column->Picture(edit->Picture());
+        } else {
+            column->HyperLabel(gui::HYPERLABEL(c.field));
+        }
         column->Caption(c.caption);
         browser->AddColumn(column);
     }
@@ -54,7 +59,7 @@ void BrowseWindowBase::ReportRefusedWrite(std::string_view field, bool invalidEn
         const char type = pos > 0 ? table->Fields()[size_t(pos - 1)].type : 'C';
         text = type == 'N' ? "That is not a valid number." : type == 'D' ? "That is not a valid date." : "That is not a valid entry.";
     } else {
-        text = window_.Server() ? StatusText(*window_.Server()) : std::string();
+        text = window_.Browser() ? window_.Browser()->WriteRefusal() : std::string();
         if (text.empty()) text = "The change could not be saved.";
     }
     // A box opened while the grid is still ending the cell edit would take
