@@ -62,6 +62,21 @@ void BrowseWindowBase::ReportRefusedWrite(std::string_view field, bool invalidEn
         text = window_.Browser() ? window_.Browser()->WriteRefusal() : std::string();
         if (text.empty()) text = "The change could not be saved.";
     }
+    TellAfterCellEdit(text, error);
+}
+
+bool BrowseWindowBase::CellAccepted(std::string_view field, const rt::Value& value) {
+    for (const Column& c : form_.columns) {
+        if (!c.refuse || !rt::EqualsNoCase(c.field, field)) continue;
+        const std::string why = c.refuse(value);
+        if (why.empty()) return true;
+        TellAfterCellEdit(why, true);
+        return false;
+    }
+    return true;
+}
+
+void BrowseWindowBase::TellAfterCellEdit(const std::string& text, bool error) {
     // A box opened while the grid is still ending the cell edit would take
     // the focus from the editor and have it commit again.
     QPointer<QObject> alive(&window_);

@@ -71,6 +71,7 @@ public:
             b_->Window()->BrowserWriteRefused(field, true);
             return false;
         }
+        if (!b_->Window()->BrowserAccepts(field, *parsed)) return false;
         b_->refusal_.clear();
         if (!s || !s->GoTo(rows_[size_t(i.row())]) || !WriteField(*s, field, *parsed, &b_->refusal_)) {
             b_->Window()->BrowserWriteRefused(field, false);
