@@ -27,9 +27,18 @@ namespace {
 constexpr int kRows = 10000;
 constexpr int kDpi = 300;
 
+// A folder removed when the benchmarks end.
+struct TemporaryFolder {
+    std::string path;
+    ~TemporaryFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
 // A data folder with the etch table of 10,000 rows and "qzt.ini" naming it.
 const std::string& DataFolder() {
-    static const std::string folder = [] {
+    static const TemporaryFolder folder{[] {
         std::string tmpl = (fs::temp_directory_path() / "qztrun-bench-XXXXXX").string();
         const std::string root = mkdtemp(tmpl.data());
         fs::create_directories(root + "/config/quennet");
@@ -55,8 +64,8 @@ const std::string& DataFolder() {
         etch.Commit();
         etch.Close();
         return root;
-    }();
-    return folder;
+    }()};
+    return folder.path;
 }
 
 void BM_Report10000Rows_Runtime(benchmark::State& state) {

@@ -16,7 +16,7 @@ bool RightAligned(ColumnKind k) { return k == ColumnKind::Amount || k == ColumnK
 
 std::string TotalLabel(const ReportDef& def, size_t count) {
     const char* what = def.byDealer ? (count == 1 ? " contract" : " contracts") : (count == 1 ? " dealer" : " dealers");
-    return "Total, " + std::to_string(count) + what;
+    return "Total, " + Grouped(count) + what;
 }
 
 // Where each column lies and how tall a line is, at the largest body size

@@ -55,11 +55,16 @@ std::string DealerHeading(const std::vector<long long>& ids) {
 
 }  // namespace
 
+std::string Grouped(unsigned long long n) {
+    std::string text = std::to_string(n);
+    for (int i = int(text.size()) - 3; i > 0; i -= 3) text.insert(size_t(i), ",");
+    return text;
+}
+
 std::string FormatCents(long long cents) {
     const bool negative = cents < 0;
     unsigned long long v = negative ? 0ULL - static_cast<unsigned long long>(cents) : cents;
-    std::string whole = std::to_string(v / 100);
-    for (int i = int(whole.size()) - 3; i > 0; i -= 3) whole.insert(size_t(i), ",");
+    const std::string whole = Grouped(v / 100);
     char frac[4];
     std::snprintf(frac, sizeof frac, "%02llu", v % 100);
     return (negative ? "-" : "") + whole + "." + frac;

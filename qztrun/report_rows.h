@@ -22,6 +22,8 @@ struct ReportRows {
 // read, lacks a column's field or has no rows.
 bool ReadReportRows(const ReportDef& def, const std::string& table, ReportRows* rows, std::string* error);
 
+// 1234567 as "1,234,567".
+std::string Grouped(unsigned long long n);
 // 1234567 cents as "12,345.67".
 std::string FormatCents(long long cents);
 
