@@ -64,9 +64,12 @@ PreviewWindow::PreviewWindow(const ReportDef& def, const ReportHeading& heading,
     commandWindow_ = win::CreateWindow("PreviewClass", "Preview");
     Windows()[commandWindow_] = this;
 
+    // A pause (memory ran short and the clerk chose to pause) keeps the
+    // pages recorded so far, the one that ran short included.
     recorded_ = job_.StartPreview(commandWindow_) &&
-                RecordReport(job_, def, heading, rows, [this] { return !job_.Paused() && !job_.Terminated(); });
-    recorded_ = recorded_ && job_.PageCount() > 0;
+                (RecordReport(job_, def, heading, rows, [this] { return !job_.Paused() && !job_.Terminated(); }) ||
+                 job_.Paused()) &&
+                job_.PageCount() > 0;
     if (recorded_) ShowPage(0);
 }
 

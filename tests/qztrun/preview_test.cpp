@@ -3,6 +3,8 @@
 // through the window of class "PreviewClass".
 #include "qztrun/preview_window.h"
 
+#include "win/dialog.h"
+#include "win/memory.h"
 #include "win/window.h"
 
 #include <QApplication>
@@ -62,6 +64,43 @@ TEST_F(Preview, TheLowMemoryDialogsCommandsPauseAndTerminateIt) {
     EXPECT_TRUE(w.Job().Paused());
     EXPECT_FALSE(w.Job().Terminated());
     win::SendMessage(found, win::WM_COMMAND, qztrun::kTerminatePreview, 0);
+    EXPECT_TRUE(w.Job().Terminated());
+    EXPECT_FALSE(w.isVisible());
+}
+
+// Memory runs short while the pages are recorded: Tresk's dialog asks, and
+// the clerk's choice reaches the preview window.
+class ShortOfMemory : public Preview {
+protected:
+    ShortOfMemory() { win::SetDialogPresenter(win::PresenterSlot::Scripted, &responder_); }
+    ~ShortOfMemory() override {
+        win::ClearFailures();
+        win::SetDialogPresenter(win::PresenterSlot::Scripted, nullptr);
+    }
+    int FullPages() { return qztrun::PreviewWindow(def_, heading_, rows_).PageCount(); }
+    win::ScriptedResponder responder_;
+};
+
+TEST_F(ShortOfMemory, PauseShowsThePagesRecordedSoFar) {
+    const int full = FullPages();
+    responder_.Push({{104}, win::IDOK});  // "Pause Print Preview"
+    win::FailAllocations(40, 1000);
+    qztrun::PreviewWindow w(def_, heading_, rows_);
+    win::ClearFailures();
+    ASSERT_EQ(responder_.seen().size(), 1u);
+    EXPECT_EQ(responder_.seen()[0].caption, "Low Memory Condition");
+    EXPECT_TRUE(w.Job().Paused());
+    ASSERT_TRUE(w.Recorded());
+    EXPECT_GE(w.PageCount(), 1);
+    EXPECT_LT(w.PageCount(), full);
+    EXPECT_EQ(w.CurrentPage(), 0);
+}
+
+TEST_F(ShortOfMemory, TerminateEndsThePreview) {
+    responder_.Push({{105}, win::IDOK});  // "Terminate Preview Process"
+    win::FailAllocations(40, 1000);
+    qztrun::PreviewWindow w(def_, heading_, rows_);
+    win::ClearFailures();
     EXPECT_TRUE(w.Job().Terminated());
     EXPECT_FALSE(w.isVisible());
 }
