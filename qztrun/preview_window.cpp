@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <cstdlib>
 #include <map>
 #include <unistd.h>
 
@@ -120,7 +121,14 @@ bool ShowPreview(const ReportDef& def, const ReportHeading& heading, const Repor
     static char name[] = "QZTRUN.exe";
     static char* argv[] = {name, nullptr};
     std::unique_ptr<QApplication> own;
-    if (!QApplication::instance()) own = std::make_unique<QApplication>(argc, argv);
+    if (!QApplication::instance()) {
+        // Without a screen the window system would end the process.
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) {
+            *error = "no display to show the preview on (\"/B\" prints the report)";
+            return false;
+        }
+        own = std::make_unique<QApplication>(argc, argv);
+    }
     win::InstallQtDialogPresenter();
     PreviewWindow window(def, heading, rows);
     if (!window.Recorded() && !window.Job().Terminated()) {

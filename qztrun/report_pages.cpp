@@ -42,11 +42,24 @@ Layout Lay(TreskJob& job, const ReportDef& def, const ReportRows& rows) {
             for (size_t r = 0; r < rows.RowCount(); ++r) w = std::max(w, job.TextWidth(rows.Cell(r, c), kRegular, size));
             if (def.columns[c].kind == ColumnKind::Amount)
                 w = std::max(w, job.TextWidth(FormatCents(rows.totalCents[c]), kBold, size));
-            if (c == 0) w = std::max(w, job.TextWidth(TotalLabel(def, rows.RowCount()), kBold, size));
             widths[c] = w;
             total += w;
         }
         const int minGap = UnitsToDots(kUnitsPerInch / 8);
+        // The total line's label runs over the columns before the first
+        // amount; the last of them widens when they are too narrow for it.
+        const size_t firstAmount = size_t(std::find_if(def.columns.begin(), def.columns.end(), [](const Column& c) {
+                                       return c.kind == ColumnKind::Amount;
+                                   }) - def.columns.begin());
+        if (firstAmount > 0) {
+            int span = minGap * int(firstAmount - 1);
+            for (size_t c = 0; c < firstAmount; ++c) span += widths[c];
+            const int label = job.TextWidth(TotalLabel(def, rows.RowCount()), kBold, size);
+            if (label > span) {
+                widths[firstAmount - 1] += label - span;
+                total += label - span;
+            }
+        }
         if (total + minGap * int(n - 1) <= usable || size <= kSmallestBody) {
             // What is left over spreads between the columns, up to half an inch each.
             const int gap = n > 1 ? std::clamp((usable - total) / int(n - 1), minGap, UnitsToDots(kUnitsPerInch / 2))

@@ -124,7 +124,7 @@ bool ReadReportRows(const ReportDef& def, const std::string& tableName, ReportRo
         *error = "no rows to print in " + shown;
         return false;
     }
-    rows->dealer = DealerHeading(dealers);
+    rows->dealer = def.byDealer ? DealerHeading(dealers) : "All dealers";
     return true;
 }
 

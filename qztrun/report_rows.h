@@ -12,7 +12,7 @@ struct ReportRows {
     size_t columns = 0;
     std::vector<std::string> cells;      // row by row, Windows-1252 text
     std::vector<long long> totalCents;   // per column; amounts only
-    std::string dealer;                  // "Dealer 12  BAYSIDE AUTO", "" when none
+    std::string dealer;                  // "Dealer 12  BAYSIDE AUTO", or "All dealers"
     size_t RowCount() const { return columns ? cells.size() / columns : 0; }
     const std::string& Cell(size_t row, size_t column) const { return cells[row * columns + column]; }
 };
