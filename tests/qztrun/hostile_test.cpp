@@ -86,6 +86,24 @@ TEST_F(RuntimeTest, ControlBytesInATableAreNotTakenForCommands) {
     EXPECT_NE(text.find("Page 1 of 1"), std::string::npos) << text;
 }
 
+TEST_F(RuntimeTest, AControlRowNamingATableOfAnotherKindIsRefused) {
+    ASSERT_EQ(RunReport(6).status, 1);  // no dealers yet; the control table is made
+    SetControl(1, "RI_TABLE", rt::Value(std::string("Name")));
+    AddDealer(12, "BAYSIDE AUTO");
+    const Started s = RunReport(1);
+    EXPECT_EQ(s.status, 1);
+    EXPECT_EQ(s.err, "QZTRUN: report 1: Name.dbf has no field APP_DTE\n");
+    EXPECT_TRUE(ReportFiles().empty());
+}
+
+TEST_F(RuntimeTest, AReportsFolderThatCannotBeMadeIsRefused) {
+    std::ofstream(data_ + "/reports") << "a file where the folder would be";
+    AddRows("ETCH.DBF", {{.name = "SMITH", .amount = 5}});
+    const Started s = RunReport(1);
+    EXPECT_EQ(s.status, 1);
+    EXPECT_EQ(s.err, "QZTRUN: report 1: cannot make the folder for reports in the data folder\n");
+}
+
 TEST_F(RuntimeTest, AMissingDataFolderIsRefused) {
     rt::SetWindowsFolderForTesting(config_ + "/quennet/");
     rt::WritePrivateProfileString("Defaults", "DataDir", data_ + "/nowhere/", "qzt.ini");

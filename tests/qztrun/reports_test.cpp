@@ -140,7 +140,7 @@ TEST_F(RuntimeTest, TheControlTableIsMadeOnFirstUseAndItsCopiesArePrinted) {
         EXPECT_EQ(rt::RTrim(control.FieldGet("RI_TITLE").AsText()), "Tire and Wheel");
         EXPECT_EQ(rt::RTrim(control.FieldGet("RI_TABLE").AsText()), "TIRE");
     }
-    SetControl(11, "RI_COPIES", 3);
+    SetControl(11, "RI_COPIES", rt::Value(3L));
     ASSERT_EQ(RunReport(11).status, 0);
     const auto files = ReportFiles();
     ASSERT_EQ(files.size(), 2u);  // the second run's file beside the first, whatever the second

@@ -104,11 +104,11 @@ void RuntimeTest::AddRows(const std::string& table, const std::vector<SampleRow>
     }
 }
 
-void RuntimeTest::SetControl(int number, const char* field, long value) {
+void RuntimeTest::SetControl(int number, const char* field, const rt::Value& value) {
     rdd::DBSERVER control(data_ + "/QZT_CTRL.dbf", true);
     ASSERT_EQ(control.Status(), nullptr);
     ASSERT_TRUE(control.GoTo(number));
-    ASSERT_TRUE(control.FieldPut(field, rt::Value(value)));
+    ASSERT_TRUE(control.FieldPut(field, value));
     control.Commit();
 }
 

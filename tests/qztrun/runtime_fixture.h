@@ -3,6 +3,7 @@
 // naming it; the runtime started there as the report commands start it,
 // with what it wrote to its outputs; its PDF files read back as text.
 #include "runtime/date.h"
+#include "runtime/value.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ protected:
     // amount field the amount, every date field the date.
     void AddRows(const std::string& table, const std::vector<SampleRow>& rows);
     // Sets a field of the control table's row for one report.
-    void SetControl(int number, const char* field, long value);
+    void SetControl(int number, const char* field, const rt::Value& value);
 
     std::vector<std::string> ReportFiles() const;  // in "reports", every file
     static std::string PdfText(const std::string& pdf, int page = 0);  // page 0: all
