@@ -56,6 +56,8 @@ public:
     bool UPDATESUB(int64_t step);
     void SUBTITLE(const std::string& text);
     void ABORTBUTTON();
+    // Closed by its user (EndDialog, Destroy) only, not by Esc.
+    bool QUERYCLOSE() override { return false; }
 
     XPROGBAR* Bar() const { return bar_; }
     XPROGBAR* SubBar() const { return subBar_; }  // null without a sub bar

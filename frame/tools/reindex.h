@@ -41,6 +41,8 @@ public:
     explicit REINDEX(QObject* owner, const rt::Value& extra = {});
 
     void PREINIT() override;
+    // Not closed (Esc, the close box) while a run goes on.
+    bool QUERYCLOSE() override { return !running_; }
     void PBDONE();
     REINDEX& PBREINDEX();
     void INDEXDEALERS();

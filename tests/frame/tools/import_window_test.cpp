@@ -6,6 +6,7 @@
 
 #include "gui/controls.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -88,6 +89,22 @@ TEST_F(ImportWindow, CancelDoesNothingAndSaysNothing) {
     EXPECT_TRUE(boxes_.Shown().empty());
     EXPECT_EQ(files_.Shown().size(), 1u);
     EXPECT_NE(Window(), nullptr);
+}
+
+TEST_F(ImportWindow, ByKeysEnterOnTheButtonImportsAndCtrlF4Closes) {
+    Write("sales.csv", "01/02/2006,SMITH,125.50\n");
+    files_.Answer(fs::absolute("sales.csv").string());
+    QPointer<tools::DOWNLOAD_FILE> window = Window();
+    ASSERT_TRUE(window);
+    QPushButton* button = window->ControlAs<gui::PUSHBUTTON>("PUSHBUTTON1")->Button();
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(Rows(), (std::vector<Row>{{"01/02/2006", "SMITH", "125.50"}}));
+    EXPECT_EQ(Texts(boxes_.Shown()), std::vector<std::string>{"Yes"});
+    QTest::keyClick(button, Qt::Key_F4, Qt::ControlModifier);
+    Settle();
+    EXPECT_TRUE(!window || window->IsClosed());
 }
 
 TEST_F(ImportWindow, RfileHeldExclusivelyElsewhereIsNamedAndNothingIsRead) {

@@ -230,7 +230,7 @@ TEST_F(Reindex, NoOrNoEntryDoesNothing) {
 
 TEST_F(Reindex, TheDialogRefusesASecondRunWhileOneIsGoing) {
     int tries = 0;
-    bool enabledDuring = true;
+    bool enabledDuring = true, closedDuring = true;
     Run(2, [&](tools::REINDEX& dialog) {
         if (tries++) return;
         auto* button = dialog.ControlAs<gui::PUSHBUTTON>("PBREINDEX");
@@ -239,7 +239,10 @@ TEST_F(Reindex, TheDialogRefusesASecondRunWhileOneIsGoing) {
         QTest::mouseClick(button->Button(), Qt::LeftButton);  // a click let through
         dialog.PBREINDEX();                                    // and a call from code
         dialog.PBDONE();
+        QTest::keyClick(dialog.Handle(), Qt::Key_Escape);
+        closedDuring = dialog.IsClosed();
     });
+    EXPECT_FALSE(closedDuring);
     EXPECT_GT(tries, 0);
     EXPECT_FALSE(enabledDuring);
     EXPECT_EQ(Texts(boxes_.Shown()), std::vector<std::string>{kQuestion});
