@@ -11,7 +11,7 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cstdio>
+#include <cmath>
 #include <tuple>
 
 namespace tools {
@@ -26,11 +26,8 @@ QColor QtColor(const gui::COLOR& c) { return c.ToQt(); }
 double MYDIV(double dividend, double divisor) { return divisor == 0 ? 0.0 : dividend / divisor; }
 
 std::string PercentText(double fraction) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%3.0f", fraction * 100);
-    std::string s(text);
-    s.erase(0, s.find_first_not_of(' '));
-    return s + " %";
+    // To the nearest whole per cent, a half upward.
+    return std::to_string(std::lround(fraction * 100)) + " %";
 }
 
 // ---- XPROGBAR ----

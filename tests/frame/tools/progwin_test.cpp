@@ -66,7 +66,8 @@ TEST_F(Progress, UpdateFillsTheBarAndCutsAPositionToItsTotal) {
         uint32_t posn;
     };
     for (const Case& c : {Case{50, 200, "25 %", 50}, Case{7, 3, "100 %", 3}, Case{5, 0, "0 %", 0},
-                          Case{1, 3, "33 %", 1}, Case{2, 3, "67 %", 2}}) {
+                          Case{1, 3, "33 %", 1}, Case{2, 3, "67 %", 2},
+                          Case{1, 8, "13 %", 1}, Case{1, 200, "1 %", 1}}) {
         EXPECT_TRUE(w->UPDATE(c.position, c.total));
         EXPECT_EQ(w->Bar()->Text(), c.text) << c.position << "/" << c.total;
         EXPECT_EQ(w->BARPOSN, c.posn) << c.position << "/" << c.total;

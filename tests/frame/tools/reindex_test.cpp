@@ -252,3 +252,20 @@ TEST_F(Reindex, TheDialogRefusesASecondRunWhileOneIsGoing) {
 
 }  // namespace
 }  // namespace frametest
+
+namespace frametest {
+namespace {
+
+TEST_F(FrameTest, TheWorkingBoxNeverShows) {
+    gui::WINDOW* made = gui::FindWindowClass("WORKINGDIALOG")(Shell());
+    auto* box = dynamic_cast<tools::WORKINGDIALOG*>(made);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Caption(), "Working");
+    EXPECT_EQ(box->Control("FIXEDTEXT1")->Caption(), "Please Wait ...");
+    box->Show();  // returns at once
+    EXPECT_FALSE(box->IsVisible());
+    delete box;
+}
+
+}  // namespace
+}  // namespace frametest
