@@ -76,6 +76,18 @@ TEST_F(InlineField, PendingOperationSurvivesAFocusChange) {
     EXPECT_EQ(gui::FromQt(field->Edit()->text()), "     8.00");
 }
 
+TEST_F(InlineField, AWindowWhoseEnterMovesOnLeavesEnterToTheField) {
+    host->EnterMovesToNextField(true);
+    auto* field = Make<INLINECALCSLE>(10, 10);
+    Make<controls::RIGHTSLE>(10, 50);
+    field->FieldSpec(Spec('N', 9, 2, "99,999.99"));
+    field->SetFocus();
+    controlstest::Settle();
+    Type(field->Edit(), "6*7{ENTER}");
+    EXPECT_EQ(gui::FromQt(field->Edit()->text()), "    42.00");
+    EXPECT_TRUE(field->HasFocus());
+}
+
 TEST_F(InlineField, ReadOnlyTakesNoCalculation) {
     auto* field = Make<INLINECALCSLE>(10, 10);
     field->FieldSpec(Spec('N', 9, 2, "99,999.99"));

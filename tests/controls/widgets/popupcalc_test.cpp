@@ -85,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         CalcCase{"SquareRoot", "", "[BCLEAR]9[BSQUAREROOT]", "3."},
         CalcCase{"Reciprocal", "", "[BCLEAR]4[BINVERT]", "0.25"},
         CalcCase{"DivideByZero", "", "[BCLEAR]1/0=", "Error"},
+        CalcCase{"TypedCClears", "", "[BCLEAR]5+3c", "0.0"},
         CalcCase{"ErrorRefusesOperations", "", "[BCLEAR]1/0=+c", "Error"},
         CalcCase{"DigitAfterErrorStartsAgain", "", "[BCLEAR]1/0=7", "7"},
         CalcCase{"SecondPointMovesTheFirst", "", "[BCLEAR]1.2.3", "123."},
@@ -181,6 +182,23 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"ErrorIsRefused", "/0=", "SAVEEXITBUTTON", "    12.50", false, 1},
         FieldCase{"TooLargeIsRefused", "*10000=", "SAVEEXITBUTTON", "    12.50", false, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Calculator, AClickPlacesTheCaretForTheNextDigit) {
+    auto* field = Make<controls::CALCSLE>(10, 50);
+    field->FieldSpec(Spec('N', 9, 2, "99,999.99"));
+    field->Edit()->setText("    12.50");
+    field->FOCUSSELECT = 0;
+    field->OBEYFOCUS(true);
+    field->SetFocus();
+    controlstest::Settle();
+    ASSERT_TRUE(field->LALLSELECTED);
+    // A click into the text; the caret then stands just before the point.
+    QTest::mouseClick(field->Edit(), Qt::LeftButton);
+    EXPECT_FALSE(field->LALLSELECTED);
+    field->Edit()->setCursorPosition(6);
+    Type(field->Edit(), "3");
+    EXPECT_EQ(Text(field), "   123.50");
+}
 
 TEST_F(Calculator, ContextMenuAndReadOnly) {
     auto* field = Make<controls::CALCSLE>(10, 50);

@@ -8,6 +8,8 @@
 #include "gui/controlclasses.h"
 #include "gui/cp1252.h"
 
+#include "runtime/date.h"
+
 #include <QClipboard>
 #include <QLineEdit>
 
@@ -191,6 +193,49 @@ TEST_F(Enter, DoubleClickSelectsANumberAndTheNextDigitReplacesIt) {
     QTest::mouseDClick(b->Edit(), Qt::LeftButton);
     Type(b->Edit(), "4");
     EXPECT_EQ(Text(b), "      4.00");
+}
+
+// ---- Date fields ----
+
+struct DateCase {
+    const char* name;
+    const char* start;
+    const char* keys;
+    const char* text;
+    int beeps;
+};
+
+void PrintTo(const DateCase& c, std::ostream* os) { *os << c.name; }
+
+class DateKeys : public controlstest::WidgetTest, public ::testing::WithParamInterface<DateCase> {};
+
+TEST_P(DateKeys, PlusAndMinusAreNeverTyped) {
+    const DateCase& c = GetParam();
+    auto* field = Make<RIGHTSLE>(10, 50);
+    field->FieldSpec(Spec('D', 8, 0));
+    field->Edit()->setText(gui::ToQt(c.start));
+    field->SetFocus();
+    controlstest::Settle();
+    field->Edit()->end(false);
+    Type(field->Edit(), c.keys);
+    EXPECT_EQ(Text(field), c.text);
+    EXPECT_EQ(beeps, c.beeps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, DateKeys,
+    ::testing::Values(DateCase{"OnADate", "12/31/2024", "+-", "12/31/2024", 0},
+                      DateCase{"NoDateBeeps", "12/3", "+-", "12/3", 2},
+                      DateCase{"DigitsAreTyped", "12/3", "1/2024", "12/31/2024", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Enter, TodayCommandInADateField) {
+    rt::SetTodayForTesting(rt::Date::FromYmd(2025, 3, 7));
+    b->FieldSpec(Spec('D', 8, 0));
+    EXPECT_EQ(b->DISPATCH(gui::Event{gui::WM_COMMAND, controls::kCmdToday, 0, b}), 1);
+    EXPECT_EQ(Text(b), "03/07/2025");
+    EXPECT_TRUE(b->MODIFIED());
+    rt::SetTodayForTesting(rt::Date());
 }
 
 // ---- Focus, read-only and the side button ----
