@@ -101,6 +101,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 class Calculator : public controlstest::WidgetTest {};
 
+TEST_F(Calculator, KeysShowTheirWholeLabelsInTheKeyFont) {
+    POPUPCALC calc(host.get(), rt::Value());
+    calc.Handle()->show();
+    EXPECT_EQ(calc.Caption(), "Calculator");
+    EXPECT_FALSE(calc.Handle()->windowIcon().isNull());
+    int keys = 0;
+    for (const auto& control : calc.Controls()) {
+        auto* key = dynamic_cast<gui::PUSHBUTTON*>(control.get());
+        if (!key) continue;
+        QPushButton* b = key->Button();
+        const QFontMetrics m(b->font());
+        EXPECT_LE(m.horizontalAdvance(b->text()), b->width() - 2) << key->Name();
+        EXPECT_LE(m.height(), b->height()) << key->Name();
+        if (control->ControlID() >= 103) {
+            ++keys;
+            EXPECT_TRUE(b->font().bold()) << key->Name();
+        }
+    }
+    EXPECT_EQ(keys, 28);
+}
+
 TEST_F(Calculator, MemoryKeys) {
     POPUPCALC calc(host.get(), rt::Value());
     calc.Handle()->show();
@@ -231,9 +252,13 @@ TEST_F(Calculator, ContextMenuAndReadOnly) {
 
 // ---- Placement ----
 
+// The field's top so near the bottom that the popup fits under the field's
+// top but not under the field: a popup under it would leave the screen.
+constexpr int kJustAboveTheBottom = 99999;
+
 struct PlaceCase {
     const char* name;
-    int fieldX, fieldY;  // the field's top-left on the screen
+    int fieldX, fieldY;  // the field's top-left on the screen; negative: from the right or bottom
     bool above;
     bool rightAligned;
 };
@@ -246,12 +271,16 @@ TEST_P(Placement, BesideTheField) {
     const PlaceCase& c = GetParam();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     auto* field = Make<controls::CALCSLE>(10, 10);
+    POPUPCALC calc(host.get(), rt::Value());
+    const int popupHeight = calc.Handle()->frameGeometry().height();
     const int x = c.fieldX < 0 ? screen.right() + 1 + c.fieldX : c.fieldX;
-    const int y = c.fieldY < 0 ? screen.bottom() + 1 + c.fieldY : c.fieldY;
+    const int y = c.fieldY == kJustAboveTheBottom ? screen.bottom() + 1 - popupHeight - 12
+                  : c.fieldY < 0                  ? screen.bottom() + 1 + c.fieldY
+                                                  : c.fieldY;
     host->Handle()->move(host->Handle()->pos() + QPoint(x, y) - field->Edit()->mapToGlobal(QPoint(0, 0)));
     controlstest::Settle();
     const QRect f(field->Edit()->mapToGlobal(QPoint(0, 0)), field->Edit()->size());
-    POPUPCALC calc(host.get(), rt::Value());
+    ASSERT_EQ(f.top(), y);
     field->SETORIGIN(calc.Handle());
     const QRect p = calc.Handle()->frameGeometry();
     if (c.above) EXPECT_EQ(p.top(), f.top() - 2 - p.height());
@@ -266,8 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
     Edges, Placement,
     ::testing::Values(PlaceCase{"TopLeft", 20, 20, false, false},
                       PlaceCase{"NearTheBottom", 20, -60, true, false},
-                      // Room below for the field's top but not for the popup under the field.
-                      PlaceCase{"JustAboveTheBottom", 20, -340, true, false},
+                      PlaceCase{"JustAboveTheBottom", 20, kJustAboveTheBottom, true, false},
                       PlaceCase{"NearTheRight", -100, 20, false, true},
                       PlaceCase{"BottomRight", -100, -60, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
