@@ -2,6 +2,7 @@
 // QUIT through a calculator field, and its place beside the field.
 #include "fixture.h"
 
+#include "controls/bitmap_button.h"
 #include "controls/calcsle.h"
 #include "controls/popupcalc.h"
 
@@ -155,8 +156,11 @@ TEST_F(Calculator, ClosingPutsTheCallersFixedSettingBack) {
 
 // ---- Through a calculator field ----
 
+enum class Opener { DoubleClick, CtrlEnter, SideButton };
+
 struct FieldCase {
     const char* name;
+    Opener opener;
     const char* keys;     // pressed in the calculator
     const char* closeBy;  // "SAVEEXITBUTTON", "QUITBUTTON" or "{ESC}"
     const char* text;     // the field's text afterwards
@@ -170,7 +174,8 @@ class ThroughField : public controlstest::WidgetTest, public ::testing::WithPara
 
 TEST_P(ThroughField, DoubleClickOpensAndClosingDecides) {
     const FieldCase& c = GetParam();
-    auto* field = Make<controls::CALCSLE>(10, 50);
+    controls::CALCSLE* field = c.opener == Opener::SideButton ? Make<controls::PBCALCSLE>(10, 50)
+                                                               : Make<controls::CALCSLE>(10, 50);
     field->FieldSpec(Spec('N', 9, 2, "99,999.99"));
     field->Edit()->setText("    12.50");
     field->MODIFIED(false);
@@ -183,7 +188,11 @@ TEST_P(ThroughField, DoubleClickOpensAndClosingDecides) {
         if (std::string(c.closeBy) == "{ESC}") Type(calc->DISPLAYZ->Edit(), "{ESC}");
         else Press(*calc, std::string("[") + c.closeBy + "]");
     });
-    QTest::mouseDClick(field->Edit(), Qt::LeftButton);
+    switch (c.opener) {
+    case Opener::DoubleClick: QTest::mouseDClick(field->Edit(), Qt::LeftButton); break;
+    case Opener::CtrlEnter: Type(field->Edit(), "{^ENTER}"); break;
+    case Opener::SideButton: QTest::mouseClick(field->PB()->Handle(), Qt::LeftButton); break;
+    }
     controlstest::Settle();
     EXPECT_EQ(opened, "12.5");
     EXPECT_EQ(Text(field), c.text);
@@ -196,12 +205,13 @@ INSTANTIATE_TEST_SUITE_P(
     Endings, ThroughField,
     ::testing::Values(
         // SAVE/EXIT finishes the pending addition.
-        FieldCase{"SaveFinishesTheOperation", "+10", "SAVEEXITBUTTON", "    22.50", true, 0},
-        FieldCase{"QuitLeavesTheField", "+10=", "QUITBUTTON", "    12.50", false, 0},
-        FieldCase{"EscapeLeavesTheField", "+10=", "{ESC}", "    12.50", false, 0},
+        FieldCase{"SaveFinishesTheOperation", Opener::DoubleClick, "+10", "SAVEEXITBUTTON", "    22.50", true, 0},
+        FieldCase{"SaveFromTheSideButton", Opener::SideButton, "*2", "SAVEEXITBUTTON", "    25.00", true, 0},
+        FieldCase{"QuitLeavesTheField", Opener::CtrlEnter, "+10=", "QUITBUTTON", "    12.50", false, 0},
+        FieldCase{"EscapeLeavesTheField", Opener::SideButton, "+10=", "{ESC}", "    12.50", false, 0},
         // "Error", or a result the picture cannot show: unchanged, a beep.
-        FieldCase{"ErrorIsRefused", "/0=", "SAVEEXITBUTTON", "    12.50", false, 1},
-        FieldCase{"TooLargeIsRefused", "*10000=", "SAVEEXITBUTTON", "    12.50", false, 1}),
+        FieldCase{"ErrorIsRefused", Opener::CtrlEnter, "/0=", "SAVEEXITBUTTON", "    12.50", false, 1},
+        FieldCase{"TooLargeIsRefused", Opener::SideButton, "*10000=", "SAVEEXITBUTTON", "    12.50", false, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Calculator, AClickPlacesTheCaretForTheNextDigit) {
