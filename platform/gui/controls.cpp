@@ -2,6 +2,7 @@
 
 #include "gui/controlclasses.h"
 #include "gui/cp1252.h"
+#include "gui/customcontrol.h"
 #include "gui/fieldvalue.h"
 #include "gui/listview.h"
 #include "gui/resource.h"
@@ -444,6 +445,7 @@ CONTROL* MakeControl(WINDOW* owner, const TemplateItem& item) {
     case ControlKind::Picture: return new FIXEDBITMAP(owner, item);
     case ControlKind::ListView: return new DATALISTVIEW(owner, item);
     case ControlKind::CheckBox: return new CHECKBOX(owner, item);
+    case ControlKind::Custom: return new CUSTOMCONTROL(owner, item);
     }
     return nullptr;
 }
