@@ -1,6 +1,8 @@
 #include "gui/controls.h"
 
+#include "gui/controlclasses.h"
 #include "gui/cp1252.h"
+#include "gui/customcontrol.h"
 #include "gui/entryfield.h"
 #include "gui/fieldvalue.h"
 #include "gui/listview.h"
@@ -352,6 +354,8 @@ void CHECKBOX::TextValue(const std::string& text) { if (Handle()) static_cast<QC
 // ---- from a template item ----
 
 CONTROL* MakeControl(WINDOW* owner, const TemplateItem& item) {
+    if (!item.controlClass.empty())
+        if (ControlClass kind = FindControlClass(item.controlClass); kind.fromItem) return kind.fromItem(owner, item);
     switch (item.kind) {
     case ControlKind::FixedText: return new FIXEDTEXT(owner, item);
     case ControlKind::PushButton: return new PUSHBUTTON(owner, item);
@@ -362,6 +366,7 @@ CONTROL* MakeControl(WINDOW* owner, const TemplateItem& item) {
     case ControlKind::Picture: return new FIXEDBITMAP(owner, item);
     case ControlKind::ListView: return new DATALISTVIEW(owner, item);
     case ControlKind::CheckBox: return new CHECKBOX(owner, item);
+    case ControlKind::Custom: return new CUSTOMCONTROL(owner, item);
     }
     return nullptr;
 }

@@ -2,9 +2,11 @@
 // files in the folder, for people to look at: the shell with its File menu
 // open, the About box, the start-up picture, the dealer selection and the
 // other dealer windows, and the etch windows.
+#include "controls_windows.h"
 #include "dealer_windows.h"
 #include "etch_windows.h"
 #include "picture.h"
+#include "tool_windows.h"
 #include "report_pictures.h"
 
 #include "frame/about.h"
@@ -70,6 +72,8 @@ int main(int argc, char** argv) {
     selection->Destroy();
     ok = screenshots::SaveDealerWindows(shell, folder) && ok;
     ok = screenshots::SaveEtchWindows(shell, folder) && ok;
+    ok = screenshots::SaveToolWindows(shell, folder) && ok;
+    ok = screenshots::SaveControlWindows(folder) && ok;
 
     auto* splash = new frame::SPLASHSCREEN(nullptr);
     splash->Show();
