@@ -62,6 +62,9 @@ bool DBSERVER::Commit() {
     if (!s.Open()) return false;
     if (!s.Flush()) return false;
     if (!s.file->Sync()) return s.Fail(text::NotWritable(s.display));
+    // The keys of what was written, so that a power cut loses none of it.
+    for (auto& o : s.orders)
+        if (!o.index->Sync()) return s.Fail(text::NotWritable(o.name));
     return s.Ok();
 }
 

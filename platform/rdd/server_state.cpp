@@ -91,6 +91,7 @@ void DBSERVER::State::Refresh() {
 void DBSERVER::State::Reset() {
     orders.clear();
     order = 0;
+    at.reset();
     file.reset();  // closing the descriptor drops every lock
     aliases.clear();
     lookup.Clear();
