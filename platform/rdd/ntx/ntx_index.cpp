@@ -65,11 +65,12 @@ struct NtxIndex::Impl {
         return guard->Held() || LockFailed();
     }
 
-    // Starts an operation under the lock: the header read and still that of
-    // this index (another program may have rebuilt the file meanwhile).
-    bool Begin(Tree& tree) {
+    // Starts an operation under the lock: the header read (`whole`: all of
+    // it, not only the fields that tell a change) and still that of this
+    // index (another program may have rebuilt the file meanwhile).
+    bool Begin(Tree& tree, bool whole = false) {
         lastError.clear();
-        if (exclusive && knownValid) {
+        if (!whole && knownValid && (exclusive || Unchanged())) {
             tree.SetHeader(known);
             return true;
         }
@@ -88,6 +89,17 @@ struct NtxIndex::Impl {
         known = h;
         knownValid = true;
         return true;
+    }
+
+    // The header's first fields (signature, version, root, unused list)
+    // still as known: then so is the rest.
+    bool Unchanged() const {
+        uint8_t b[12];
+        if (!file->Read(0, b, sizeof b)) return false;
+        auto u16 = [&](int at) { return uint32_t(b[at] | b[at + 1] << 8); };
+        auto u32 = [&](int at) { return u16(at) | u16(at + 2) << 16; };
+        return u16(0) == known.signature && u16(2) == known.version && u32(4) == known.root &&
+               u32(8) == known.freeList;
     }
 
     // After a change: the header written is the one known now.
@@ -284,29 +296,30 @@ bool NtxIndex::Sync() {
     return true;
 }
 
-bool NtxIndex::Insert(const Entry& entry) {
+bool NtxIndex::Insert(const Entry& entry) { return Replace(std::nullopt, entry); }
+
+bool NtxIndex::Remove(const Entry& entry) {
+    if (static_cast<int>(entry.key.size()) != p_->header.keyLength)
+        return p_->Writable();  // no such entry can be there
+    return Replace(entry, std::nullopt);
+}
+
+bool NtxIndex::Replace(const std::optional<Entry>& old, const std::optional<Entry>& now) {
     Impl& p = *p_;
     if (!p.Writable()) return false;
-    if (static_cast<int>(entry.key.size()) != p.header.keyLength) {
+    if (now && static_cast<int>(now->key.size()) != p.header.keyLength) {
         p.lastError = BaseName(p.path) + ": key of the wrong length";
         return false;
     }
+    const bool removable = old && static_cast<int>(old->key.size()) == p.header.keyLength;
     std::optional<LockGuard> lock;
     if (!p.Lock(lock, true)) return false;
     Tree tree(*p.file, &p.cache);
-    if (!p.Begin(tree)) return false;
-    return p.Changed(tree, tree.Insert(entry));
-}
-
-bool NtxIndex::Remove(const Entry& entry) {
-    Impl& p = *p_;
-    if (!p.Writable()) return false;
-    if (static_cast<int>(entry.key.size()) != p.header.keyLength) return true;  // no such entry can be there
-    std::optional<LockGuard> lock;
-    if (!p.Lock(lock, true)) return false;
-    Tree tree(*p.file, &p.cache);
-    if (!p.Begin(tree)) return false;
-    return p.Changed(tree, tree.Remove(entry));
+    // A change writes the header back: all of it is read and checked first.
+    if (!p.Begin(tree, !p.exclusive)) return false;
+    tree.HoldHeader();
+    bool ok = (!removable || tree.Remove(*old)) && (!now || tree.Insert(*now)) && tree.Finish();
+    return p.Changed(tree, ok);
 }
 
 bool NtxIndex::Rebuild(std::vector<Entry> entries, const std::function<void(long, long)>& progress) {
@@ -333,7 +346,7 @@ bool NtxIndex::Verify(std::string* error) {
     LockGuard lock(*p.file, false);
     if (!lock.Held()) return p.LockFailed();
     Tree tree(*p.file);
-    if (p.Begin(tree) && tree.Walk(true, nullptr)) return true;
+    if (p.Begin(tree, true) && tree.Walk(true, nullptr)) return true;
     if (p.lastError.empty()) p.Fault(tree);
     if (error) *error = p.lastError + (tree.Why().empty() ? "" : ": " + tree.Why());
     return false;
@@ -345,7 +358,7 @@ std::vector<Entry> NtxIndex::All() {
     LockGuard lock(*p.file, false);
     if (!lock.Held()) return p.LockFailed(), all;
     Tree tree(*p.file);
-    if (!p.Begin(tree)) return all;
+    if (!p.Begin(tree, true)) return all;
     if (!tree.Walk(false, &all)) p.Fault(tree);
     return all;
 }

@@ -66,6 +66,8 @@ public:
     // Changes; false when the file cannot be written.
     bool Insert(const Entry& entry);
     bool Remove(const Entry& entry);                  // true also when it was absent
+    // Removes `old` and inserts `now` in one step under the lock.
+    bool Replace(const std::optional<Entry>& old, const std::optional<Entry>& now);
     bool Rebuild(std::vector<Entry> entries, const std::function<void(long, long)>& progress = {});
 
     const std::string& LastError() const;

@@ -141,9 +141,13 @@ std::optional<uint32_t> Tree::Allocate() {
     return offset;
 }
 
+bool Tree::Finish() { return !headerDue_ || WriteHeader(); }
+
 bool Tree::WriteHeader(bool raise) {
     fmt::Page page;
-    if (raise) h_.version = static_cast<uint16_t>(h_.version + 1);
+    if (raise && !raised_) h_.version = static_cast<uint16_t>(h_.version + 1);
+    raised_ = raised_ || raise;
+    headerDue_ = false;
     fmt::EncodeHeader(h_, page);
     return file_.Write(0, page) || Fail(Fault::Io, "write failed");
 }
@@ -348,11 +352,17 @@ bool Tree::Store(std::vector<Step>& path, const std::vector<fmt::Node>& madeIn, 
         if (path[level].dirty && !path[level].freed && (newRoot || level != top) && !WriteNode(path[level].node))
             return false;
     if (!newRoot && top < path.size() && !WriteNode(path[top].node)) return false;
-    if (!WriteHeader()) return false;
+    // The header: at once when it names the new root; else it only counts
+    // the change, and a held header is written by Finish.
+    auto header = [&] {
+        if (hold_ && !newRoot) return headerDue_ = true;
+        return WriteHeader();
+    };
+    if (!header()) return false;
     if (freed.empty()) return true;
     for (uint32_t offset : freed)
         if (!FreePage(offset)) return false;
-    return WriteHeader(false);  // the same change: the version is raised once
+    return header();
 }
 
 bool Tree::Remove(const Entry& entry) {

@@ -98,6 +98,10 @@ public:
     // in a unique index, when its key is.
     bool Insert(const Entry& entry);
     bool Remove(const Entry& entry);
+    // For several changes in one operation: the header is written once, by
+    // Finish, unless a change needs it at once (a new root).
+    void HoldHeader() { hold_ = true; }
+    bool Finish();
 
     // Walks every page once. `strict` also demands what this engine keeps
     // up: pages other than the root at least half full, entries strictly in
@@ -135,7 +139,7 @@ private:
     bool WriteNode(const fmt::Node& node);
     bool FreePage(uint32_t offset);
     std::optional<uint32_t> Allocate();
-    bool WriteHeader(bool raise = true);  // raising the version counter
+    bool WriteHeader(bool raise = true);  // raising the version counter, once per operation
     int MinFill() const;
     // Rebalances path[level] after it lost an item, in memory: marks the
     // pages of the path it changed, adds the neighbours it changed to
@@ -155,6 +159,9 @@ private:
     uint64_t appendAt_ = 0;
     Fault fault_ = Fault::None;
     std::string why_;
+    bool raised_ = false;     // the version counter raised for this operation
+    bool hold_ = false;
+    bool headerDue_ = false;  // held: the header still to write
 };
 
 }  // namespace rdd::ntx
