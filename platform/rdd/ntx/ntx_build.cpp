@@ -80,8 +80,56 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The first eight key bytes as one number that orders as the bytes do.
+uint64_t Prefix(const std::string& key) {
+    uint64_t v = 0;
+    for (size_t i = 0; i < 8; ++i) v = v << 8 | (i < key.size() ? static_cast<uint8_t>(key[i]) : 0);
+    return v;
+}
+
+}  // namespace
+
 void SortEntries(std::vector<Entry>& entries, bool unique) {
-    std::sort(entries.begin(), entries.end(), EntryLess);
+    // Sorted as small records (the keys' first bytes, the record number, the
+    // place) by their bytes, least significant first, each pass keeping the
+    // order of the one before; entries are slow to compare and to move.
+    // Where longer keys share their first bytes, the full keys decide.
+    struct Slot {
+        uint64_t prefix;
+        uint32_t recno;
+        uint32_t at;
+        unsigned Byte(int b) const { return b < 4 ? recno >> (8 * b) & 0xFF : prefix >> (8 * (b - 4)) & 0xFF; }
+    };
+    const size_t n = entries.size();
+    std::vector<Slot> slots(n), spare(n);
+    for (size_t i = 0; i < n; ++i) slots[i] = {Prefix(entries[i].key), entries[i].recno, static_cast<uint32_t>(i)};
+    // Entries made row by row come in record order already.
+    const bool byRecno = std::is_sorted(slots.begin(), slots.end(),
+                                        [](const Slot& a, const Slot& c) { return a.recno < c.recno; });
+    for (int b = byRecno ? 4 : 0; b < 12; ++b) {
+        size_t count[257] = {};
+        for (const Slot& s : slots) ++count[s.Byte(b) + 1];
+        if (std::find(count + 1, count + 257, n) != count + 257) continue;  // all alike in this byte
+        for (int v = 0; v < 256; ++v) count[v + 1] += count[v];
+        for (const Slot& s : slots) spare[count[s.Byte(b)]++] = s;
+        slots.swap(spare);
+    }
+    auto longKey = [&](const Slot& s) { return entries[s.at].key.size() > 8; };
+    for (size_t lo = 0; lo < n;) {
+        size_t hi = lo + 1;
+        while (hi < n && slots[hi].prefix == slots[lo].prefix) ++hi;
+        if (hi - lo > 1 && std::any_of(slots.begin() + long(lo), slots.begin() + long(hi), longKey))
+            std::stable_sort(slots.begin() + long(lo), slots.begin() + long(hi), [&](const Slot& a, const Slot& c) {
+                return entries[a.at].key < entries[c.at].key;
+            });
+        lo = hi;
+    }
+    std::vector<Entry> sorted;
+    sorted.reserve(n);
+    for (const Slot& s : slots) sorted.push_back(std::move(entries[s.at]));
+    entries = std::move(sorted);
     auto same = [unique](const Entry& a, const Entry& b) { return a.key == b.key && (unique || a.recno == b.recno); };
     entries.erase(std::unique(entries.begin(), entries.end(), same), entries.end());
 }
