@@ -11,6 +11,19 @@ int CompareKeys(const char* a, const char* b, size_t n) { return n ? std::memcmp
 // First item of the page that the probe does not pass over.
 int FirstNotBeforeIn(const fmt::PageView& v, const Probe& probe) {
     int lo = 0, hi = v.Count();
+    if (probe.mode == Probe::Mode::Prefix) {
+        // Seeks: the key bytes alone decide.
+        const char* key = probe.key.data();
+        const size_t n = probe.key.size();
+        while (lo < hi) {
+            int mid = (lo + hi) / 2;
+            if (CompareKeys(v.Key(mid), key, n) < 0)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        return lo;
+    }
     while (lo < hi) {
         int mid = (lo + hi) / 2;
         if (probe.Before(v.Key(mid), v.Recno(mid)))
@@ -69,18 +82,27 @@ bool Tree::LoadHeader() {
     return true;
 }
 
-bool Tree::ReadPage(uint32_t offset, fmt::Page& page) {
+std::shared_ptr<const fmt::Page> Tree::FetchPage(uint32_t offset) {
     if (cache_) {
-        if (const fmt::Page* kept = cache_->Get(offset)) {
-            page = *kept;
-            return true;
-        }
+        if (const PageCache::Shared* kept = cache_->Get(offset)) return *kept;
     }
-    if (offset < fmt::kPageSize || offset % fmt::kPageSize || !file_.Read(offset, page))
-        return Fail(Fault::Corrupt, "page offset " + std::to_string(offset) + " out of range");
-    if (!fmt::PageView(page, h_).Check())
-        return Fail(Fault::Corrupt, "page " + std::to_string(offset) + " has a bad item count, offset or child");
+    auto page = std::make_shared<fmt::Page>();
+    if (offset < fmt::kPageSize || offset % fmt::kPageSize || !file_.Read(offset, *page)) {
+        Fail(Fault::Corrupt, "page offset " + std::to_string(offset) + " out of range");
+        return nullptr;
+    }
+    if (!fmt::PageView(*page, h_).Check()) {
+        Fail(Fault::Corrupt, "page " + std::to_string(offset) + " has a bad item count, offset or child");
+        return nullptr;
+    }
     if (cache_) cache_->Put(offset, page);
+    return page;
+}
+
+bool Tree::ReadPage(uint32_t offset, fmt::Page& page) {
+    auto p = FetchPage(offset);
+    if (!p) return false;
+    page = *p;
     return true;
 }
 
@@ -98,7 +120,7 @@ bool Tree::WriteNode(const fmt::Node& node) {
         if (cache_) cache_->Clear();
         return Fail(Fault::Io, "write failed");
     }
-    if (cache_) cache_->Put(node.offset, page);
+    if (cache_) cache_->Put(node.offset, std::make_shared<const fmt::Page>(page));
     return true;
 }
 
@@ -109,7 +131,7 @@ bool Tree::FreePage(uint32_t offset) {
         if (cache_) cache_->Clear();
         return Fail(Fault::Io, "write failed");
     }
-    if (cache_) cache_->Put(offset, page);
+    if (cache_) cache_->Put(offset, std::make_shared<const fmt::Page>(page));
     h_.freeList = offset;
     return true;
 }
@@ -162,7 +184,7 @@ Cursor::Frame* Tree::Push(Cursor& c, uint32_t offset) {
     }
     Cursor::Frame& f = c.frames.emplace_back();
     f.offset = offset;
-    if (!ReadPage(offset, f.page)) {
+    if (!(f.page = FetchPage(offset))) {
         c.frames.clear();
         return nullptr;
     }
@@ -174,7 +196,7 @@ bool Tree::Descend(const Probe& probe, Cursor& c) {
     for (uint32_t offset = h_.root; offset != 0;) {
         Cursor::Frame* f = Push(c, offset);
         if (!f) return false;
-        fmt::PageView v(f->page, h_);
+        fmt::PageView v(*f->page, h_);
         f->index = FirstNotBeforeIn(v, probe);
         offset = v.Child(f->index);
     }
@@ -184,11 +206,11 @@ bool Tree::Descend(const Probe& probe, Cursor& c) {
 bool Tree::DownFrom(Cursor& c, bool leftmost) {
     for (;;) {
         const Cursor::Frame& top = c.frames.back();
-        uint32_t offset = fmt::PageView(top.page, h_).Child(top.index);
+        uint32_t offset = fmt::PageView(*top.page, h_).Child(top.index);
         if (offset == 0) return true;
         Cursor::Frame* f = Push(c, offset);
         if (!f) return false;
-        f->index = leftmost ? 0 : fmt::PageView(f->page, h_).Count();
+        f->index = leftmost ? 0 : fmt::PageView(*f->page, h_).Count();
     }
 }
 
@@ -197,7 +219,7 @@ bool Tree::DownFrom(Cursor& c, bool leftmost) {
 bool Tree::Settle(Cursor& c) {
     while (c.On()) {
         const Cursor::Frame& f = c.frames.back();
-        if (f.index < fmt::PageView(f.page, h_).Count()) return true;
+        if (f.index < fmt::PageView(*f.page, h_).Count()) return true;
         c.frames.pop_back();
     }
     return false;
@@ -231,7 +253,7 @@ bool Tree::Prev(Cursor& c) {
 
 Entry Tree::At(const Cursor& c) const {
     const Cursor::Frame& f = c.frames.back();
-    fmt::PageView v(f.page, h_);
+    fmt::PageView v(*f.page, h_);
     return {std::string(v.KeyView(f.index)), v.Recno(f.index)};
 }
 
@@ -242,7 +264,7 @@ bool Tree::Find(const Entry& entry, Cursor& c) {
     if (fault_ != Fault::None) return false;
     for (bool on = FirstNotBefore({Probe::Mode::Prefix, entry.key, 0}, c); on; on = Next(c)) {
         const Cursor::Frame& f = c.frames.back();
-        fmt::PageView v(f.page, h_);
+        fmt::PageView v(*f.page, h_);
         if (v.KeyView(f.index) != entry.key) break;
         if (v.Recno(f.index) == entry.recno) return true;
     }
@@ -371,7 +393,7 @@ bool Tree::Remove(const Entry& entry) {
     std::vector<Step> path;
     for (const Cursor::Frame& f : c.frames) {
         Step& s = path.emplace_back();
-        s.node = fmt::DecodeNode(f.page, h_, f.offset);
+        s.node = fmt::DecodeNode(*f.page, h_, f.offset);
         s.index = f.index;
     }
     uint32_t offset;

@@ -6,6 +6,7 @@
 #include "rdd/ntx/ntx_file.h"
 #include "rdd/ntx/ntx_format.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,19 +41,20 @@ bool EntryLess(const Entry& a, const Entry& b);
 // unchanged (see NtxIndex). Only pages that passed the checks are kept.
 class PageCache {
 public:
-    const fmt::Page* Get(uint32_t offset) const {
+    using Shared = std::shared_ptr<const fmt::Page>;
+    const Shared* Get(uint32_t offset) const {
         auto it = pages_.find(offset);
         return it == pages_.end() ? nullptr : &it->second;
     }
-    void Put(uint32_t offset, const fmt::Page& page) {
+    void Put(uint32_t offset, Shared page) {
         if (pages_.size() >= kMaxPages) pages_.clear();
-        pages_[offset] = page;
+        pages_[offset] = std::move(page);
     }
     void Clear() { pages_.clear(); }
 
 private:
     static constexpr size_t kMaxPages = 65536;  // 64 MB
-    std::unordered_map<uint32_t, fmt::Page> pages_;
+    std::unordered_map<uint32_t, Shared> pages_;
 };
 
 // A place in the tree: the pages from the root down. In every page but the
@@ -62,7 +64,7 @@ struct Cursor {
     struct Frame {
         uint32_t offset = 0;
         int index = 0;
-        fmt::Page page;
+        std::shared_ptr<const fmt::Page> page;  // shared with the page cache
     };
     std::vector<Frame> frames;
     bool On() const { return !frames.empty(); }
@@ -135,6 +137,7 @@ private:
     bool Settle(Cursor& c);
     bool SettleLeft(Cursor& c);
     bool ReadPage(uint32_t offset, fmt::Page& page);
+    std::shared_ptr<const fmt::Page> FetchPage(uint32_t offset);  // nullptr on a fault
     bool LoadNode(uint32_t offset, fmt::Node& node);
     bool WriteNode(const fmt::Node& node);
     bool FreePage(uint32_t offset);
