@@ -34,10 +34,6 @@ int FirstNotBeforeIn(const fmt::PageView& v, const Probe& probe) {
     return lo;
 }
 
-int FirstNotLess(const fmt::Node& n, const Entry& e) {
-    return static_cast<int>(std::lower_bound(n.items.begin(), n.items.end(), e, EntryLess) - n.items.begin());
-}
-
 bool SameEntry(const Entry& a, const Entry& b) { return a.recno == b.recno && a.key == b.key; }
 
 }  // namespace
@@ -279,24 +275,22 @@ bool Tree::Insert(const Entry& entry) {
         if (fault_ != Fault::None) return false;
         if (on && At(c).key == entry.key) return true;
     }
-    std::vector<Step> path;
-    uint32_t offset = h_.root;
-    for (;;) {
-        if (path.size() >= fmt::kMaxDepth) return Fail(Fault::Corrupt, "the pages form a cycle");
-        Step s;
-        if (!LoadNode(offset, s.node)) return false;
-        s.index = FirstNotLess(s.node, entry);
-        if (s.index < static_cast<int>(s.node.items.size()) && SameEntry(s.node.items[s.index], entry)) return true;
-        offset = s.node.child[s.index];
-        path.push_back(std::move(s));
-        if (offset == 0) break;
+    // Down to where (key, record number) order puts it; there already, on
+    // the way down or at the end, it is not added again.
+    Cursor c;
+    if (!Descend({Probe::Mode::Below, entry.key, entry.recno}, c)) return false;
+    for (const Cursor::Frame& f : c.frames) {
+        fmt::PageView v(*f.page, h_);
+        if (f.index < v.Count() && v.Recno(f.index) == entry.recno && v.KeyView(f.index) == entry.key) return true;
     }
+    std::vector<Step> path;
+    PathOf(c, path);
     // Into the leaf; then split upwards while a page overflows.
     Entry up = entry;
     uint32_t upRight = 0;  // the page right of `up`
     std::vector<fmt::Node> made;
     for (size_t level = path.size(); level-- > 0;) {
-        fmt::Node& n = path[level].node;
+        fmt::Node& n = NodeOf(path[level]);
         int at = path[level].index;
         path[level].dirty = true;
         n.items.insert(n.items.begin() + at, up);
@@ -342,7 +336,10 @@ bool Tree::Store(std::vector<Step>& path, const std::vector<fmt::Node>& madeIn, 
             bottom = level;
         }
     for (size_t level = top; level <= bottom && level < path.size(); ++level)
-        if (!path[level].freed) path[level].dirty = true;
+        if (!path[level].freed) {
+            NodeOf(path[level]);
+            path[level].dirty = true;
+        }
     const bool newRoot = path.empty() || h_.root != path[0].node.offset;
     std::unordered_map<uint32_t, uint32_t> moved;
     auto move = [&](fmt::Node& n) {
@@ -387,18 +384,32 @@ bool Tree::Store(std::vector<Step>& path, const std::vector<fmt::Node>& madeIn, 
     return header();
 }
 
+fmt::Node& Tree::NodeOf(Step& s) {
+    if (s.page) {
+        s.node = fmt::DecodeNode(*s.page, h_, s.node.offset);
+        s.page.reset();
+    }
+    return s.node;
+}
+
+void Tree::PathOf(const Cursor& c, std::vector<Step>& path) const {
+    for (const Cursor::Frame& f : c.frames) {
+        Step& s = path.emplace_back();
+        s.node.offset = f.offset;
+        s.page = f.page;
+        s.index = f.index;
+    }
+}
+
 bool Tree::Remove(const Entry& entry) {
     Cursor c;
     if (!Find(entry, c)) return fault_ == Fault::None;
     std::vector<Step> path;
-    for (const Cursor::Frame& f : c.frames) {
-        Step& s = path.emplace_back();
-        s.node = fmt::DecodeNode(*f.page, h_, f.offset);
-        s.index = f.index;
-    }
+    PathOf(c, path);
     uint32_t offset;
 
     Step& hit = path.back();
+    NodeOf(hit);
     if (hit.node.IsLeaf()) {
         hit.node.items.erase(hit.node.items.begin() + hit.index);
         hit.node.child.erase(hit.node.child.begin() + hit.index);
@@ -428,7 +439,7 @@ bool Tree::Remove(const Entry& entry) {
     std::vector<uint32_t> freed;
     for (size_t level = path.size() - 1; level > 0 && !done; --level)
         if (!Rebalance(path, level, changed, freed, &done)) return false;
-    fmt::Node& root = path[0].node;
+    fmt::Node& root = NodeOf(path[0]);
     if (!done && root.items.empty() && root.child[0] != 0) {
         h_.root = root.child[0];
         path[0].freed = true;
@@ -446,7 +457,7 @@ bool Tree::Rebalance(std::vector<Step>& path, size_t level, std::vector<fmt::Nod
         return true;
     }
     Step& up = path[level - 1];
-    fmt::Node& parent = up.node;
+    fmt::Node& parent = NodeOf(up);
     int j = up.index;  // n is parent.child[j]
     int parentCount = static_cast<int>(parent.items.size());
     fmt::Node left, right;

@@ -116,12 +116,17 @@ public:
     const std::string& Why() const { return why_; }
 
 private:
+    // A page of a path that a change works on, taken apart only when the
+    // change reaches it (NodeOf); until then `node` holds just the offset.
     struct Step {
         fmt::Node node;
+        std::shared_ptr<const fmt::Page> page;  // set while not taken apart
         int index = 0;  // the child taken, or the item found
         bool dirty = false;
         bool freed = false;
     };
+    fmt::Node& NodeOf(Step& s);
+    void PathOf(const Cursor& c, std::vector<Step>& path) const;
 
     bool Fail(Fault f, std::string why);
     // Down from the root along the probe to a leaf; the leaf's index is the
