@@ -234,8 +234,12 @@ std::unique_ptr<NtxIndex> NtxIndex::Create(const std::string& path, std::string_
     LockGuard lock(*p.file, true);
     if (!lock.Held()) return fail(BaseName(path) + " cannot be locked");
     SortEntries(entries, unique);
-    if (!p.WriteTree(fmt::NewHeader(keyExpression, keyLength, keyDecimals, unique), entries, progress))
-        return fail(p.lastError);
+    // Over a file that others may have open and keep pages of: its version
+    // counter goes on rising, so that they notice.
+    fmt::Header h = fmt::NewHeader(keyExpression, keyLength, keyDecimals, unique);
+    Tree old(*p.file);
+    if (old.LoadHeader()) h.version = static_cast<uint16_t>(old.Header().version + 1);
+    if (!p.WriteTree(h, entries, progress)) return fail(p.lastError);
     return index;
 }
 
