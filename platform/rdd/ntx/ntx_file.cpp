@@ -106,6 +106,8 @@ namespace rdd::ntx {
 
 bool NtxFile::TakeShare(share::Mode mode) { return share::Take(fd_, mode); }
 
+void NtxFile::StartSync() { ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE); }
+
 bool NtxFile::Sync() {
     int rc;
     do {

@@ -40,6 +40,7 @@ public:
     bool Write(uint64_t offset, const fmt::Page& page) { return Write(offset, page.data(), page.size()); }
     bool Truncate(uint64_t size);
     bool Sync();  // fdatasync
+    void StartSync();  // writing of changed pages begun, not waited for
     bool TakeShare(share::Mode mode);  // see share_lock.h
 
 private:

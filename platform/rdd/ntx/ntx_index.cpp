@@ -289,6 +289,10 @@ void NtxIndex::SetExclusive(bool exclusive) {
     p_->Forget();
 }
 
+void NtxIndex::StartSync() {
+    if (p_->changed && !p_->file->ReadOnly()) p_->file->StartSync();
+}
+
 bool NtxIndex::Sync() {
     Impl& p = *p_;
     if (!p.changed || p.file->ReadOnly()) return true;

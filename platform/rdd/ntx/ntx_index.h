@@ -76,6 +76,9 @@ public:
     // exclusively): the header and pages read are kept without asking.
     void SetExclusive(bool exclusive);
     // Changes since the last Sync to the disk (fdatasync); false on failure.
+    // StartSync sets their writing going without waiting, so that it goes
+    // on while other files are synced.
+    void StartSync();
     bool Sync();
 
     // Checks the whole tree (for tests): ordering, counts, page bounds, depth.
