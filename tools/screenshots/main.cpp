@@ -5,6 +5,7 @@
 #include "dealer_windows.h"
 #include "etch_windows.h"
 #include "picture.h"
+#include "tool_windows.h"
 #include "report_pictures.h"
 
 #include "frame/about.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     selection->Destroy();
     ok = screenshots::SaveDealerWindows(shell, folder) && ok;
     ok = screenshots::SaveEtchWindows(shell, folder) && ok;
+    ok = screenshots::SaveToolWindows(shell, folder) && ok;
 
     auto* splash = new frame::SPLASHSCREEN(nullptr);
     splash->Show();
