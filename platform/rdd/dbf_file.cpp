@@ -55,11 +55,12 @@ std::unique_ptr<DbfFile> DbfFile::Open(const std::string& path, bool shared, boo
     f->fd_ = fd;
     f->shared_ = shared;
     f->writable_ = writable && !readOnly;
-    bool opened = shared ? locks::TryLock(fd, locks::kOpen, 1, locks::Kind::Read)
-                         : locks::TryLock(fd, locks::kOpen, 1, locks::Kind::Write) ||
-                               (!writable && locks::TryLock(fd, locks::kOpen, 1, locks::Kind::Read));
+    // A file that cannot be written is held shared when asked for
+    // exclusively (nobody can change it anyway).
+    f->exclusive_ = !shared && locks::TryLock(fd, locks::kOpen, 1, locks::Kind::Write);
+    bool opened = f->exclusive_ || ((shared || !writable) && locks::TryLock(fd, locks::kOpen, 1, locks::Kind::Read));
     // Other programs look for the share mode as a flock instead.
-    if (!opened || !share::Take(fd, shared ? share::Mode::Shared : share::Mode::Exclusive))
+    if (!opened || !share::Take(fd, f->exclusive_ ? share::Mode::Exclusive : share::Mode::Shared))
         return fail(OpenResult::InUse);
 
     // The header first, the file's size after: others write rows before the

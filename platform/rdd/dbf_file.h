@@ -37,6 +37,7 @@ public:
     const std::vector<DbField>& Fields() const { return h_.fields; }
     uint32_t RecordLength() const { return h_.recordLength; }
     bool Shared() const { return shared_; }
+    bool Exclusive() const { return exclusive_; }  // held so: nobody else has it open
     bool Writable() const { return writable_; }
 
     uint32_t Count() const { return count_; }   // rows as last known, unflushed ones included
@@ -98,6 +99,7 @@ private:
 
     int fd_ = -1;
     bool shared_ = true;
+    bool exclusive_ = false;
     bool writable_ = false;
     dbf::Header h_;
     uint32_t count_ = 0;        // rows including pending ones

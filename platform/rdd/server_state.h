@@ -67,7 +67,7 @@ struct DBSERVER::State {
     }
 
     bool Open() const { return file != nullptr; }
-    share::Mode ShareMode() const { return shared ? share::Mode::Shared : share::Mode::Exclusive; }
+    share::Mode ShareMode() const { return file->Exclusive() ? share::Mode::Exclusive : share::Mode::Shared; }
     bool Fail(std::string text);
     bool Ok();
     // Ok, unless the pending changes that the operation wrote first could

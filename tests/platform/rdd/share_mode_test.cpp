@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 namespace rdd::testing {
 namespace {
@@ -138,6 +139,17 @@ TEST_F(ShareMode, TwoTableObjectsAndRemakingTheIndexOfAnExclusiveTable) {
     EXPECT_EQ(t.OrderCount(), 1);
     EXPECT_EQ(Forward(t), (std::vector<long>{1, 2, 3}));
     EXPECT_FALSE(PlainHolder("K.NTX", LOCK_SH).Held());
+}
+
+TEST_F(ShareMode, AFileThatCannotBeWrittenIsHeldSharedWhenOpenedExclusively) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write every file";
+    chmod("T.DBF", 0444);
+    chmod("K.NTX", 0444);
+    DBSERVER a("T", false, true), b("T", false, true);
+    EXPECT_EQ(TryOpen(a), "");
+    EXPECT_EQ(TryOpen(b), "");
+    EXPECT_TRUE(PlainHolder("T.DBF", LOCK_SH).Held());
+    EXPECT_TRUE(PlainHolder("K.NTX", LOCK_SH).Held());
 }
 
 TEST_F(ShareMode, AnotherProcessHoldingEitherMode) {
