@@ -24,6 +24,7 @@ public:
 
     uint32_t Run() {
         image_.clear();
+        image_.reserve((e_.size() / static_cast<size_t>(std::max(1, h_.maxItems / 2)) + 2) * fmt::kPageSize);
         uint32_t root = Build(0, e_.size(), static_cast<int>(capacity_.size()) - 1);
         Report();
         return root;
@@ -35,10 +36,13 @@ private:
         fmt::Node n;
         size_t count = hi - lo;
         if (level == 0) {
-            n.items.assign(e_.begin() + static_cast<long>(lo), e_.begin() + static_cast<long>(hi));
-            n.child.assign(count + 1, 0);
+            // Leaves, nearly all the pages: straight from the entries.
+            uint32_t offset = static_cast<uint32_t>((image_.size() / fmt::kPageSize + 1) * fmt::kPageSize);
+            image_.resize(image_.size() + fmt::kPageSize);
+            fmt::EncodeLeaf(e_.data() + lo, count, h_, image_.data() + image_.size() - fmt::kPageSize);
             done_ += static_cast<long>(count);
             if (done_ - reported_ >= 4096) Report();
+            return offset;
         } else {
             // As few children as hold the entries, sharing them evenly.
             uint64_t below = capacity_[static_cast<size_t>(level) - 1];
