@@ -1,6 +1,8 @@
 #include "dbf_file.h"
 
 #include "file_locks.h"
+#include "ntx/share_lock.h"
+#include "ntx/write_hook.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -53,10 +55,13 @@ std::unique_ptr<DbfFile> DbfFile::Open(const std::string& path, bool shared, boo
     f->fd_ = fd;
     f->shared_ = shared;
     f->writable_ = writable && !readOnly;
-    bool opened = shared ? locks::TryLock(fd, locks::kOpen, 1, locks::Kind::Read)
-                         : locks::TryLock(fd, locks::kOpen, 1, locks::Kind::Write) ||
-                               (!writable && locks::TryLock(fd, locks::kOpen, 1, locks::Kind::Read));
-    if (!opened) return fail(OpenResult::InUse);
+    // A file that cannot be written is held shared when asked for
+    // exclusively (nobody can change it anyway).
+    f->exclusive_ = !shared && locks::TryLock(fd, locks::kOpen, 1, locks::Kind::Write);
+    bool opened = f->exclusive_ || ((shared || !writable) && locks::TryLock(fd, locks::kOpen, 1, locks::Kind::Read));
+    // Other programs look for the share mode as a flock instead.
+    if (!opened || !share::Take(fd, f->exclusive_ ? share::Mode::Exclusive : share::Mode::Shared))
+        return fail(OpenResult::InUse);
 
     // The header first, the file's size after: others write rows before the
     // count that covers them, so the count read is never past the size.
@@ -114,6 +119,7 @@ bool DbfFile::ReadAt(uint64_t offset, char* buf, size_t n) {
 
 bool DbfFile::WriteAt(uint64_t offset, const char* buf, size_t n) {
     if (!writable_) return false;
+    io::BeforeWrite();
     size_t done = 0;
     while (done < n) {
         ssize_t r = pwrite(fd_, buf + done, n - done, offset + done);
@@ -155,14 +161,31 @@ bool DbfFile::ReadRow(uint32_t recno, char* row) {
         return true;
     }
     if (shared_) return ReadAt(RowOffset(recno), row, len);
-    if (recno < cacheFirst_ || recno >= cacheFirst_ + cacheRows_) {
-        // Read a block around the row, ahead of it when moving forward.
-        uint32_t rows = std::max<uint32_t>(1, kBlockBytes / len);
-        uint32_t first = recno;
-        if (cacheRows_ && recno < cacheFirst_) first = recno > rows ? recno - rows + 1 : 1;
-        if (!FillCache(first, std::min(rows, written_ - first + 1))) return ReadAt(RowOffset(recno), row, len);
+    return ReadKept(recno, row);
+}
+
+bool DbfFile::ReadKept(uint32_t recno, char* row) {
+    const uint32_t len = h_.recordLength;
+    const uint32_t per = std::max<uint32_t>(1, kBlockBytes / len);
+    const uint32_t block = (recno - 1) / per, first = block * per + 1;
+    std::string& bytes = kept_[block];
+    if (bytes.size() < size_t(recno - first + 1) * len) {
+        // Not read yet, or read when the file ended before this row.
+        if (keptBytes_ + kBlockBytes > kKeptBytes) {
+            kept_.clear();
+            keptBytes_ = 0;
+            return ReadKept(recno, row);
+        }
+        const uint32_t rows = std::min(per, written_ - first + 1);
+        keptBytes_ -= bytes.size();
+        bytes.resize(size_t(rows) * len);
+        if (!ReadAt(RowOffset(first), bytes.data(), bytes.size())) {
+            kept_.erase(block);
+            return ReadAt(RowOffset(recno), row, len);
+        }
+        keptBytes_ += bytes.size();
     }
-    std::memcpy(row, cache_.data() + size_t(recno - cacheFirst_) * len, len);
+    std::memcpy(row, bytes.data() + size_t(recno - first) * len, len);
     return true;
 }
 
@@ -191,6 +214,12 @@ bool DbfFile::WriteRow(uint32_t recno, const char* row) {
     if (!WriteAt(RowOffset(recno), row, len)) return false;
     if (recno >= cacheFirst_ && recno < cacheFirst_ + cacheRows_)
         std::memcpy(cache_.data() + size_t(recno - cacheFirst_) * len, row, len);
+    if (!kept_.empty()) {
+        const uint32_t per = std::max<uint32_t>(1, kBlockBytes / len);
+        auto it = kept_.find((recno - 1) / per);
+        const size_t at = size_t((recno - 1) % per) * len;
+        if (it != kept_.end() && it->second.size() >= at + len) std::memcpy(it->second.data() + at, row, len);
+    }
     return true;
 }
 

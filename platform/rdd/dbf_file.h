@@ -5,8 +5,9 @@
 //
 // Shared: every append goes to the file at once under the append lock, and
 // the row count is re-read from the header on request. Exclusive: nobody else
-// has the file open, so appended rows collect in memory and rows read ahead
-// in blocks; Flush writes them. The header's count is written only after the
+// has the file open, so appended rows collect in memory, and rows are read in
+// blocks that are kept (up to kKeptBytes) for later reads; Flush writes the
+// appended rows. The header's count is written only after the
 // rows it counts, so a process killed at any moment leaves a readable table.
 #include "dbf_header.h"
 
@@ -15,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace rdd {
@@ -35,6 +37,7 @@ public:
     const std::vector<DbField>& Fields() const { return h_.fields; }
     uint32_t RecordLength() const { return h_.recordLength; }
     bool Shared() const { return shared_; }
+    bool Exclusive() const { return exclusive_; }  // held so: nobody else has it open
     bool Writable() const { return writable_; }
 
     uint32_t Count() const { return count_; }   // rows as last known, unflushed ones included
@@ -85,10 +88,18 @@ private:
     bool WriteAt(uint64_t offset, const char* buf, size_t n);
     bool WriteDateAndCount(uint32_t count);
     uint64_t RowOffset(uint32_t recno) const { return h_.headerLength + uint64_t(recno - 1) * h_.recordLength; }
-    void DropCache() { cacheRows_ = 0; }
+    void DropCache() {
+        cacheRows_ = 0;
+        kept_.clear();
+        keptBytes_ = 0;
+    }
+    // Exclusive: row `recno` (at most written_) from the kept blocks.
+    bool ReadKept(uint32_t recno, char* row);
+    static constexpr size_t kKeptBytes = 64 * 1024 * 1024;
 
     int fd_ = -1;
     bool shared_ = true;
+    bool exclusive_ = false;
     bool writable_ = false;
     dbf::Header h_;
     uint32_t count_ = 0;        // rows including pending ones
@@ -99,6 +110,10 @@ private:
     uint32_t cacheFirst_ = 0, cacheRows_ = 0;
     uint64_t cacheGeneration_ = 0;  // shared: the process's change count when read
     int64_t cacheTime_ = 0;         // shared: when read, in ms
+    // Exclusive: blocks of rows by block number (rows from number * rows a
+    // block + 1), each holding the rows the file had when it was read.
+    std::unordered_map<uint32_t, std::string> kept_;
+    size_t keptBytes_ = 0;
 };
 
 }  // namespace rdd

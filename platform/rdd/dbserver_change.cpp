@@ -61,7 +61,12 @@ bool DBSERVER::Commit() {
     State& s = *s_;
     if (!s.Open()) return false;
     if (!s.Flush()) return false;
+    // The keys of what was written too, so that a power cut loses none of
+    // it; their writing starts first and overlaps the table's.
+    for (auto& o : s.orders) o.index->StartSync();
     if (!s.file->Sync()) return s.Fail(text::NotWritable(s.display));
+    for (auto& o : s.orders)
+        if (!o.index->Sync()) return s.Fail(text::NotWritable(o.name));
     return s.Ok();
 }
 

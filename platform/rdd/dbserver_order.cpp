@@ -27,12 +27,13 @@ bool DBSERVER::SetIndex(const FILESPEC& index) {
         if (o.path == path) return s.Ok();
 
     std::string error;
-    auto file = ntx::NtxIndex::Open(path, s.readOnly || !s.file->Writable(), &error);
+    auto file = ntx::NtxIndex::Open(path, s.readOnly || !s.file->Writable(), &error, s.ShareMode());
     if (!file) return s.Fail(error.empty() ? text::NotValidIndex(shown) : error);
     auto key = ntx::KeyExpression::Parse(file->KeyExpressionText(), s.file->Fields(), &error);
     if (!key) return s.Fail(text::BadKeyExpression(s.display, file->KeyExpressionText()));
     if (key->Length() != file->KeyLength()) return s.Fail(text::NotValidIndex(shown));
     s.Flush();
+    file->SetExclusive(s.file->Exclusive());
     s.orders.push_back(Order{real.FileName(), path, std::move(file), std::move(*key)});
     return s.Ok();
 }
@@ -92,20 +93,27 @@ bool DBSERVER::CreateIndex(const FILESPEC& index, std::string_view keyExpression
     FILESPEC target = found.empty() ? FILESPEC(index.Path() + WithExtension(index, ".ntx")) : FILESPEC(found);
     const std::string path = target.FullPath();
     s.Flush();
+    // An attached copy of the file lets go of it first: its share mode would
+    // stand against this object's own.
+    size_t at = 0;
+    while (at < s.orders.size() && s.orders[at].path != path) ++at;
+    if (at < s.orders.size()) {
+        s.orders.erase(s.orders.begin() + long(at));
+        if (s.order == int(at) + 1) s.order = 0;
+        else if (s.order > int(at) + 1) --s.order;
+    }
 
     std::vector<ntx::Entry> entries;
     entries.reserve(s.file->Count());
     if (!s.file->ForEachRow([&](uint32_t n, const char* r) { entries.push_back({key->Eval(r), n}); }))
         return s.Fail(text::Unreadable(s.display));
     auto file = ntx::NtxIndex::Create(path, key->Text(), key->Length(), key->Decimals(), unique,
-                                      std::move(entries), &error, progress_);
+                                      std::move(entries), &error, progress_, s.ShareMode());
     if (!file) return s.Fail(error.empty() ? text::NotWritable(target.FileName() + target.Extension()) : error);
+    file->SetExclusive(s.file->Exclusive());
 
     Order made{target.FileName(), path, std::move(file), std::move(*key)};
-    size_t at = 0;
-    while (at < s.orders.size() && s.orders[at].path != path) ++at;
-    if (at < s.orders.size()) s.orders[at] = std::move(made);
-    else s.orders.push_back(std::move(made));
+    s.orders.insert(s.orders.begin() + long(at), std::move(made));
     s.order = int(at) + 1;
     s.Top();
     return s.Ok();

@@ -16,6 +16,7 @@ std::string IndexFailure(const Order& o) {
 }  // namespace
 
 ntx::Entry DBSERVER::State::CurrentEntry() const {
+    if (at && atOrder == order && at->recno == recno) return *at;
     const Order& o = orders[order - 1];
     return {o.key.Eval(orig.data()), recno};
 }
@@ -32,7 +33,9 @@ bool DBSERVER::State::UpdateKeys(uint32_t n, const char* before, const char* aft
     for (auto& o : orders) {
         std::string was = o.key.Eval(before), now = o.key.Eval(after);
         if (was == now) continue;
-        if (!o.index->Remove({was, n}) || !o.index->Insert({now, n})) ok = Fail(IndexFailure(o));
+        if (!o.index->Replace(ntx::Entry{was, n}, ntx::Entry{now, n})) ok = Fail(IndexFailure(o));
+        // The row now stands where its new key puts it.
+        if (&o == Controlling() && n == recno) Reached({now, n});
     }
     return ok;
 }

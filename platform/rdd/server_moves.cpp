@@ -1,5 +1,6 @@
 // Moving through the rows: in record order, or in the controlling order by
-// asking its index for the entry after or before the current (key, row).
+// asking its index for the entry after or before the one the current row
+// was reached by.
 // Rows hidden by the deleted filter are stepped over.
 #include "server_state.h"
 
@@ -10,7 +11,7 @@ bool DBSERVER::State::Top() {
     if (Order* o = Controlling()) {
         auto e = o->index->First();
         while (e && !LoadVisible(e->recno)) e = o->index->Next(*e);
-        if (e) return true;
+        if (e) return Reached(*e), true;
     } else {
         const uint32_t n = file->RefreshCount();
         for (uint32_t r = 1; r <= n; ++r)
@@ -26,7 +27,7 @@ bool DBSERVER::State::Bottom() {
     if (Order* o = Controlling()) {
         auto e = o->index->Last();
         while (e && !LoadVisible(e->recno)) e = o->index->Prev(*e);
-        if (e) return true;
+        if (e) return Reached(*e), true;
     } else {
         for (uint32_t r = file->RefreshCount(); r >= 1; --r)
             if (LoadVisible(r)) return true;
@@ -46,7 +47,7 @@ bool DBSERVER::State::Step(bool forward) {
         if (Order* o = Controlling()) {
             auto e = o->index->Next(CurrentEntry());
             while (e && !LoadVisible(e->recno)) e = o->index->Next(*e);
-            if (e) return true;
+            if (e) return Reached(*e), true;
         } else {
             uint32_t r = recno + 1, n = file->Count();
             for (;;) {
@@ -69,7 +70,7 @@ bool DBSERVER::State::Step(bool forward) {
     if (Order* o = Controlling()) {
         auto e = o->index->Prev(CurrentEntry());
         while (e && !LoadVisible(e->recno)) e = o->index->Prev(*e);
-        if (e) return true;
+        if (e) return Reached(*e), true;
     } else {
         for (uint32_t r = recno - 1; r >= 1; --r)
             if (LoadVisible(r)) return true;
@@ -84,6 +85,7 @@ bool DBSERVER::State::SeekKey(const std::string& key, bool soft) {
     Order* o = Controlling();
     auto e = o->index->SeekGE(key);
     while (e && !LoadVisible(e->recno)) e = o->index->Next(*e);
+    if (e) Reached(*e);
     found = e && e->key.compare(0, key.size(), key) == 0;
     if (found || (e && soft)) {
         bof = false;

@@ -46,10 +46,10 @@ bool DBSERVER::State::Flush() {
         return true;
     }
     dirty = false;
+    // `orig` is the row as the file and the orders hold it: a write holds
+    // the row's lock (or the file's), and a lock newly taken reads the row
+    // again, so nobody has changed it since.
     std::string before = orig;
-    // Another object may have changed the row's keys since it was read here;
-    // the row lock is held, so the file tells what the orders hold now.
-    if (shared && !orders.empty()) file->ReadRow(recno, before.data());
     if (!file->WriteRow(recno, row.data())) {
         row = orig;
         ReleaseImplicit();
@@ -91,6 +91,7 @@ void DBSERVER::State::Refresh() {
 void DBSERVER::State::Reset() {
     orders.clear();
     order = 0;
+    at.reset();
     file.reset();  // closing the descriptor drops every lock
     aliases.clear();
     lookup.Clear();

@@ -6,6 +6,7 @@
 #include "field_lookup.h"
 #include "ntx/ntx_index.h"
 #include "ntx/ntx_key.h"
+#include "ntx/share_lock.h"
 
 #include <memory>
 #include <optional>
@@ -55,8 +56,18 @@ struct DBSERVER::State {
 
     std::vector<Order> orders;
     int order = 0;                      // controlling order, 0 = record order
+    // The controlling order's entry that the current row was reached by.
+    // Moves go on from it rather than from a key made from the row's bytes,
+    // which an index that no longer matches its table may not hold.
+    std::optional<ntx::Entry> at;
+    int atOrder = 0;
+    void Reached(const ntx::Entry& e) {
+        at = e;
+        atOrder = order;
+    }
 
     bool Open() const { return file != nullptr; }
+    share::Mode ShareMode() const { return file->Exclusive() ? share::Mode::Exclusive : share::Mode::Shared; }
     bool Fail(std::string text);
     bool Ok();
     // Ok, unless the pending changes that the operation wrote first could

@@ -1,5 +1,7 @@
 #include "rdd/ntx/ntx_file.h"
 
+#include "rdd/ntx/write_hook.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -85,13 +87,31 @@ bool NtxFile::Read(uint64_t offset, void* data, size_t size) const {
 }
 
 bool NtxFile::Write(uint64_t offset, const void* data, size_t size) {
-    return !readOnly_ && Whole(::pwrite, fd_, static_cast<const char*>(data), size, offset);
+    if (readOnly_) return false;
+    io::BeforeWrite();
+    return Whole(::pwrite, fd_, static_cast<const char*>(data), size, offset);
 }
 
 bool NtxFile::Truncate(uint64_t size) {
     int rc;
     do {
         rc = ::ftruncate(fd_, static_cast<off_t>(size));
+    } while (rc != 0 && errno == EINTR);
+    return rc == 0;
+}
+
+}  // namespace rdd::ntx
+
+namespace rdd::ntx {
+
+bool NtxFile::TakeShare(share::Mode mode) { return share::Take(fd_, mode); }
+
+void NtxFile::StartSync() { ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE); }
+
+bool NtxFile::Sync() {
+    int rc;
+    do {
+        rc = ::fdatasync(fd_);
     } while (rc != 0 && errno == EINTR);
     return rc == 0;
 }

@@ -6,6 +6,7 @@
 // changing. Each NtxFile opens the file itself, so two objects of one
 // process exclude each other just as two processes do.
 #include "rdd/ntx/ntx_format.h"
+#include "rdd/ntx/share_lock.h"
 
 #include <cstdint>
 #include <memory>
@@ -38,6 +39,9 @@ public:
     bool Write(uint64_t offset, const void* data, size_t size);
     bool Write(uint64_t offset, const fmt::Page& page) { return Write(offset, page.data(), page.size()); }
     bool Truncate(uint64_t size);
+    bool Sync();  // fdatasync
+    void StartSync();  // writing of changed pages begun, not waited for
+    bool TakeShare(share::Mode mode);  // see share_lock.h
 
 private:
     NtxFile(int fd, bool readOnly) : fd_(fd), readOnly_(readOnly) {}

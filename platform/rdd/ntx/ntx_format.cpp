@@ -142,6 +142,17 @@ void EncodeNode(const Node& n, const Header& h, Page& page) {
     }
 }
 
+void EncodeLeaf(const Entry* items, size_t count, const Header& h, uint8_t* page) {
+    std::memset(page, 0, kPageSize);
+    Put16(page, static_cast<int>(count));
+    WriteOffsets(h, page);
+    uint8_t* item = page + SlotBase(h);
+    for (size_t i = 0; i < count; ++i, item += h.itemSize) {
+        Put32(item + 4, items[i].recno);
+        std::memcpy(item + 8, items[i].key.data(), std::min<size_t>(items[i].key.size(), h.keyLength));
+    }
+}
+
 void EncodeFreePage(uint32_t next, const Header& h, Page& page) {
     page.fill(0);
     WriteOffsets(h, page.data());

@@ -111,6 +111,8 @@ Node DecodeNode(const Page& page, const Header& h, uint32_t offset);
 // Writes the node with the offset table in slot order. A node may hold up to
 // maxItems + 1 items only while it is being split, never on disk.
 void EncodeNode(const Node& n, const Header& h, Page& page);
+// The same for a leaf of `count` entries, straight into `page` (kPageSize bytes).
+void EncodeLeaf(const Entry* items, size_t count, const Header& h, uint8_t* page);
 // An unused page linking to `next`.
 void EncodeFreePage(uint32_t next, const Header& h, Page& page);
 

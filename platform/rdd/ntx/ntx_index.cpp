@@ -14,6 +14,7 @@ std::string BaseName(const std::string& path) {
 
 std::string NotValid(const std::string& path) { return BaseName(path) + " is not a valid index file"; }
 std::string NotWritten(const std::string& path) { return BaseName(path) + " cannot be written"; }
+std::string InUse(const std::string& path) { return BaseName(path) + " is in use by another user"; }
 
 std::string OpenFailure(const std::string& path, NtxFile::OpenResult r) {
     switch (r) {
@@ -22,6 +23,8 @@ std::string OpenFailure(const std::string& path, NtxFile::OpenResult r) {
     default: return BaseName(path) + " cannot be opened";
     }
 }
+
+bool Same(const Entry& a, const Entry& b) { return a.recno == b.recno && a.key == b.key; }
 
 bool KeysFit(const std::vector<Entry>& entries, int keyLength) {
     for (const Entry& e : entries)
@@ -36,17 +39,78 @@ struct NtxIndex::Impl {
     std::unique_ptr<NtxFile> file;
     fmt::Header header;  // as read at open; checked against the file on every call
     std::string lastError;
+    bool changed = false;    // written since the last Sync
 
-    // Starts an operation under the lock: the header read and still that of
-    // this index (another program may have rebuilt the file meanwhile).
-    bool Begin(Tree& tree) {
+    // What is kept between operations. `known` is the header as last read
+    // or written; the pages in `cache` and the `cursor` (the entry last
+    // answered) belong to it. Shared, every operation reads the header under
+    // the index lock, and a changed version, root or unused list (every
+    // writer raises the version) drops them. Exclusive, nobody else can
+    // change the file, so the header is not read again either.
+    bool exclusive = false;
+    bool knownValid = false;
+    fmt::Header known;
+    PageCache cache;
+    Cursor cursor;
+
+    void Forget() {
+        knownValid = false;
+        cache.Clear();
+        cursor.frames.clear();
+    }
+
+    bool Lock(std::optional<LockGuard>& guard, bool write) {
+        if (exclusive && knownValid) return true;
+        guard.emplace(*file, write);
+        return guard->Held() || LockFailed();
+    }
+
+    // Starts an operation under the lock: the header read (`whole`: all of
+    // it, not only the fields that tell a change) and still that of this
+    // index (another program may have rebuilt the file meanwhile).
+    bool Begin(Tree& tree, bool whole = false) {
         lastError.clear();
-        if (!tree.LoadHeader()) return Fault(tree);
+        if (!whole && knownValid && (exclusive || Unchanged())) {
+            tree.SetHeader(known);
+            return true;
+        }
+        if (!tree.LoadHeader()) {
+            Forget();
+            return Fault(tree);
+        }
         const fmt::Header& h = tree.Header();
         if (h.keyLength != header.keyLength || h.maxItems != header.maxItems) {
+            Forget();
             lastError = NotValid(path);
             return false;
         }
+        if (!knownValid || h.version != known.version || h.root != known.root || h.freeList != known.freeList)
+            Forget();
+        known = h;
+        knownValid = true;
+        return true;
+    }
+
+    // The header's first fields (signature, version, root, unused list)
+    // still as known: then so is the rest.
+    bool Unchanged() const {
+        uint8_t b[12];
+        if (!file->Read(0, b, sizeof b)) return false;
+        auto u16 = [&](int at) { return uint32_t(b[at] | b[at + 1] << 8); };
+        auto u32 = [&](int at) { return u16(at) | u16(at + 2) << 16; };
+        return u16(0) == known.signature && u16(2) == known.version && u32(4) == known.root &&
+               u32(8) == known.freeList;
+    }
+
+    // After a change: the header written is the one known now.
+    bool Changed(Tree& tree, bool ok) {
+        changed = true;
+        cursor.frames.clear();
+        if (!ok) {
+            Forget();
+            return Fault(tree);
+        }
+        known = tree.Header();
         return true;
     }
 
@@ -68,14 +132,31 @@ struct NtxIndex::Impl {
         return false;
     }
 
-    std::optional<Entry> Find(const Probe& probe, bool last) {
-        LockGuard lock(*file, false);
-        if (!lock.Held()) return LockFailed(), std::nullopt;
-        Tree tree(*file);
+    // One move under the lock: `move` positions the cursor it is given
+    // (starting from the kept one) and tells whether it stands on an entry.
+    template <typename Move>
+    std::optional<Entry> Navigate(Move move) {
+        std::optional<LockGuard> lock;
+        if (!Lock(lock, false)) return std::nullopt;
+        Tree tree(*file, &cache);
         if (!Begin(tree)) return std::nullopt;
-        auto e = last ? tree.LastBefore(probe) : tree.FirstNotBefore(probe);
-        if (tree.fault() != Tree::Fault::None) return Fault(tree), std::nullopt;
-        return e;
+        bool on = move(tree, cursor);
+        if (tree.fault() != Tree::Fault::None) {
+            Forget();
+            return Fault(tree), std::nullopt;
+        }
+        if (!on) {
+            cursor.frames.clear();
+            return std::nullopt;
+        }
+        return tree.At(cursor);
+    }
+
+    // Moves the cursor onto `e` (found by key and record number among the
+    // entries of its key, whatever their order); false when it is not there.
+    bool Onto(Tree& tree, Cursor& c, const Entry& e) {
+        if (c.On() && Same(tree.At(c), e)) return true;
+        return tree.Find(e, c);
     }
 
     // Writes a fresh tree of `entries` (sorted, unique as the header says).
@@ -83,6 +164,8 @@ struct NtxIndex::Impl {
         std::vector<uint8_t> image;
         h.root = BuildTree(h, entries, image, progress);
         h.freeList = 0;
+        Forget();
+        changed = true;
         fmt::Page page;
         fmt::EncodeHeader(h, page);
         if (!file->Write(0, page) || !file->Write(fmt::kPageSize, image.data(), image.size()) ||
@@ -98,7 +181,8 @@ struct NtxIndex::Impl {
 NtxIndex::NtxIndex() : p_(std::make_unique<Impl>()) {}
 NtxIndex::~NtxIndex() = default;
 
-std::unique_ptr<NtxIndex> NtxIndex::Open(const std::string& path, bool readOnly, std::string* error) {
+std::unique_ptr<NtxIndex> NtxIndex::Open(const std::string& path, bool readOnly, std::string* error,
+                                         std::optional<share::Mode> share) {
     auto fail = [&](std::string text) -> std::unique_ptr<NtxIndex> {
         if (error) *error = std::move(text);
         return nullptr;
@@ -106,6 +190,7 @@ std::unique_ptr<NtxIndex> NtxIndex::Open(const std::string& path, bool readOnly,
     NtxFile::OpenResult result;
     auto file = NtxFile::Open(path, readOnly, false, &result);
     if (!file) return fail(OpenFailure(path, result));
+    if (share && !file->TakeShare(*share)) return fail(InUse(path));
     {
         LockGuard lock(*file, false);
         if (!lock.Held()) return fail(BaseName(path) + " cannot be locked");
@@ -116,6 +201,8 @@ std::unique_ptr<NtxIndex> NtxIndex::Open(const std::string& path, bool readOnly,
         std::unique_ptr<NtxIndex> index(new NtxIndex());
         index->p_->path = path;
         index->p_->header = tree.Header();
+        index->p_->known = tree.Header();
+        index->p_->knownValid = true;
         index->p_->file = std::move(file);
         return index;
     }
@@ -123,7 +210,8 @@ std::unique_ptr<NtxIndex> NtxIndex::Open(const std::string& path, bool readOnly,
 
 std::unique_ptr<NtxIndex> NtxIndex::Create(const std::string& path, std::string_view keyExpression, int keyLength,
                                            int keyDecimals, bool unique, std::vector<Entry> entries,
-                                           std::string* error, const std::function<void(long, long)>& progress) {
+                                           std::string* error, const std::function<void(long, long)>& progress,
+                                           std::optional<share::Mode> share) {
     auto fail = [&](std::string text) -> std::unique_ptr<NtxIndex> {
         if (error) *error = std::move(text);
         return nullptr;
@@ -137,6 +225,8 @@ std::unique_ptr<NtxIndex> NtxIndex::Create(const std::string& path, std::string_
     if (!file)
         return fail(BaseName(path) + (result == NtxFile::OpenResult::Denied ? " cannot be created: access denied"
                                                                              : " cannot be created"));
+    // Not truncated while another program has it open.
+    if (share && !file->TakeShare(*share)) return fail(InUse(path));
     std::unique_ptr<NtxIndex> index(new NtxIndex());
     Impl& p = *index->p_;
     p.path = path;
@@ -144,8 +234,12 @@ std::unique_ptr<NtxIndex> NtxIndex::Create(const std::string& path, std::string_
     LockGuard lock(*p.file, true);
     if (!lock.Held()) return fail(BaseName(path) + " cannot be locked");
     SortEntries(entries, unique);
-    if (!p.WriteTree(fmt::NewHeader(keyExpression, keyLength, keyDecimals, unique), entries, progress))
-        return fail(p.lastError);
+    // Over a file that others may have open and keep pages of: its version
+    // counter goes on rising, so that they notice.
+    fmt::Header h = fmt::NewHeader(keyExpression, keyLength, keyDecimals, unique);
+    Tree old(*p.file);
+    if (old.LoadHeader()) h.version = static_cast<uint16_t>(old.Header().version + 1);
+    if (!p.WriteTree(h, entries, progress)) return fail(p.lastError);
     return index;
 }
 
@@ -156,45 +250,84 @@ int NtxIndex::KeyDecimals() const { return p_->header.keyDecimals; }
 bool NtxIndex::Unique() const { return p_->header.unique; }
 const std::string& NtxIndex::LastError() const { return p_->lastError; }
 
-std::optional<Entry> NtxIndex::First() { return p_->Find({Probe::Mode::None, {}, 0}, false); }
-std::optional<Entry> NtxIndex::Last() { return p_->Find({Probe::Mode::All, {}, 0}, true); }
+std::optional<Entry> NtxIndex::First() {
+    return p_->Navigate([](Tree& t, Cursor& c) { return t.FirstNotBefore({Probe::Mode::None, {}, 0}, c); });
+}
 
-// Keys handed in are compared over at most the index's key width.
+std::optional<Entry> NtxIndex::Last() {
+    return p_->Navigate([](Tree& t, Cursor& c) { return t.LastBefore({Probe::Mode::All, {}, 0}, c); });
+}
+
+// Keys handed in are compared over at most the index's key width. An entry
+// that is not in the index (another program removed it, or the index does
+// not match its table) is passed where key and record number would put it.
+// Every step from an entry found goes on from that entry, so a walk ends.
 std::optional<Entry> NtxIndex::Next(const Entry& after) {
-    return p_->Find({Probe::Mode::AtOrBelow, p_->Fit(after.key), after.recno}, false);
+    Entry e{std::string(p_->Fit(after.key)), after.recno};
+    return p_->Navigate([&](Tree& t, Cursor& c) {
+        // The entry twice (another writer stopped halfway): past the copy too.
+        if (p_->Onto(t, c, e)) return t.Next(c) && (!Same(t.At(c), e) || t.Next(c));
+        return t.fault() == Tree::Fault::None && t.FirstNotBefore({Probe::Mode::AtOrBelow, e.key, e.recno}, c);
+    });
 }
 
 std::optional<Entry> NtxIndex::Prev(const Entry& before) {
-    return p_->Find({Probe::Mode::Below, p_->Fit(before.key), before.recno}, true);
+    Entry e{std::string(p_->Fit(before.key)), before.recno};
+    return p_->Navigate([&](Tree& t, Cursor& c) {
+        if (p_->Onto(t, c, e)) return t.Prev(c) && (!Same(t.At(c), e) || t.Prev(c));
+        return t.fault() == Tree::Fault::None && t.LastBefore({Probe::Mode::Below, e.key, e.recno}, c);
+    });
 }
 
 std::optional<Entry> NtxIndex::SeekGE(std::string_view keyPrefix) {
-    return p_->Find({Probe::Mode::Prefix, p_->Fit(keyPrefix), 0}, false);
+    std::string_view key = p_->Fit(keyPrefix);
+    return p_->Navigate([&](Tree& t, Cursor& c) { return t.FirstNotBefore({Probe::Mode::Prefix, key, 0}, c); });
 }
 
-bool NtxIndex::Insert(const Entry& entry) {
+void NtxIndex::SetExclusive(bool exclusive) {
+    p_->exclusive = exclusive;
+    p_->Forget();
+}
+
+void NtxIndex::StartSync() {
+    if (p_->changed && !p_->file->ReadOnly()) p_->file->StartSync();
+}
+
+bool NtxIndex::Sync() {
+    Impl& p = *p_;
+    if (!p.changed || p.file->ReadOnly()) return true;
+    if (!p.file->Sync()) {
+        p.lastError = NotWritten(p.path);
+        return false;
+    }
+    p.changed = false;
+    return true;
+}
+
+bool NtxIndex::Insert(const Entry& entry) { return Replace(std::nullopt, entry); }
+
+bool NtxIndex::Remove(const Entry& entry) {
+    if (static_cast<int>(entry.key.size()) != p_->header.keyLength)
+        return p_->Writable();  // no such entry can be there
+    return Replace(entry, std::nullopt);
+}
+
+bool NtxIndex::Replace(const std::optional<Entry>& old, const std::optional<Entry>& now) {
     Impl& p = *p_;
     if (!p.Writable()) return false;
-    if (static_cast<int>(entry.key.size()) != p.header.keyLength) {
+    if (now && static_cast<int>(now->key.size()) != p.header.keyLength) {
         p.lastError = BaseName(p.path) + ": key of the wrong length";
         return false;
     }
-    LockGuard lock(*p.file, true);
-    if (!lock.Held()) return p.LockFailed();
-    Tree tree(*p.file);
-    if (!p.Begin(tree)) return false;
-    return tree.Insert(entry) || p.Fault(tree);
-}
-
-bool NtxIndex::Remove(const Entry& entry) {
-    Impl& p = *p_;
-    if (!p.Writable()) return false;
-    if (static_cast<int>(entry.key.size()) != p.header.keyLength) return true;  // no such entry can be there
-    LockGuard lock(*p.file, true);
-    if (!lock.Held()) return p.LockFailed();
-    Tree tree(*p.file);
-    if (!p.Begin(tree)) return false;
-    return tree.Remove(entry) || p.Fault(tree);
+    const bool removable = old && static_cast<int>(old->key.size()) == p.header.keyLength;
+    std::optional<LockGuard> lock;
+    if (!p.Lock(lock, true)) return false;
+    Tree tree(*p.file, &p.cache);
+    // A change writes the header back: all of it is read and checked first.
+    if (!p.Begin(tree, !p.exclusive)) return false;
+    tree.HoldHeader();
+    bool ok = (!removable || tree.Remove(*old)) && (!now || tree.Insert(*now)) && tree.Finish();
+    return p.Changed(tree, ok);
 }
 
 bool NtxIndex::Rebuild(std::vector<Entry> entries, const std::function<void(long, long)>& progress) {
@@ -221,7 +354,7 @@ bool NtxIndex::Verify(std::string* error) {
     LockGuard lock(*p.file, false);
     if (!lock.Held()) return p.LockFailed();
     Tree tree(*p.file);
-    if (p.Begin(tree) && tree.Walk(true, nullptr)) return true;
+    if (p.Begin(tree, true) && tree.Walk(true, nullptr)) return true;
     if (p.lastError.empty()) p.Fault(tree);
     if (error) *error = p.lastError + (tree.Why().empty() ? "" : ": " + tree.Why());
     return false;
@@ -233,7 +366,7 @@ std::vector<Entry> NtxIndex::All() {
     LockGuard lock(*p.file, false);
     if (!lock.Held()) return p.LockFailed(), all;
     Tree tree(*p.file);
-    if (!p.Begin(tree)) return all;
+    if (!p.Begin(tree, true)) return all;
     if (!tree.Walk(false, &all)) p.Fault(tree);
     return all;
 }

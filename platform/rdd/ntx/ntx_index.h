@@ -1,11 +1,16 @@
 #pragma once
 // One NTX index file: 1024-byte pages, a header page with the key
 // expression, B-tree pages of (child page offset, record number, key).
-// Entries are ordered by key, then by record number. Every operation reads
-// the pages it needs from the file under the index's own lock (shared for
-// reading, exclusive for changing), so that several processes and several
-// objects of one process can share one index file; nothing is cached between
-// calls.
+// Entries are ordered by key; this engine inserts equal keys by record
+// number, other writers in the order they came, so an entry is found by key
+// and record number among all entries of its key. Every operation works
+// under the index's own lock (shared for reading, exclusive for changing),
+// so that several processes and several objects of one process can share
+// one index file. Pages read are kept while the header's version counter
+// (raised by every writer) stays as it was; an index of a table opened
+// exclusively keeps them without asking the file.
+#include "rdd/ntx/share_lock.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,12 +33,17 @@ public:
     // Opens an existing index file. nullptr, with `error` filled with a text
     // for a clerk, when the file is missing, unreadable or malformed (bad
     // header, page offsets out of range, item counts over a page's maximum).
-    static std::unique_ptr<NtxIndex> Open(const std::string& path, bool readOnly, std::string* error);
+    // With `share`, the file's share mode is taken too (see share_lock.h);
+    // when another program holds one that conflicts, the error says the file
+    // is in use.
+    static std::unique_ptr<NtxIndex> Open(const std::string& path, bool readOnly, std::string* error,
+                                          std::optional<share::Mode> share = std::nullopt);
     // Creates (or truncates) an index file holding `entries` (any order).
     static std::unique_ptr<NtxIndex> Create(const std::string& path, std::string_view keyExpression,
                                             int keyLength, int keyDecimals, bool unique,
                                             std::vector<Entry> entries, std::string* error,
-                                            const std::function<void(long done, long total)>& progress = {});
+                                            const std::function<void(long done, long total)>& progress = {},
+                                            std::optional<share::Mode> share = std::nullopt);
 
     const std::string& Path() const;
     const std::string& KeyExpressionText() const;
@@ -45,17 +55,31 @@ public:
     // out to be malformed: then LastError() tells why).
     std::optional<Entry> First();
     std::optional<Entry> Last();
-    std::optional<Entry> Next(const Entry& after);    // first entry greater than `after`
-    std::optional<Entry> Prev(const Entry& before);   // last entry less than `before`
+    // The entry after / before the given one in index order; when that one
+    // is not in the index, the first entry after / last before where its key
+    // and record number would stand.
+    std::optional<Entry> Next(const Entry& after);
+    std::optional<Entry> Prev(const Entry& before);
     // First entry whose key, compared over key.size() bytes, is >= key.
     std::optional<Entry> SeekGE(std::string_view keyPrefix);
 
     // Changes; false when the file cannot be written.
     bool Insert(const Entry& entry);
     bool Remove(const Entry& entry);                  // true also when it was absent
+    // Removes `old` and inserts `now` in one step under the lock.
+    bool Replace(const std::optional<Entry>& old, const std::optional<Entry>& now);
     bool Rebuild(std::vector<Entry> entries, const std::function<void(long, long)>& progress = {});
 
     const std::string& LastError() const;
+
+    // Nobody else writes the file while this is on (its table is open
+    // exclusively): the header and pages read are kept without asking.
+    void SetExclusive(bool exclusive);
+    // Changes since the last Sync to the disk (fdatasync); false on failure.
+    // StartSync sets their writing going without waiting, so that it goes
+    // on while other files are synced.
+    void StartSync();
+    bool Sync();
 
     // Checks the whole tree (for tests): ordering, counts, page bounds, depth.
     bool Verify(std::string* error);

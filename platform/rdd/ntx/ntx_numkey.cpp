@@ -1,6 +1,7 @@
 #include "rdd/ntx/ntx_numkey.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -57,8 +58,15 @@ std::string NumericKeyFromValue(double value, int width, int decimals) {
     double magnitude = std::fabs(value);
     if (!(magnitude < 1e21)) return Overflow(negative, width);
     char text[64];
-    std::snprintf(text, sizeof text, "%.*f", std::clamp(decimals, 0, 15), magnitude);
-    std::string_view t(text);
+    std::string_view t;
+    if (magnitude < 1e15 && magnitude == std::floor(magnitude)) {
+        // A whole number (dealer numbers, counts): its digits, no fraction.
+        auto end = std::to_chars(text, text + sizeof text, static_cast<uint64_t>(magnitude)).ptr;
+        t = std::string_view(text, static_cast<size_t>(end - text));
+    } else {
+        std::snprintf(text, sizeof text, "%.*f", std::clamp(decimals, 0, 15), magnitude);
+        t = text;
+    }
     size_t point = t.find('.');
     std::string_view intDigits = t.substr(0, point);
     std::string_view fracDigits = point == std::string_view::npos ? std::string_view() : t.substr(point + 1);

@@ -11,6 +11,19 @@ int CompareKeys(const char* a, const char* b, size_t n) { return n ? std::memcmp
 // First item of the page that the probe does not pass over.
 int FirstNotBeforeIn(const fmt::PageView& v, const Probe& probe) {
     int lo = 0, hi = v.Count();
+    if (probe.mode == Probe::Mode::Prefix) {
+        // Seeks: the key bytes alone decide.
+        const char* key = probe.key.data();
+        const size_t n = probe.key.size();
+        while (lo < hi) {
+            int mid = (lo + hi) / 2;
+            if (CompareKeys(v.Key(mid), key, n) < 0)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        return lo;
+    }
     while (lo < hi) {
         int mid = (lo + hi) / 2;
         if (probe.Before(v.Key(mid), v.Recno(mid)))
@@ -19,10 +32,6 @@ int FirstNotBeforeIn(const fmt::PageView& v, const Probe& probe) {
             hi = mid;
     }
     return lo;
-}
-
-int FirstNotLess(const fmt::Node& n, const Entry& e) {
-    return static_cast<int>(std::lower_bound(n.items.begin(), n.items.end(), e, EntryLess) - n.items.begin());
 }
 
 bool SameEntry(const Entry& a, const Entry& b) { return a.recno == b.recno && a.key == b.key; }
@@ -69,11 +78,27 @@ bool Tree::LoadHeader() {
     return true;
 }
 
+std::shared_ptr<const fmt::Page> Tree::FetchPage(uint32_t offset) {
+    if (cache_) {
+        if (const PageCache::Shared* kept = cache_->Get(offset)) return *kept;
+    }
+    auto page = std::make_shared<fmt::Page>();
+    if (offset < fmt::kPageSize || offset % fmt::kPageSize || !file_.Read(offset, *page)) {
+        Fail(Fault::Corrupt, "page offset " + std::to_string(offset) + " out of range");
+        return nullptr;
+    }
+    if (!fmt::PageView(*page, h_).Check()) {
+        Fail(Fault::Corrupt, "page " + std::to_string(offset) + " has a bad item count, offset or child");
+        return nullptr;
+    }
+    if (cache_) cache_->Put(offset, page);
+    return page;
+}
+
 bool Tree::ReadPage(uint32_t offset, fmt::Page& page) {
-    if (offset < fmt::kPageSize || offset % fmt::kPageSize || !file_.Read(offset, page))
-        return Fail(Fault::Corrupt, "page offset " + std::to_string(offset) + " out of range");
-    if (!fmt::PageView(page, h_).Check())
-        return Fail(Fault::Corrupt, "page " + std::to_string(offset) + " has a bad item count, offset or child");
+    auto p = FetchPage(offset);
+    if (!p) return false;
+    page = *p;
     return true;
 }
 
@@ -87,13 +112,22 @@ bool Tree::LoadNode(uint32_t offset, fmt::Node& node) {
 bool Tree::WriteNode(const fmt::Node& node) {
     fmt::Page page;
     fmt::EncodeNode(node, h_, page);
-    return file_.Write(node.offset, page) || Fail(Fault::Io, "write failed");
+    if (!file_.Write(node.offset, page)) {
+        if (cache_) cache_->Clear();
+        return Fail(Fault::Io, "write failed");
+    }
+    if (cache_) cache_->Put(node.offset, std::make_shared<const fmt::Page>(page));
+    return true;
 }
 
 bool Tree::FreePage(uint32_t offset) {
     fmt::Page page;
     fmt::EncodeFreePage(h_.freeList, h_, page);
-    if (!file_.Write(offset, page)) return Fail(Fault::Io, "write failed");
+    if (!file_.Write(offset, page)) {
+        if (cache_) cache_->Clear();
+        return Fail(Fault::Io, "write failed");
+    }
+    if (cache_) cache_->Put(offset, std::make_shared<const fmt::Page>(page));
     h_.freeList = offset;
     return true;
 }
@@ -125,74 +159,147 @@ std::optional<uint32_t> Tree::Allocate() {
     return offset;
 }
 
-bool Tree::WriteHeader() {
+bool Tree::Finish() { return !headerDue_ || WriteHeader(); }
+
+bool Tree::WriteHeader(bool raise) {
     fmt::Page page;
-    h_.version = static_cast<uint16_t>(h_.version + 1);
+    if (raise && !raised_) h_.version = static_cast<uint16_t>(h_.version + 1);
+    raised_ = raised_ || raise;
+    headerDue_ = false;
     fmt::EncodeHeader(h_, page);
     return file_.Write(0, page) || Fail(Fault::Io, "write failed");
 }
 
 int Tree::MinFill() const { return std::min(h_.halfPage, h_.maxItems / 2); }
 
-std::optional<Entry> Tree::FirstNotBefore(const Probe& probe) { return Descend(probe, false); }
-std::optional<Entry> Tree::LastBefore(const Probe& probe) { return Descend(probe, true); }
-
-// One path from the root down. The answer is in the page where the path
-// ends or, when that page has none, the nearest item passed on the way
-// down: the item right of the path for the first entry not before the
-// probe, the one left of it for the last entry before.
-std::optional<Entry> Tree::Descend(const Probe& probe, bool lastBefore) {
-    std::optional<Entry> candidate;
-    uint32_t offset = h_.root;
-    fmt::Page page;
-    for (int depth = 0; depth < fmt::kMaxDepth; ++depth) {
-        if (!ReadPage(offset, page)) return std::nullopt;
-        fmt::PageView v(page, h_);
-        int i = FirstNotBeforeIn(v, probe);
-        int pick = lastBefore ? i - 1 : i;
-        if (pick >= 0 && pick < v.Count()) candidate = Entry{std::string(v.KeyView(pick)), v.Recno(pick)};
-        offset = v.Child(i);
-        if (offset == 0) return candidate;
+Cursor::Frame* Tree::Push(Cursor& c, uint32_t offset) {
+    if (c.frames.size() >= fmt::kMaxDepth) {
+        c.frames.clear();
+        Fail(Fault::Corrupt, "the pages form a cycle");
+        return nullptr;
     }
-    Fail(Fault::Corrupt, "the pages form a cycle");
-    return std::nullopt;
+    Cursor::Frame& f = c.frames.emplace_back();
+    f.offset = offset;
+    if (!(f.page = FetchPage(offset))) {
+        c.frames.clear();
+        return nullptr;
+    }
+    return &f;
+}
+
+bool Tree::Descend(const Probe& probe, Cursor& c) {
+    c.frames.clear();
+    for (uint32_t offset = h_.root; offset != 0;) {
+        Cursor::Frame* f = Push(c, offset);
+        if (!f) return false;
+        fmt::PageView v(*f->page, h_);
+        f->index = FirstNotBeforeIn(v, probe);
+        offset = v.Child(f->index);
+    }
+    return true;
+}
+
+bool Tree::DownFrom(Cursor& c, bool leftmost) {
+    for (;;) {
+        const Cursor::Frame& top = c.frames.back();
+        uint32_t offset = fmt::PageView(*top.page, h_).Child(top.index);
+        if (offset == 0) return true;
+        Cursor::Frame* f = Push(c, offset);
+        if (!f) return false;
+        f->index = leftmost ? 0 : fmt::PageView(*f->page, h_).Count();
+    }
+}
+
+// In a page above, item i lies right of child i: climbing from child i, the
+// next item is item i when there is one.
+bool Tree::Settle(Cursor& c) {
+    while (c.On()) {
+        const Cursor::Frame& f = c.frames.back();
+        if (f.index < fmt::PageView(*f.page, h_).Count()) return true;
+        c.frames.pop_back();
+    }
+    return false;
+}
+
+bool Tree::SettleLeft(Cursor& c) {
+    while (c.On()) {
+        Cursor::Frame& f = c.frames.back();
+        if (f.index > 0) {
+            --f.index;
+            return true;
+        }
+        c.frames.pop_back();
+    }
+    return false;
+}
+
+bool Tree::FirstNotBefore(const Probe& probe, Cursor& c) { return Descend(probe, c) && Settle(c); }
+bool Tree::LastBefore(const Probe& probe, Cursor& c) { return Descend(probe, c) && SettleLeft(c); }
+
+bool Tree::Next(Cursor& c) {
+    if (!c.On()) return false;
+    ++c.frames.back().index;
+    return DownFrom(c, true) && Settle(c);
+}
+
+bool Tree::Prev(Cursor& c) {
+    if (!c.On()) return false;
+    return DownFrom(c, false) && SettleLeft(c);
+}
+
+Entry Tree::At(const Cursor& c) const {
+    const Cursor::Frame& f = c.frames.back();
+    fmt::PageView v(*f.page, h_);
+    return {std::string(v.KeyView(f.index)), v.Recno(f.index)};
+}
+
+bool Tree::Find(const Entry& entry, Cursor& c) {
+    // Where (key, record number) order puts it: there in files of this
+    // engine; else among the run of its key, read through in index order.
+    if (FirstNotBefore({Probe::Mode::Below, entry.key, entry.recno}, c) && SameEntry(At(c), entry)) return true;
+    if (fault_ != Fault::None) return false;
+    for (bool on = FirstNotBefore({Probe::Mode::Prefix, entry.key, 0}, c); on; on = Next(c)) {
+        const Cursor::Frame& f = c.frames.back();
+        fmt::PageView v(*f.page, h_);
+        if (v.KeyView(f.index) != entry.key) break;
+        if (v.Recno(f.index) == entry.recno) return true;
+    }
+    c.frames.clear();
+    return false;
 }
 
 bool Tree::Insert(const Entry& entry) {
     if (h_.unique) {
-        Probe p{Probe::Mode::Prefix, entry.key, 0};
-        auto found = FirstNotBefore(p);
+        Cursor c;
+        bool on = FirstNotBefore({Probe::Mode::Prefix, entry.key, 0}, c);
         if (fault_ != Fault::None) return false;
-        if (found && found->key == entry.key) return true;
+        if (on && At(c).key == entry.key) return true;
+    }
+    // Down to where (key, record number) order puts it; there already, on
+    // the way down or at the end, it is not added again.
+    Cursor c;
+    if (!Descend({Probe::Mode::Below, entry.key, entry.recno}, c)) return false;
+    for (const Cursor::Frame& f : c.frames) {
+        fmt::PageView v(*f.page, h_);
+        if (f.index < v.Count() && v.Recno(f.index) == entry.recno && v.KeyView(f.index) == entry.key) return true;
     }
     std::vector<Step> path;
-    uint32_t offset = h_.root;
-    for (;;) {
-        if (path.size() >= fmt::kMaxDepth) return Fail(Fault::Corrupt, "the pages form a cycle");
-        Step s;
-        if (!LoadNode(offset, s.node)) return false;
-        s.index = FirstNotLess(s.node, entry);
-        if (s.index < static_cast<int>(s.node.items.size()) && SameEntry(s.node.items[s.index], entry)) return true;
-        offset = s.node.child[s.index];
-        path.push_back(std::move(s));
-        if (offset == 0) break;
-    }
+    PathOf(c, path);
     // Into the leaf; then split upwards while a page overflows.
     Entry up = entry;
     uint32_t upRight = 0;  // the page right of `up`
+    std::vector<fmt::Node> made;
     for (size_t level = path.size(); level-- > 0;) {
-        fmt::Node& n = path[level].node;
+        fmt::Node& n = NodeOf(path[level]);
         int at = path[level].index;
+        path[level].dirty = true;
         n.items.insert(n.items.begin() + at, up);
         n.child.insert(n.child.begin() + at + 1, upRight);
-        if (static_cast<int>(n.items.size()) <= h_.maxItems) {
-            if (!WriteNode(n)) return false;
-            return WriteHeader();
-        }
+        if (static_cast<int>(n.items.size()) <= h_.maxItems) return Store(path, made, {}, {});
         int mid = static_cast<int>(n.items.size()) / 2;
         auto rightOffset = Allocate();
         if (!rightOffset) return false;
-        fmt::Node right;
+        fmt::Node& right = made.emplace_back();
         right.offset = *rightOffset;
         right.items.assign(n.items.begin() + mid + 1, n.items.end());
         right.child.assign(n.child.begin() + mid + 1, n.child.end());
@@ -200,37 +307,109 @@ bool Tree::Insert(const Entry& entry) {
         upRight = right.offset;
         n.items.resize(mid);
         n.child.resize(mid + 1);
-        if (!WriteNode(right) || !WriteNode(n)) return false;
     }
     // The root split: a new root over its two halves.
     auto rootOffset = Allocate();
     if (!rootOffset) return false;
-    fmt::Node root;
+    fmt::Node& root = made.emplace_back();
     root.offset = *rootOffset;
     root.items = {up};
     root.child = {path[0].node.offset, upRight};
-    if (!WriteNode(root)) return false;
     h_.root = root.offset;
-    return WriteHeader();
+    return Store(path, made, {}, {});
+}
+
+bool Tree::Store(std::vector<Step>& path, const std::vector<fmt::Node>& madeIn, std::vector<fmt::Node> changed,
+                 std::vector<uint32_t> freed) {
+    std::vector<fmt::Node> made = madeIn;
+    // The change, already made in memory, goes to the file so that a process
+    // stopped between any two writes leaves a sound tree holding every entry
+    // that is to stay: the changed pages below the topmost one go to pages
+    // that nothing points to yet, then the topmost changed page (or, when the
+    // root itself changes, the header) is written over in place, which puts
+    // them all in use at once. The pages they replace go to the unused list
+    // last; a stop before that only leaves them unused.
+    size_t top = path.size(), bottom = 0;
+    for (size_t level = 0; level < path.size(); ++level)
+        if (path[level].dirty || path[level].freed) {
+            top = std::min(top, level);
+            bottom = level;
+        }
+    for (size_t level = top; level <= bottom && level < path.size(); ++level)
+        if (!path[level].freed) {
+            NodeOf(path[level]);
+            path[level].dirty = true;
+        }
+    const bool newRoot = path.empty() || h_.root != path[0].node.offset;
+    std::unordered_map<uint32_t, uint32_t> moved;
+    auto move = [&](fmt::Node& n) {
+        auto at = Allocate();
+        if (!at) return false;
+        moved[n.offset] = *at;
+        freed.push_back(n.offset);
+        n.offset = *at;
+        return true;
+    };
+    for (size_t level = 0; level < path.size(); ++level)
+        if (path[level].dirty && !path[level].freed && (newRoot || level != top) && !move(path[level].node))
+            return false;
+    for (fmt::Node& n : changed)
+        if (!move(n)) return false;
+    auto remap = [&](fmt::Node& n) {
+        for (uint32_t& c : n.child)
+            if (auto it = moved.find(c); it != moved.end()) c = it->second;
+    };
+    for (Step& st : path)
+        if (st.dirty && !st.freed) remap(st.node);
+    for (fmt::Node& n : made) remap(n);
+    for (fmt::Node& n : changed) remap(n);
+    if (auto it = moved.find(h_.root); it != moved.end()) h_.root = it->second;
+    for (const auto* list : {&made, &changed})
+        for (const fmt::Node& n : *list)
+            if (!WriteNode(n)) return false;
+    for (size_t level = path.size(); level-- > 0;)
+        if (path[level].dirty && !path[level].freed && (newRoot || level != top) && !WriteNode(path[level].node))
+            return false;
+    if (!newRoot && top < path.size() && !WriteNode(path[top].node)) return false;
+    // The header: at once when it names the new root; else it only counts
+    // the change, and a held header is written by Finish.
+    auto header = [&] {
+        if (hold_ && !newRoot) return headerDue_ = true;
+        return WriteHeader();
+    };
+    if (!header()) return false;
+    if (freed.empty()) return true;
+    for (uint32_t offset : freed)
+        if (!FreePage(offset)) return false;
+    return header();
+}
+
+fmt::Node& Tree::NodeOf(Step& s) {
+    if (s.page) {
+        s.node = fmt::DecodeNode(*s.page, h_, s.node.offset);
+        s.page.reset();
+    }
+    return s.node;
+}
+
+void Tree::PathOf(const Cursor& c, std::vector<Step>& path) const {
+    for (const Cursor::Frame& f : c.frames) {
+        Step& s = path.emplace_back();
+        s.node.offset = f.offset;
+        s.page = f.page;
+        s.index = f.index;
+    }
 }
 
 bool Tree::Remove(const Entry& entry) {
+    Cursor c;
+    if (!Find(entry, c)) return fault_ == Fault::None;
     std::vector<Step> path;
-    uint32_t offset = h_.root;
-    bool found = false;
-    for (;;) {
-        if (path.size() >= fmt::kMaxDepth) return Fail(Fault::Corrupt, "the pages form a cycle");
-        Step s;
-        if (!LoadNode(offset, s.node)) return false;
-        s.index = FirstNotLess(s.node, entry);
-        found = s.index < static_cast<int>(s.node.items.size()) && SameEntry(s.node.items[s.index], entry);
-        offset = found ? 0 : s.node.child[s.index];
-        path.push_back(std::move(s));
-        if (found || offset == 0) break;
-    }
-    if (!found) return true;
+    PathOf(c, path);
+    uint32_t offset;
 
     Step& hit = path.back();
+    NodeOf(hit);
     if (hit.node.IsLeaf()) {
         hit.node.items.erase(hit.node.items.begin() + hit.index);
         hit.node.child.erase(hit.node.child.begin() + hit.index);
@@ -256,27 +435,29 @@ bool Tree::Remove(const Entry& entry) {
     path.back().dirty = true;
 
     bool done = false;
+    std::vector<fmt::Node> changed;
+    std::vector<uint32_t> freed;
     for (size_t level = path.size() - 1; level > 0 && !done; --level)
-        if (!Rebalance(path, level, &done)) return false;
-    fmt::Node& root = path[0].node;
+        if (!Rebalance(path, level, changed, freed, &done)) return false;
+    fmt::Node& root = NodeOf(path[0]);
     if (!done && root.items.empty() && root.child[0] != 0) {
         h_.root = root.child[0];
         path[0].freed = true;
-        if (!FreePage(root.offset)) return false;
+        freed.push_back(root.offset);
     }
-    for (const Step& s : path)
-        if (s.dirty && !s.freed && !WriteNode(s.node)) return false;
-    return WriteHeader();
+    return Store(path, {}, std::move(changed), std::move(freed));
 }
 
-bool Tree::Rebalance(std::vector<Step>& path, size_t level, bool* done) {
+// Changes the pages in memory only; Store writes them.
+bool Tree::Rebalance(std::vector<Step>& path, size_t level, std::vector<fmt::Node>& changed,
+                     std::vector<uint32_t>& freed, bool* done) {
     fmt::Node& n = path[level].node;
     if (static_cast<int>(n.items.size()) >= MinFill()) {
         *done = true;
         return true;
     }
     Step& up = path[level - 1];
-    fmt::Node& parent = up.node;
+    fmt::Node& parent = NodeOf(up);
     int j = up.index;  // n is parent.child[j]
     int parentCount = static_cast<int>(parent.items.size());
     fmt::Node left, right;
@@ -293,7 +474,8 @@ bool Tree::Rebalance(std::vector<Step>& path, size_t level, bool* done) {
         left.items.pop_back();
         left.child.pop_back();
         *done = true;
-        return WriteNode(left);
+        changed.push_back(std::move(left));
+        return true;
     }
     if (hasRight && static_cast<int>(right.items.size()) > MinFill()) {
         n.items.push_back(parent.items[j]);
@@ -302,7 +484,8 @@ bool Tree::Rebalance(std::vector<Step>& path, size_t level, bool* done) {
         right.items.erase(right.items.begin());
         right.child.erase(right.child.begin());
         *done = true;
-        return WriteNode(right);
+        changed.push_back(std::move(right));
+        return true;
     }
     if (hasLeft) {
         // Merge n into its left neighbour; the parent loses the item between.
@@ -313,7 +496,9 @@ bool Tree::Rebalance(std::vector<Step>& path, size_t level, bool* done) {
         parent.child.erase(parent.child.begin() + j);
         up.index = j - 1;
         path[level].freed = true;
-        return WriteNode(left) && FreePage(n.offset);
+        freed.push_back(n.offset);
+        changed.push_back(std::move(left));
+        return true;
     }
     if (hasRight) {
         n.items.push_back(parent.items[j]);
@@ -321,7 +506,8 @@ bool Tree::Rebalance(std::vector<Step>& path, size_t level, bool* done) {
         n.child.insert(n.child.end(), right.child.begin(), right.child.end());
         parent.items.erase(parent.items.begin() + j);
         parent.child.erase(parent.child.begin() + (j + 1));
-        return FreePage(right.offset);
+        freed.push_back(right.offset);
+        return true;
     }
     return true;  // a parent without items (left so by another writer): nothing to balance with
 }

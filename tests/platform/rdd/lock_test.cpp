@@ -2,6 +2,8 @@
 // writes take by themselves.
 #include "rdd_fixture.h"
 
+#include "rdd/ntx/ntx_index.h"
+
 namespace rdd::testing {
 namespace {
 
@@ -82,7 +84,12 @@ TEST_F(Locks, ALockTakenRereadsTheRowSoOthersChangesSurvive) {
     };
     for (const Case& c : cases) {
         MakeEtch(3);
+        {
+            DBSERVER x("ETCH", false);
+            ASSERT_TRUE(x.CreateIndex(FILESPEC("CODE.NTX"), "ETCH_CDE"));
+        }
         DBSERVER a("ETCH"), b("ETCH");
+        ASSERT_TRUE(a.SetIndex("CODE.NTX") && b.SetIndex("CODE.NTX"));
         a.GoTo(1);
         b.GoTo(1);
         ASSERT_TRUE(a.FieldPut("LNAME", rt::Value("A")));
@@ -94,6 +101,13 @@ TEST_F(Locks, ALockTakenRereadsTheRowSoOthersChangesSurvive) {
         DBSERVER check("ETCH");
         EXPECT_EQ(rt::Trim(check.FieldGet("LNAME").AsText()), "A") << c.how;
         EXPECT_EQ(rt::Trim(check.FieldGet("ETCH_CDE").AsText()), "B") << c.how;
+        // The index followed the row as the file held it: one entry a row.
+        auto index = ntx::NtxIndex::Open("CODE.NTX", true, nullptr);
+        ASSERT_NE(index, nullptr);
+        std::vector<std::pair<std::string, uint32_t>> entries;
+        for (const auto& e : index->All()) entries.emplace_back(rt::Trim(e.key), e.recno);
+        EXPECT_EQ(entries, (std::vector<std::pair<std::string, uint32_t>>{{"B", 1}, {Code(2), 2}, {Code(3), 3}}))
+            << c.how;
     }
 }
 

@@ -22,15 +22,20 @@ std::string Code(int i) {
     return buf;
 }
 
+// A walk that meets more rows than the table has, twice over, does not end.
 std::vector<long> Forward(DBSERVER& t) {
     std::vector<long> seen;
-    for (t.GoTop(); !t.Eof(); t.SkipNext()) seen.push_back(t.RecNo());
+    const size_t most = 2 * size_t(t.RecCount()) + 2;
+    for (t.GoTop(); !t.Eof() && seen.size() <= most; t.SkipNext()) seen.push_back(t.RecNo());
+    EXPECT_LE(seen.size(), most) << "the walk does not end";
     return seen;
 }
 
 std::vector<long> Backward(DBSERVER& t) {
     std::vector<long> seen;
-    for (t.GoBottom(); !t.Bof(); t.SkipPrevious()) seen.push_back(t.RecNo());
+    const size_t most = 2 * size_t(t.RecCount()) + 2;
+    for (t.GoBottom(); !t.Bof() && seen.size() <= most; t.SkipPrevious()) seen.push_back(t.RecNo());
+    EXPECT_LE(seen.size(), most) << "the walk does not end";
     return seen;
 }
 

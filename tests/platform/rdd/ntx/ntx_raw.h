@@ -82,4 +82,35 @@ inline void PutPage(Bytes& file, uint32_t offset, int keyLength, int maxItems, c
     }
 }
 
+// An index file of `entries` kept exactly in the order given (other writers
+// keep equal keys in the order they were inserted), four items a page at
+// most: leaves of two or three entries under one root page.
+inline Bytes TreeInOrder(int keyLength, const std::string& expr, const std::vector<RawItem>& entries) {
+    constexpr int kMax = 4;
+    std::vector<std::vector<RawItem>> leaves(1);
+    std::vector<RawItem> root;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        size_t left = entries.size() - i;
+        if (leaves.back().size() >= 2 && left >= 2) {
+            root.push_back(entries[i]);
+            leaves.emplace_back();
+        } else {
+            leaves.back().push_back(entries[i]);
+        }
+    }
+    Bytes f;
+    uint32_t rootAt = static_cast<uint32_t>(1024 * (leaves.size() + 1));
+    PutHeader(f, leaves.size() == 1 ? 1024 : rootAt, keyLength, kMax, kMax / 2, expr);
+    for (size_t l = 0; l < leaves.size(); ++l) {
+        leaves[l].push_back({0, 0, ""});
+        PutPage(f, static_cast<uint32_t>(1024 * (l + 1)), keyLength, kMax, leaves[l]);
+    }
+    if (leaves.size() > 1) {
+        for (size_t i = 0; i < root.size(); ++i) root[i].child = static_cast<uint32_t>(1024 * (i + 1));
+        root.push_back({static_cast<uint32_t>(1024 * leaves.size()), 0, ""});
+        PutPage(f, rootAt, keyLength, kMax, root);
+    }
+    return f;
+}
+
 }  // namespace rdd::ntx::test

@@ -52,6 +52,39 @@ TEST_F(NtxShare, TwoObjectsSeeEachOthersChangesAtOnce) {
     EXPECT_TRUE(a->Verify(&error)) << error;
 }
 
+// One object walks (keeping the pages it reads), another changes the file
+// in each way there is; the next walk sees the change.
+TEST_F(NtxShare, KeptPagesGiveWayToEveryChangeOfAnother) {
+    auto a = OpenIt();
+    auto b = OpenIt();
+    auto walk = [&] {
+        std::vector<Entry> seen;
+        for (auto e = a->First(); e && seen.size() <= 1000; e = a->Next(*e)) seen.push_back(*e);
+        return seen;
+    };
+    std::vector<Entry> all;
+    for (int i = 0; i < 300; ++i) all.push_back({NumKey((i * 37) % 300, 8), static_cast<uint32_t>(i + 1)});
+    std::string error;
+    // Made anew twice over: the same shape of tree, other keys.
+    for (char first : {'0', '2'}) {
+        for (Entry& e : all) e.key[0] = first;
+        ASSERT_NE(NtxIndex::Create(path_, "KEY", 8, 0, false, all, &error), nullptr) << error;
+        EXPECT_TRUE(SameEntries(walk(), Sorted(all)));
+    }
+
+    all.push_back({NumKey(7, 8), 301});
+    ASSERT_TRUE(b->Insert(all.back()));
+    EXPECT_TRUE(SameEntries(walk(), Sorted(all)));
+
+    ASSERT_TRUE(b->Remove(all[5]));
+    all.erase(all.begin() + 5);
+    EXPECT_TRUE(SameEntries(walk(), Sorted(all)));
+
+    for (Entry& e : all) e.key[0] = '1';
+    ASSERT_TRUE(b->Rebuild(all));
+    EXPECT_TRUE(SameEntries(walk(), Sorted(all)));
+}
+
 // Index operations wait while another holder has the index lock, a byte
 // at 1,000,000,000 of the file.
 TEST_F(NtxShare, ChangesWaitForTheIndexLock) {

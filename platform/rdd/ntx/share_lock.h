@@ -1,0 +1,31 @@
+#pragma once
+// The share mode of an open table or index file as other programs on Linux
+// look for it: a flock, shared (LOCK_SH) or exclusive (LOCK_EX), taken
+// without waiting. Like an open-file-description lock it belongs to the open
+// file, so two objects of one process that open the file each still
+// conflict. It is taken only where the file system keeps flock apart from
+// byte-range locks: the NFS and SMB clients (and FUSE file systems) may turn
+// it into a byte-range lock over the whole file, which would then conflict
+// with every row lock of another workstation. There the byte-range lock that
+// marks the open is all there is.
+#include <sys/types.h>
+
+namespace rdd::share {
+
+enum class Mode { Shared, Exclusive };
+
+// Whether flock stays apart from byte-range locks on a file system of this
+// type (statfs's f_type): local file systems yes; network and FUSE ones no.
+bool FlockKeptApart(long fsType);
+
+// The type of the file system an open file lies on; tests put their own in
+// place (nullptr puts fstatfs back).
+using FsTypeProbe = long (*)(int fd);
+void SetFsTypeProbe(FsTypeProbe probe);
+
+// Takes the mode on `fd` where the file system allows it. False only when
+// another open file holds a mode that conflicts; true also where no flock is
+// taken or the system does not support it.
+bool Take(int fd, Mode mode);
+
+}  // namespace rdd::share

@@ -1,0 +1,15 @@
+#include "rdd/ntx/write_hook.h"
+
+namespace rdd::io {
+
+namespace {
+WriteHook g_hook = nullptr;
+}
+
+void SetBeforeWrite(WriteHook hook) { g_hook = hook; }
+
+void BeforeWrite() {
+    if (g_hook) g_hook();
+}
+
+}  // namespace rdd::io
