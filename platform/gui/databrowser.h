@@ -9,6 +9,7 @@
 #include "gui/control.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     const HYPERLABEL& HyperLabel() const { return label_; }
     void Caption(std::string caption) { caption_ = std::move(caption); }
     const std::string& Caption() const { return caption_; }
+    // The cells' background; without one they take the grid's.
+    void Background(const BRUSH& brush) { background_ = brush; }
+    const std::optional<BRUSH>& Background() const { return background_; }
     const std::shared_ptr<rdd::FIELDSPEC>& FieldSpec() const { return spec_; }
     // The field it shows: its hyperlabel's name, else its field spec's.
     std::string FieldName() const;
@@ -39,6 +43,7 @@ private:
     HYPERLABEL label_;
     bool labelSet_ = false;
     std::string caption_;
+    std::optional<BRUSH> background_;
     int width_ = 10;
 };
 
@@ -54,6 +59,8 @@ public:
 
     // Reads the rows again and stays on the current row where it still shows.
     void Refresh();
+    // Writes what the clerk has typed into a cell that is still being edited.
+    void CommitEdit();
     int RowCount() const;
     int CurrentRow() const;  // from 0; -1 when none
     void SetCurrentRow(int row);
