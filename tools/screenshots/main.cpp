@@ -4,6 +4,7 @@
 // other dealer windows, and the etch windows.
 #include "dealer_windows.h"
 #include "etch_windows.h"
+#include "insurance_windows.h"
 #include "picture.h"
 
 #include "frame/about.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     selection->Destroy();
     ok = screenshots::SaveDealerWindows(shell, folder) && ok;
     ok = screenshots::SaveEtchWindows(shell, folder) && ok;
+    ok = screenshots::SaveInsuranceWindows(shell, folder) && ok;
 
     auto* splash = new frame::SPLASHSCREEN(nullptr);
     splash->Show();
