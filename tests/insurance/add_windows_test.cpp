@@ -40,7 +40,7 @@ struct AddCase {
     const char* close;
     const char* hiddenDealer;
     const char* focusOnOpen;
-    const char* afterEnter;  // where Enter in the first field moves the focus
+    std::vector<const char*> enterWalk;  // where each Enter moves the focus from there
     Entries contract;
     std::map<std::string, std::string> stored;  // DLR_ID aside
     Entries afterSave;                          // what the window shows for the next contract
@@ -70,7 +70,7 @@ const std::vector<AddCase> kCases = {
      .close = "PBCANCEL",
      .hiddenDealer = "DLR_ID",
      .focusOnOpen = "MNAME",
-     .afterEnter = "MPOL_NO",
+     .enterWalk = {"MPOL_NO", "MCLPREM", "MAHPREM", "PBACCEPT"},
      .contract = {{"MNAME", "  smith  "}, {"MPOL_NO", " cl-100"}, {"MCLPREM", "125.50"}, {"MAHPREM", "12.5"}},
      .stored = {{"NAME", "SMITH"}, {"POL_NO", "CL-100"}, {"CLPREM", "125.50"}, {"AHPREM", "12.50"},
                 {"CCLPREM", ""}, {"CAHPREM", ""}},
@@ -94,7 +94,7 @@ const std::vector<AddCase> kCases = {
      .close = "PRCANCEL",
      .hiddenDealer = "DLR_ID",
      .focusOnOpen = "MNAME",
-     .afterEnter = "MPOL_NO",
+     .enterWalk = {"MPOL_NO", "MCCLPREM", "MCAHPREM", "PBACCEPT"},
      .contract = {{"MNAME", "jones "}, {"MPOL_NO", "cl-100"}, {"MCCLPREM", "0"}, {"MCAHPREM", "40.25"}},
      .stored = {{"NAME", "JONES"}, {"POL_NO", "CL-100"}, {"CLPREM", ""}, {"AHPREM", ""}, {"CCLPREM", "0.00"},
                 {"CAHPREM", "40.25"}},
@@ -115,7 +115,7 @@ const std::vector<AddCase> kCases = {
      .close = "PBCANCEL",
      .hiddenDealer = "MDLR_ID",
      .focusOnOpen = "MAPP_DTE",
-     .afterEnter = "MNAME",
+     .enterWalk = {"MNAME", "MWAV_NO", "MTERM", "MREM_DUE", "PBACCEPT"},
      .contract = {{"MAPP_DTE", "03/07/2006"}, {"MNAME", " jones"}, {"MWAV_NO", " w-77 "}, {"MTERM", "0"},
                   {"MREM_DUE", "350"}},
      .stored = {{"DATE", "20060307"}, {"NAME", "JONES"}, {"PREFIX", ""}, {"WAV_NO", "W-77"}, {"TERM", "0"},
@@ -125,6 +125,7 @@ const std::vector<AddCase> kCases = {
      .focusAfterSave = "MAPP_DTE",
      .checks = {{"NoDate", {{"MAPP_DTE", ""}}, kNoDate, "MAPP_DTE"},
                 {"NeitherDateNorName", {{"MAPP_DTE", ""}, {"MNAME", ""}}, kNoDate, "MAPP_DTE"},
+                {"ImpossibleDate", {{"MAPP_DTE", "02/30/2006"}}, kNoDate, "MAPP_DTE"},
                 {"NameOfBlanks", {{"MNAME", "   "}}, kNameMissing, "MNAME"},
                 {"WaiverOfBlanks", {{"MWAV_NO", "  "}}, "You must enter a Policy or Waiver Number", "MWAV_NO"},
                 {"AmountZero", {{"MREM_DUE", "0.00"}}, kAmountZero, "MREM_DUE"}},
@@ -138,7 +139,7 @@ const std::vector<AddCase> kCases = {
      .close = "PBCANCEL",
      .hiddenDealer = "MDLR_ID",
      .focusOnOpen = "MCT_DTE",
-     .afterEnter = "MNAME",
+     .enterWalk = {"MNAME", "MPRODUCT", "MTERM", "MREM_DUE", "PBACCEPT"},
      .contract = {{"MCT_DTE", "03/07/2006"}, {"MNAME", "  brown "}, {"MPRODUCT", "  gap plus"}, {"MTERM", "60"},
                   {"MREM_DUE", "495.5"}},
      .stored = {{"CT_DTE", "20060307"}, {"NAME", "BROWN"}, {"PRODUCT", "  GAP PLUS"}, {"TERM", "60"},
@@ -163,7 +164,7 @@ const std::vector<AddCase> kCases = {
      .close = "DONEPB",
      .hiddenDealer = "MDLR_ID",
      .focusOnOpen = "MAPP_DATE",
-     .afterEnter = "MMAKE",
+     .enterWalk = {"MMAKE", "MMODEL", "MYEAR", "MVIN", "MS_P", "MREM_DUE", "ACCEPTPB"},
      .contract = {{"MNAME", " green "}, {"MAPP_DATE", "03/07/2006"}, {"MMAKE", " ford"}, {"MMODEL", "f-150"},
                   {"MYEAR", "2004"}, {"MVIN", "a1b2c3"}, {"MS_P", "x"}, {"MREM_DUE", "-75"}},
      .stored = {{"NAME", "GREEN"}, {"APP_DATE", "20060307"}, {"MAKE", " FORD"}, {"MODEL", "F-150"},
@@ -223,8 +224,12 @@ TEST_P(AddWindows, OpensEmptyWithTheFocusWhereTheClerkStarts) {
         EXPECT_TRUE(shown.empty() || shown == "0" || shown == "0.00") << e.control << " shows " << shown;
     }
     EXPECT_EQ(Focused(W()), c.focusOnOpen);
-    QTest::keyClick(W().Handle()->window()->focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(Focused(W()), c.afterEnter);
+    // Enter walks the visible edits in their order, on to Accept.
+    for (const char* next : c.enterWalk) {
+        QTest::keyClick(W().Handle()->window()->focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(Focused(W()), next);
+    }
+    EXPECT_TRUE(boxes_.Shown().empty());
 }
 
 TEST_P(AddWindows, SaveWritesOneRowForTheDealerAtAcceptAndPreparesTheNextContract) {

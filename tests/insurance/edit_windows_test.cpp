@@ -135,17 +135,20 @@ const std::vector<EditCase> kCases = {
      .onClose = {7, "80", "REM_DUE", "80.00"}},
 };
 
+// The case's sample rows written straight into its table.
+void AddRows(const EditCase& c) {
+    std::unique_ptr<rdd::DBSERVER> t = tables::MakeTable(c.table);
+    ASSERT_FALSE(t->Status());
+    for (const Fields& row : c.rows) {
+        ASSERT_TRUE(t->Append());
+        for (const auto& [field, value] : row) ASSERT_TRUE(t->FieldPut(field, value)) << field;
+    }
+    t->Commit();
+}
+
 class EditWindows : public InsuranceTest, public ::testing::WithParamInterface<EditCase> {
 protected:
-    void AddRows() {
-        std::unique_ptr<rdd::DBSERVER> t = tables::MakeTable(GetParam().table);
-        ASSERT_FALSE(t->Status());
-        for (const Fields& row : GetParam().rows) {
-            ASSERT_TRUE(t->Append());
-            for (const auto& [field, value] : row) ASSERT_TRUE(t->FieldPut(field, value)) << field;
-        }
-        t->Commit();
-    }
+    void AddRows() { insurancetest::AddRows(GetParam()); }
     void OpenWindow() {
         window_ = dynamic_cast<gui::DATAWINDOW*>(Open(GetParam().className, GetParam().menuItem));
         ASSERT_NE(window_, nullptr);
@@ -265,6 +268,25 @@ TEST_P(EditWindows, CtrlDOnATableThatDidNotOpenDoesNothing) {
     }
     EXPECT_TRUE(boxes_.Shown().empty());
     EXPECT_EQ(Rows(), before);
+}
+
+class TwoEditWindows : public InsuranceTest {};
+
+TEST_F(TwoEditWindows, CtrlDDeletesOnlyInTheActiveOne) {
+    const EditCase& credit = kCases[0];
+    const EditCase& gap = kCases[1];
+    AddRows(credit);
+    AddRows(gap);
+    auto* creditWindow = dynamic_cast<gui::DATAWINDOW*>(Open(credit.className, credit.menuItem));
+    auto* gapWindow = dynamic_cast<gui::DATAWINDOW*>(Open(gap.className, gap.menuItem));
+    ASSERT_TRUE(creditWindow && gapWindow);
+    const std::vector<StoredRow> gapRows = Stored(gap.file);
+    creditWindow->Browser()->View()->setFocus();
+    CtrlD(*creditWindow);
+    EXPECT_EQ(creditWindow->Browser()->RowCount(), 2);
+    EXPECT_EQ(gapWindow->Browser()->RowCount(), 3);
+    EXPECT_TRUE(Stored(credit.file)[0].deleted);
+    EXPECT_EQ(Stored(gap.file), gapRows);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EditWindows, ::testing::ValuesIn(kCases),
