@@ -41,9 +41,10 @@ const gui::Registration addCancel(gui::DialogTemplate{
          .fieldSpec = "ZARVO_NAME", .picture = "@!", .helpContext = "Zarvo_NAME", .caption = "Name:"},
         {.id = 101, .kind = Edit, .name = "MPOL_NO", .x = 56, .y = 35, .width = 54, .height = 12,
          .fieldSpec = "ZARVO_POL_NO", .picture = "@!", .helpContext = "Zarvo_POL_NO", .caption = "Pol No:"},
-        {.id = 102, .kind = Label, .name = "SC_CCLPREM", .text = "CL prem:", .x = 16, .y = 52, .width = 29,
+        // Wide enough for their text on one line in the fonts at hand.
+        {.id = 102, .kind = Label, .name = "SC_CCLPREM", .text = "CL prem:", .x = 16, .y = 52, .width = 38,
          .height = 13},
-        {.id = 103, .kind = Label, .name = "SC_CAHPREM", .text = "AH prem:", .x = 16, .y = 71, .width = 32,
+        {.id = 103, .kind = Label, .name = "SC_CAHPREM", .text = "AH prem:", .x = 16, .y = 71, .width = 38,
          .height = 12},
         {.id = 104, .kind = Label, .name = "SC_NAME", .text = "Name:", .x = 16, .y = 17, .width = 23, .height = 13},
         {.id = 105, .kind = Label, .name = "SC_POL_NO", .text = "Pol No:", .x = 16, .y = 35, .width = 26, .height = 11},
