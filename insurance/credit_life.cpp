@@ -54,8 +54,8 @@ const BrowseForm kEditCredit{
                 {"POL_NO", 13, "Pol No:"},
                 {"CLPREM", 12, "Cl Prem:"},
                 {"AHPREM", 12, "Ah Prem:"},
-                {"CCLPREM", 11, "CL Cancel", "", kGrey},
-                {"CAHPREM", 11, "AH Cancel", "", kGrey}},
+                {.field = "CCLPREM", .width = 11, .caption = "CL Cancel", .background = kGrey},
+                {.field = "CAHPREM", .width = 11, .caption = "AH Cancel", .background = kGrey}},
     .backgrounds = {{"CCLPREM", kGrey}, {"CAHPREM", kGrey}, {"CCLPREM1", kPink}, {"CCLPREM2", kPink}},
 };
 
