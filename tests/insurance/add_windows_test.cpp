@@ -355,6 +355,37 @@ INSTANTIATE_TEST_SUITE_P(Checks, AddWindowChecks, ::testing::ValuesIn(AllChecks(
     return std::string(info.param.window->name) + "_" + info.param.check->name;
 });
 
+// Numbers are refused where they are typed once they would not fit their
+// field; the sign takes one of the whole places.
+struct WidthCase {
+    const AddCase* window;
+    const char* control;
+    const char* typed;
+    const char* shown;
+};
+void PrintTo(const WidthCase& c, std::ostream* os) { *os << c.window->name << " " << c.control << " " << c.typed; }
+
+class AddWindowNumbers : public AddWindow, public ::testing::WithParamInterface<WidthCase> {};
+
+TEST_P(AddWindowNumbers, WiderThanTheirFieldAreRefusedAtEntry) {
+    const WidthCase& c = GetParam();
+    OpenWindow(*c.window);
+    Type(W(), c.control, c.typed);
+    EXPECT_EQ(Text(W(), c.control), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, AddWindowNumbers,
+    ::testing::Values(WidthCase{&kCases[0], "MCLPREM", "123456.789", "12345.78"},
+                      WidthCase{&kCases[1], "MCAHPREM", "-99999.99", "-9999.99"},
+                      WidthCase{&kCases[2], "MTERM", "1234", "123"},
+                      WidthCase{&kCases[3], "MTERM", "1234", "123"},
+                      WidthCase{&kCases[3], "MTERM", "-123", "-12"},
+                      WidthCase{&kCases[4], "MYEAR", "12345", "1234"},
+                      WidthCase{&kCases[4], "MYEAR", "-2006", "-200"},
+                      WidthCase{&kCases[4], "MREM_DUE", "-12345.5", "-1234.5"}),
+    [](const auto& info) { return std::string(info.param.window->name) + "_" + std::to_string(info.index); });
+
 class SafeGuardProduct : public AddWindow {};
 
 TEST_F(SafeGuardProduct, OfBlanksOnlyPassesAndIsStoredAsTyped) {

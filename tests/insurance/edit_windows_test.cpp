@@ -270,6 +270,37 @@ TEST_P(EditWindows, CtrlDOnATableThatDidNotOpenDoesNothing) {
     EXPECT_EQ(Rows(), before);
 }
 
+// A number typed into a cell stops at its field's width.
+struct CellWidth {
+    const EditCase* window;
+    Correction entry;
+};
+void PrintTo(const CellWidth& c, std::ostream* os) { *os << c.window->name << " " << c.entry.typed; }
+
+class CellNumbers : public InsuranceTest, public ::testing::WithParamInterface<CellWidth> {};
+
+TEST_P(CellNumbers, WiderThanTheirFieldStopAtItsWidth) {
+    const EditCase& c = *GetParam().window;
+    const Correction& e = GetParam().entry;
+    AddRows(c);
+    auto* window = dynamic_cast<gui::DATAWINDOW*>(Open(c.className, c.menuItem));
+    ASSERT_NE(window, nullptr);
+    QTableView* view = window->Browser()->View();
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(0, e.column));
+    for (const char* k = e.typed; *k; ++k) QTest::keyClick(view->window()->focusWidget(), *k);
+    QTest::keyClick(view->window()->focusWidget(), Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(Stored(c.file)[0].fields.at(e.field), e.stored);
+    EXPECT_TRUE(boxes_.Shown().empty()) << Texts(boxes_.Shown()).front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, CellNumbers,
+                         ::testing::Values(CellWidth{&kCases[1], {4, "1234", "TERM", "123"}},
+                                           CellWidth{&kCases[3], {4, "-2005", "YEAR", "-200"}},
+                                           CellWidth{&kCases[0], {2, "123456.789", "CLPREM", "12345.78"}}),
+                         [](const auto& info) { return std::string(info.param.window->name); });
+
 class TwoEditWindows : public InsuranceTest {};
 
 TEST_F(TwoEditWindows, CtrlDDeletesOnlyInTheActiveOne) {
