@@ -2,6 +2,7 @@
 
 #include "gui/keys.h"
 #include "gui/menu.h"
+#include "gui/messages.h"
 #include "gui/resource.h"
 #include "gui/window.h"
 
@@ -58,6 +59,7 @@ bool EnterMovesOn(QObject* receiver, const QKeyEvent* key) {
     if (!widget || !(qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
                      qobject_cast<QCheckBox*>(widget)))
         return false;
+    if (MessageTranslator::Of(widget)) return false;  // the control answers Enter itself
     WINDOW* w = WINDOW::FromWidget(widget);
     if (!w || !w->EnterMovesToNextField() || !w->IsControlWidget(widget)) return false;
     QWidget* next = widget->nextInFocusChain();

@@ -1,5 +1,6 @@
 #include "gui/controls.h"
 
+#include "gui/controlclasses.h"
 #include "gui/cp1252.h"
 #include "gui/customcontrol.h"
 #include "gui/entryfield.h"
@@ -353,6 +354,8 @@ void CHECKBOX::TextValue(const std::string& text) { if (Handle()) static_cast<QC
 // ---- from a template item ----
 
 CONTROL* MakeControl(WINDOW* owner, const TemplateItem& item) {
+    if (!item.controlClass.empty())
+        if (ControlClass kind = FindControlClass(item.controlClass); kind.fromItem) return kind.fromItem(owner, item);
     switch (item.kind) {
     case ControlKind::FixedText: return new FIXEDTEXT(owner, item);
     case ControlKind::PushButton: return new PUSHBUTTON(owner, item);

@@ -60,6 +60,7 @@ struct TemplateItem {
     std::string helpContext;
     std::string caption;      // hyperlabel caption when it differs from the text
     int fontSize = 0;         // points; 0 = the dialog's font
+    std::string controlClass; // a registered control class built instead of the kind's own
 };
 
 // Window style bits of a dialog template.

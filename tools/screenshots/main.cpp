@@ -2,6 +2,7 @@
 // files in the folder, for people to look at: the shell with its File menu
 // open, the About box, the start-up picture, the dealer selection and the
 // other dealer windows, and the etch windows.
+#include "controls_windows.h"
 #include "dealer_windows.h"
 #include "etch_windows.h"
 #include "insurance_windows.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     ok = screenshots::SaveEtchWindows(shell, folder) && ok;
     ok = screenshots::SaveToolWindows(shell, folder) && ok;
     ok = screenshots::SaveInsuranceWindows(shell, folder) && ok;
+    ok = screenshots::SaveControlWindows(folder) && ok;
 
     auto* splash = new frame::SPLASHSCREEN(nullptr);
     splash->Show();
