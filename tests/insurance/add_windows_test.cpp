@@ -9,6 +9,7 @@
 
 #include "gui/controls.h"
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 
@@ -250,6 +251,25 @@ TEST_P(AddWindows, SaveWritesOneRowForTheDealerAtAcceptAndPreparesTheNextContrac
     EXPECT_EQ(Texts(boxes_.Shown()), std::vector<std::string>{kNameMissing});
     EXPECT_EQ(Focused(W()), "MNAME");
     EXPECT_EQ(Rows(c).size(), 1u);
+}
+
+TEST_P(AddWindows, AContractTypedByMouseAndKeysAloneIsSaved) {
+    const AddCase& c = GetParam();
+    OpenWindow(c);
+    frame::CURRENT_DLR_ID = kDealerAtAccept;
+    // A click into each field (numbers show 0 or 0.00 there), the keys, Enter.
+    for (const Entry& e : c.contract) {
+        QLineEdit* edit = W().ControlAs<gui::SINGLELINEEDIT>(e.control)->Edit();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        QTest::keyClicks(edit, QString::fromLatin1(e.text));
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    // Enter on the focused Accept button.
+    W().Control(c.accept)->SetFocus();
+    QTest::keyClick(W().Control(c.accept)->Handle(), Qt::Key_Return);
+    EXPECT_TRUE(boxes_.Shown().empty()) << Texts(boxes_.Shown()).front();
+    EXPECT_EQ(Rows(c), std::vector<StoredRow>{Expected(c, kDealerAtAccept)});
+    EXPECT_EQ(Focused(W()), c.focusAfterSave);
 }
 
 TEST_P(AddWindows, CancelStoresNothingAndAsksNothing) {
