@@ -82,6 +82,11 @@ void DATAWINDOW::Use(std::shared_ptr<rdd::DBSERVER> server) {
     Refresh();
 }
 
+void DATAWINDOW::Closed() {
+    if (browser_) browser_->CommitEdit();
+    Use(nullptr);
+}
+
 rt::Value DATAWINDOW::FieldGet(std::string_view name) const {
     CONTROL* c = Control(name);
     if (c && !c->Bound()) return c->Value();

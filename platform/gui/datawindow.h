@@ -64,6 +64,10 @@ public:
     void ControlEdited(CONTROL& control) override;
 
 protected:
+    // A closed window writes a cell still being edited and lets go of its
+    // server, so that its table object closes with it (unless another
+    // holder keeps it) and not only once the window object goes.
+    void Closed() override;
     // The frame around the window's client area (dialog forms override).
     virtual QWidget* MakeFrame(QWidget* client, const DialogTemplate& t);
     void RefreshControls();

@@ -5,6 +5,7 @@
 #include "controls_windows.h"
 #include "dealer_windows.h"
 #include "etch_windows.h"
+#include "insurance_windows.h"
 #include "picture.h"
 #include "tool_windows.h"
 #include "report_pictures.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     ok = screenshots::SaveDealerWindows(shell, folder) && ok;
     ok = screenshots::SaveEtchWindows(shell, folder) && ok;
     ok = screenshots::SaveToolWindows(shell, folder) && ok;
+    ok = screenshots::SaveInsuranceWindows(shell, folder) && ok;
     ok = screenshots::SaveControlWindows(folder) && ok;
 
     auto* splash = new frame::SPLASHSCREEN(nullptr);
