@@ -1,7 +1,8 @@
 // screenshots <folder>: renders the program's windows offscreen into PNG
 // files in the folder, for people to look at: the shell with its File menu
 // open, the About box, the start-up picture, the dealer selection and the
-// other dealer windows, and the etch windows.
+// other dealer windows, the etch windows and the other contract windows.
+#include "contract_windows.h"
 #include "dealer_windows.h"
 #include "etch_windows.h"
 #include "picture.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     selection->Destroy();
     ok = screenshots::SaveDealerWindows(shell, folder) && ok;
     ok = screenshots::SaveEtchWindows(shell, folder) && ok;
+    ok = screenshots::SaveContractWindows(shell, folder) && ok;
 
     auto* splash = new frame::SPLASHSCREEN(nullptr);
     splash->Show();
