@@ -261,8 +261,9 @@ TEST_P(ContractAdd, CtrlDInTheAddWindowDeletesNothing) {
 INSTANTIATE_TEST_SUITE_P(Windows, ContractAdd, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.className); });
 
-// A number wider than its field (or its picture) is refused key by key
-// where it is typed, never stored cut, rounded or as stars.
+// A number wider than its field (or its picture), or a text longer than the
+// field it is stored in, is refused key by key where it is typed, never
+// stored cut, rounded or as stars.
 struct WidthCase {
     const char* className;
     const char* control;
@@ -290,8 +291,11 @@ INSTANTIATE_TEST_SUITE_P(
                       WidthCase{"ADDAUTOSAVE", "MSVC_NO", "123456789", "12345678"},
                       WidthCase{"ADDPRE_PAY", "MAMT_DUE", "12345.678", "1234.67"},
                       WidthCase{"ADDDENT", "MAMT_DUE", "123456.78", "12345.78"},
-                      WidthCase{"ADDCOOLSOURCE", "MLUX", "-99999", "-9999"}),
-    [](const auto& info) { return std::string(info.param.className) + "_" + info.param.control; });
+                      WidthCase{"ADDCOOLSOURCE", "MLUX", "-99999", "-9999"},
+                      WidthCase{"ADDDENT", "MPOL_NO", "AUL-12345678", "AUL-123456"}),
+    [](const auto& info) {
+        return std::string(info.param.className) + "_" + info.param.control + "_" + std::to_string(info.index);
+    });
 
 }  // namespace
 }  // namespace vehicletest
