@@ -1,7 +1,5 @@
 #include "vehicle/contract_window.h"
 
-#include "vehicle/number_entry.h"
-
 #include "gui/controls.h"
 #include "gui/registry.h"
 #include "tables/registry.h"
@@ -29,7 +27,6 @@ template <class Frame>
 ContractWindowOf<Frame>::ContractWindowOf(QObject* owner, const forms::AddForm& form,
                                           std::shared_ptr<rdd::DBSERVER> table)
     : forms::AddWindowOf<Frame>(owner, form, std::move(table), false) {
-    FitNumbersToFields(*this);
     FitTextsToFields(*this, form);
     this->POSTINIT();
 }

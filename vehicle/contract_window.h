@@ -1,7 +1,6 @@
 #pragma once
 // The add windows of the vehicle products: the add shape's window (a data
-// window, or a data dialog), whose number entries take only numbers that
-// their field holds, and whose entries without a field spec take no more
+// window, or a data dialog) whose entries without a field spec take no more
 // characters than the field they are stored in. A product registers its add window by its class name
 // with ContractRegistration and its edit window with the browse shape's
 // registration.

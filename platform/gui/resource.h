@@ -23,6 +23,7 @@ enum class ControlKind {
     Picture,        // a static picture: the bitmap resource named by the item's text
     ListView,       // DATALISTVIEW
     CheckBox,       // CHECKBOX
+    Custom,         // CUSTOMCONTROL: a surface its control class paints
 };
 
 // Style bits of a template item.
@@ -60,6 +61,7 @@ struct TemplateItem {
     std::string helpContext;
     std::string caption;      // hyperlabel caption when it differs from the text
     int fontSize = 0;         // points; 0 = the dialog's font
+    std::string controlClass; // a registered control class built instead of the kind's own
 };
 
 // Window style bits of a dialog template.
