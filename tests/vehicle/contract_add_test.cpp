@@ -13,8 +13,11 @@
 #include "gui/datadialog.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 
 namespace vehicletest {
 namespace {
@@ -191,6 +194,35 @@ TEST_P(ContractAdd, AWholeContractIsStoredAndTheWindowReadiesTheNext) {
     Click(*window_, c.accept);
     ASSERT_EQ(Rows(c.table).size(), 2u) << ::testing::PrintToString(Texts(boxes_.Shown()));
     EXPECT_EQ(Rows(c.table)[1].at("DLR_ID"), "0");
+}
+
+TEST_P(ContractAdd, AContractTypedWithEnterAloneIsStored) {
+    const AddCase& c = GetParam();
+    ASSERT_NE(OpenIt(), nullptr);
+    QWidget* top = window_->Handle()->window();
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    // A box without a tab stop is clicked into and typed first.
+    for (const Typed& t : c.contract)
+        if (auto* box = window_->ControlAs<gui::COMBOBOXEX>(t.control)) {
+            QTest::mouseClick(box->Combo()->lineEdit(), Qt::LeftButton);
+            QTest::keyClicks(box->Combo()->lineEdit(), t.text);
+        }
+    QTest::mouseClick(window_->Control("MAPP_DTE")->Handle(), Qt::LeftButton);
+    for (const Typed& t : c.contract) {
+        if (window_->ControlAs<gui::COMBOBOXEX>(t.control)) continue;
+        ASSERT_EQ(Focused(*window_), t.control);
+        QWidget* field = window_->Control(t.control)->Handle();
+        QTest::keyClicks(field, t.text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    ASSERT_EQ(Focused(*window_), c.accept);
+    QTest::keyClick(window_->Control(c.accept)->Handle(), Qt::Key_Return);
+    EXPECT_TRUE(boxes_.Shown().empty()) << ::testing::PrintToString(Texts(boxes_.Shown()));
+    const auto rows = Rows(c.table);
+    ASSERT_EQ(rows.size(), 1u);
+    for (const auto& [field, value] : c.stored) EXPECT_EQ(rows[0].at(field), value) << field;
+    EXPECT_EQ(Focused(*window_), "MAPP_DTE");
 }
 
 TEST_P(ContractAdd, EachCheckFailsInTurnAndNothingIsWritten) {
