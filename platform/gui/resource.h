@@ -44,6 +44,7 @@ constexpr unsigned Border = 0x0400;
 constexpr unsigned Bold = 0x0800;       // text in the bold face of the dialog font
 constexpr unsigned White = 0x1000;      // white background
 constexpr unsigned NoTabStop = 0x2000;
+constexpr unsigned DropDown = 0x4000;   // combo box with an edit field to type into
 }  // namespace ItemStyle
 
 // One control of a dialog template. Position and size are dialog units.

@@ -1,7 +1,9 @@
 // screenshots <folder>: renders the program's windows offscreen into PNG
 // files in the folder, for people to look at: the shell with its File menu
 // open, the About box, the start-up picture, the dealer selection and the
-// other dealer windows, and the etch windows.
+// other dealer windows, the etch windows, the other contract windows, the
+// tool windows and the edit controls.
+#include "contract_windows.h"
 #include "controls_windows.h"
 #include "dealer_windows.h"
 #include "etch_windows.h"
@@ -73,6 +75,7 @@ int main(int argc, char** argv) {
     selection->Destroy();
     ok = screenshots::SaveDealerWindows(shell, folder) && ok;
     ok = screenshots::SaveEtchWindows(shell, folder) && ok;
+    ok = screenshots::SaveContractWindows(shell, folder) && ok;
     ok = screenshots::SaveToolWindows(shell, folder) && ok;
     ok = screenshots::SaveInsuranceWindows(shell, folder) && ok;
     ok = screenshots::SaveControlWindows(folder) && ok;
