@@ -4,6 +4,7 @@
 #include "gui/fieldvalue.h"
 #include "gui/listview.h"
 #include "gui/resource.h"
+#include "gui/richedit.h"
 #include "gui/window.h"
 
 #include "rdd/dbserver.h"
@@ -441,6 +442,7 @@ CONTROL* MakeControl(WINDOW* owner, const TemplateItem& item) {
     case ControlKind::Picture: return new FIXEDBITMAP(owner, item);
     case ControlKind::ListView: return new DATALISTVIEW(owner, item);
     case ControlKind::CheckBox: return new CHECKBOX(owner, item);
+    case ControlKind::RichEdit: return new RICHEDIT(owner, item);
     }
     return nullptr;
 }

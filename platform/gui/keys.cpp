@@ -18,6 +18,8 @@ int VirtualKey(int k) {
     case Qt::Key_Down: return 0x28;
     case Qt::Key_Left: return 0x25;
     case Qt::Key_Right: return 0x27;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_End: return VK_END;
     default: return 0;
     }
 }
