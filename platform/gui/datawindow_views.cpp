@@ -50,6 +50,9 @@ void DATAWINDOW::Menu(std::unique_ptr<MENU> menu) {
         auto* layout = static_cast<QBoxLayout*>(client_->layout());
         if (TOOLBAR* bar = menu->ToolBar()) layout->insertWidget(0, bar->Handle());
         if (QMenuBar* bar = menu->Bar()) layout->insertWidget(0, bar);
+        // The window opens large enough for the form below them.
+        layout->activate();
+        if (Handle()) Handle()->adjustSize();
     }
     WINDOW::Menu(std::move(menu));
 }

@@ -11,6 +11,7 @@ namespace gui {
 namespace {
 // Dialog units: a character of the dialog font is about 4 wide.
 constexpr int kMargin = 6, kGap = 4, kRow = 14, kHeight = 12, kCharWidth = 4;
+constexpr int kCapitalWidth = 6;  // field names are in capitals
 constexpr int kWidestEntry = 60;  // characters; longer fields scroll in their entry
 
 int Characters(const rdd::DbField& f) {
@@ -30,7 +31,7 @@ std::shared_ptr<const DialogTemplate> FieldFormTemplate(std::string name, const 
     const std::vector<rdd::DbField>& fields = table.Fields();
     size_t longestName = 4;
     for (const auto& f : fields) longestName = std::max(longestName, f.name.size());
-    const int labelWidth = int(longestName) * kCharWidth + kGap;
+    const int labelWidth = int(longestName) * kCapitalWidth + kGap;
     const int entryX = kMargin + labelWidth + kGap;
     int width = entryX + 40, y = kMargin, id = 100;
     for (const auto& f : fields) {

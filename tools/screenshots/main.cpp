@@ -1,9 +1,11 @@
 // screenshots <folder>: renders the program's windows offscreen into PNG
 // files in the folder, for people to look at: the shell with its File menu
 // open, the About box, the start-up picture, the dealer selection and the
-// other dealer windows, and the etch windows.
+// other dealer windows, the etch windows, and the general browse window
+// and the mail dialog.
 #include "dealer_windows.h"
 #include "etch_windows.h"
+#include "general_windows.h"
 #include "picture.h"
 
 #include "frame/about.h"
@@ -69,6 +71,7 @@ int main(int argc, char** argv) {
     selection->Destroy();
     ok = screenshots::SaveDealerWindows(shell, folder) && ok;
     ok = screenshots::SaveEtchWindows(shell, folder) && ok;
+    ok = screenshots::SaveGeneralWindows(shell, folder) && ok;
 
     auto* splash = new frame::SPLASHSCREEN(nullptr);
     splash->Show();
