@@ -2,18 +2,14 @@
 // Tresk's exports, once drawn directly with cairo (same fonts, same glyph
 // positions, same text runs). The ratio of the two is Tresk's overhead.
 #include <benchmark/benchmark.h>
-#include <cairo-ft.h>
 #include <cairo-pdf.h>
-#include <fontconfig/fontconfig.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_ADVANCES_H
 
 #include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "direct_font.h"
 #include "gdi/dc.h"
 #include "gdi/types.h"
 #include "printlib/context.h"
@@ -95,38 +91,9 @@ void BM_Pdf1000Pages_Tresk(benchmark::State& state) {
 
 // The direct drawing: a face per weight, glyphs and advances from FreeType,
 // one cairo text call per line.
-struct DirectFont {
-  FT_Face face = nullptr;
-  cairo_font_face_t* cairo = nullptr;
-  double size = 0;
-  uint32_t glyphs[256];
-  double advances[256];
-};
+using benchfont::DirectFont;
 
-DirectFont loadFont(FT_Library lib, bool bold) {
-  DirectFont f;
-  FcPattern* pat = FcPatternCreate();
-  FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>("Liberation Sans"));
-  FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-  FcDefaultSubstitute(pat);
-  FcResult result;
-  FcPattern* match = FcFontMatch(nullptr, pat, &result);
-  FcChar8* file = nullptr;
-  FcPatternGetString(match, FC_FILE, 0, &file);
-  FT_New_Face(lib, reinterpret_cast<const char*>(file), 0, &f.face);
-  FcPatternDestroy(match);
-  FcPatternDestroy(pat);
-  f.cairo = cairo_ft_font_face_create_for_ft_face(f.face, 0);
-  f.size = 100.0 * kDpi / 720;  // 10 points in dots
-  for (int c = 0; c < 256; ++c) {
-    f.glyphs[c] = FT_Get_Char_Index(f.face, c);
-    FT_Fixed adv = 0;
-    FT_Get_Advance(f.face, f.glyphs[c], FT_LOAD_NO_SCALE, &adv);
-    f.advances[c] = std::lround(adv * f.size / f.face->units_per_EM);
-  }
-  return f;
-}
+DirectFont loadFont(FT_Library lib, bool bold) { return benchfont::LoadFont(lib, bold, kDpi); }
 
 void BM_Pdf1000Pages_DirectCairo(benchmark::State& state) {
   FT_Library lib;

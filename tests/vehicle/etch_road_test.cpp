@@ -7,6 +7,7 @@
 #include "etch_fixture.h"
 
 #include "frame/app.h"
+#include "frame/inifile.h"
 #include "frame/dealers/dealer_selection.h"
 #include "frame/dealers/search_window.h"
 #include "frame/session.h"
@@ -15,6 +16,7 @@
 
 #include "gui/controls.h"
 #include "gui/listview.h"
+#include "runtime/profile.h"
 
 #include <QApplication>
 #include <QTest>
@@ -199,3 +201,78 @@ TEST_F(EtchRoad, FromTheAddWindowToTheTransferFileAndTheReport) {
 
 }  // namespace
 }  // namespace vehicletest
+
+#ifdef QZTRUN_PROGRAM
+namespace vehicletest {
+namespace {
+
+// Text of a PDF file, read back with poppler's pdftotext.
+std::string PdfText(const fs::path& pdf) {
+    std::string out;
+    if (FILE* p = popen(("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null").c_str(), "r")) {
+        char buf[4096];
+        while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+        pclose(p);
+    }
+    return out;
+}
+
+TEST_F(EtchRoad, FromTheAddWindowToTheProvidersReport) {
+    const fs::path folder = folder_.Path();
+    // "qzt.ini" as the start-up writes it, and the real report runtime,
+    // started through a script that notes its arguments.
+    rt::SetWindowsFolderForTesting((folder / "config/quennet/").string());
+    frame::WRITEINIINFO("qzt.ini", "Defaults", "DataDir", frame::WorkFolder());
+    rt::SetWindowsFolderForTesting("");
+    std::ofstream("QZTRUN.exe", std::ios::trunc) << "#!/bin/sh\necho \"$@\" > started.txt\nXDG_CONFIG_HOME='"
+                                                 << (folder / "config").string() << "' exec '" << QZTRUN_PROGRAM
+                                                 << "' \"$@\" 2> runtime-errors.txt\n";
+
+    SelectDealer("12");
+    ASSERT_EQ(frame::CURRENT_DLR_ID, kBayside);
+    Shell()->MenuCommand(kNewEtch);
+    auto* add = ChildOfShell<vehicle::ADDETCH>();
+    ASSERT_NE(add, nullptr);
+    struct Entry {
+        const char *name, *code, *vin, *amount;
+    };
+    for (const Entry& e : {Entry{"smith", "E-1001", "abc123", "199.00"}, Entry{"jones", "E-1002", "def456", "199.00"},
+                           Entry{"brown", "E-1003", "ghi789", "250.50"}}) {
+        Type(*add, "MAPP_DTE", "03/06/2006");
+        Type(*add, "MLNAME", e.name);
+        Type(*add, "METCH_CDE", e.code);
+        Type(*add, "MVIN", e.vin);
+        Type(*add, "MTERM", "5");
+        Type(*add, "MAMT_DUE", e.amount);
+        Click(*add, "PBACCEPT");
+    }
+    EXPECT_TRUE(boxes_.Shown().empty());
+    Click(*add, "PBDONE");
+    Settle();
+
+    Shell()->MenuCommand(kAfiEtch);
+    Settle();
+    EXPECT_EQ(Texts(boxes_.Shown()), std::vector<std::string>{"AB12 _372006 transfer file created"});
+    EXPECT_TRUE(fs::exists(folder / "AB12_372006.dbf"));
+
+    // Within a few seconds the report lies in the data folder's "reports".
+    fs::path pdf;
+    for (int i = 0; i < 500 && pdf.empty(); ++i) {
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(folder / "reports", ec))
+            if (e.path().extension() == ".pdf") pdf = e.path();
+        if (pdf.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_FALSE(pdf.empty()) << Bytes(folder / "runtime-errors.txt");
+    EXPECT_EQ(Bytes(folder / "started.txt"), "QZT_CTRL.dbf 1 /B\n");
+    EXPECT_EQ(pdf.filename().string().rfind("01 AFI Etch ", 0), 0u) << pdf;
+    const std::string text = PdfText(pdf);
+    for (const char* expected : {"AFI Etch", "Dealer 12", "BAYSIDE AUTO", "SMITH", "JONES", "BROWN", "E-1002", "250.50",
+                                 "648.50", "Total, 3 contracts", "Page 1 of 1"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
+    EXPECT_EQ(Bytes(folder / "runtime-errors.txt"), "");
+}
+
+}  // namespace
+}  // namespace vehicletest
+#endif

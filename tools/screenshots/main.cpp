@@ -7,6 +7,7 @@
 #include "etch_windows.h"
 #include "general_windows.h"
 #include "picture.h"
+#include "report_pictures.h"
 
 #include "frame/about.h"
 #include "frame/shell.h"
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
     Settle();
     ok = screenshots::Save(screenshots::Framed(splash->Handle()), folder, "splash.png") && ok;
     delete splash;
+
+    ok = screenshots::SaveReportPictures(folder) && ok;
 
     delete shell;
     return ok ? 0 : 1;

@@ -1,0 +1,23 @@
+#pragma once
+// The control table: row n holds report n's title, the table it reads and
+// how many copies to print. Made with one copy per report when missing.
+#include <string>
+
+namespace qztrun {
+
+struct ControlRow {
+    std::string title;  // blank: the report's own title
+    std::string table;  // the table file, its extension left out; blank: the report's own
+    int copies = 1;
+};
+
+// Makes the control table `file` (in the current folder) when there is
+// none: 25 rows, each with its report's number, title, table and one copy.
+// False, with `error` set, when it cannot be made.
+bool EnsureControlTable(const std::string& file, std::string* error);
+
+// Reads report `number`'s row. False, with `error` set, when the table
+// cannot be opened, lacks a field or has no such row.
+bool ReadControlRow(const std::string& file, int number, ControlRow* row, std::string* error);
+
+}  // namespace qztrun

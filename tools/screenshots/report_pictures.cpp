@@ -1,0 +1,67 @@
+#include "report_pictures.h"
+
+#include "picture.h"
+
+#include "qztrun/preview_window.h"
+#include "qztrun/report_pages.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cstdlib>
+
+namespace screenshots {
+namespace {
+
+// A dealer's etch batch of 80 contracts: two pages.
+qztrun::ReportRows SampleBatch(const qztrun::ReportDef& def) {
+    static const char* const last[] = {"SMITH", "JOHNSON", "MU\xD1OZ", "WILLIAMS", "O'BRIEN", "GARC\xCD" "A", "LEE",
+                                       "VANDERHOEVEN-MARSHALL"};
+    static const char* const first[] = {"JOHN", "MARY", "JOS\xC9", "ROBERT", "PATRICIA", "ANA", "KIM", "ELIZABETH"};
+    qztrun::ReportRows rows;
+    rows.columns = def.columns.size();
+    rows.totalCents.assign(rows.columns, 0);
+    for (int i = 0; i < 80; ++i) {
+        const long long cents = 19900 + (i % 4) * 5025;
+        char date[16], vin[8], code[16];
+        std::snprintf(date, sizeof date, "03/%02d/2026", 1 + i % 28);
+        std::snprintf(vin, sizeof vin, "%06d", 481516 + i * 2342 % 999999);
+        std::snprintf(code, sizeof code, "E-%05d", 10400 + i);
+        rows.cells.insert(rows.cells.end(), {date, last[i % 8], first[i % 8], vin, code, std::to_string(1 + i % 5),
+                                             qztrun::FormatCents(cents)});
+        rows.totalCents.back() += cents;
+    }
+    rows.dealer = "Dealer 12  BAYSIDE AUTO";
+    return rows;
+}
+
+}  // namespace
+
+bool SaveReportPictures(const QString& folder) {
+    const qztrun::ReportDef& def = *qztrun::FindReport(1);
+    const qztrun::ReportHeading heading{"AFI Etch", "Printed 03/07/2026"};
+    const qztrun::ReportRows rows = SampleBatch(def);
+    bool ok = true;
+
+    const QString pdf = QDir(folder).filePath("report-etch.pdf");
+    {
+        qztrun::TreskJob job;
+        ok = job.StartPrint(pdf.toStdString()) && qztrun::RecordReport(job, def, heading, rows);
+        job.End(!ok);
+    }
+    const QString png = QDir(folder).filePath("report-first-page");
+    const std::string command = "pdftoppm -png -r 100 -f 1 -l 1 -singlefile '" + pdf.toStdString() + "' '" +
+                                png.toStdString() + "'";
+    ok = ok && std::system(command.c_str()) == 0;
+    QFile::remove(pdf);
+
+    qztrun::PreviewWindow preview(def, heading, rows);
+    preview.resize(960, 720);
+    preview.show();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    ok = preview.Recorded() && Save(Framed(&preview), folder, "report-preview.png") && ok;
+    return ok;
+}
+
+}  // namespace screenshots
