@@ -136,10 +136,17 @@ TEST_F(ShellGeneralTest, FormAndTableViewsByKeyWithTheToolBarShowingWhich) {
     EXPECT_TRUE(Bar(w).IsPressed(17708));
     EXPECT_FALSE(Bar(w).IsPressed(17709));
 
-    // A click into a filled field, then the keys.
+    // A click into a filled field, the new name typed over it, Tab to the
+    // next field: the row holds what was typed.
     QWidget* name = w->Control("NAME")->Handle();
     QTest::mouseClick(name, Qt::LeftButton);
     ASSERT_TRUE(name->hasFocus());
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name, "ADAMS & SONS");
+    QTest::keyClick(name, Qt::Key_Tab);
+    EXPECT_TRUE(w->Control("ADDRESS")->Handle()->hasFocus());
+    EXPECT_EQ(rt::Trim(w->Server()->FieldGet("NAME").AsText()), "ADAMS & SONS");
+    QTest::mouseClick(name, Qt::LeftButton);
     QTest::keyClick(name, Qt::Key_F2);
     Settle();
     EXPECT_EQ(w->View(), gui::DATAWINDOW::ViewMode::Browse);
