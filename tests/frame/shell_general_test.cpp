@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <cstdio>
@@ -424,6 +425,18 @@ TEST_F(ShellGeneralTest, TheBrowseWindowsMenuReachesTheShellAndTheLibrary) {
     gui::seams::SetPrintSetupHandler([&](QPrinter&) { return ++setups, false; });
     menu.Action(17690)->trigger();
     EXPECT_EQ(setups, 1);
+    // A window class: the mail dialog, over the browse window.
+    QString modal;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        modal = box ? box->objectName() : QString();
+        if (box) QTest::keyClick(box, Qt::Key_Escape);
+    });
+    menu.Action(17692)->trigger();  // Send...
+    Settle();
+    EXPECT_EQ(modal, "MAILDLG");
+    EXPECT_EQ(Browsers().size(), 1u);
+
     menu.Action(17713)->trigger();  // Close All
     Settle();
     EXPECT_TRUE(Browsers().empty());
