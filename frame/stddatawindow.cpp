@@ -6,7 +6,11 @@
 
 #include "gui/menu.h"
 #include "gui/printingdevice.h"
+#include "gui/control.h"
 #include "gui/toolbar.h"
+
+#include <QPointer>
+#include <QTimer>
 
 namespace frame {
 
@@ -61,6 +65,39 @@ void STDDATAWINDOW::CLOSEALLCHILDREN() {
         return;
     }
     for (gui::WINDOW* w : shell->ChildWindows()) w->EndWindow();
+}
+
+void STDDATAWINDOW::ControlEdited(gui::CONTROL& control) {
+    const rt::Value typed = control.Value();
+    DATAWINDOW::ControlEdited(control);
+    if (!control.Bound()) return;
+    const rt::Value held = control.Value();
+    const bool same = typed.IsText() && held.IsText() ? rt::RTrim(typed.AsText()) == rt::RTrim(held.AsText())
+                                                      : typed == held;
+    if (!same) ReportRefused(control.Name(), false);
+}
+
+void STDDATAWINDOW::BrowserWriteRefused(std::string_view field, bool invalidEntry) {
+    ReportRefused(field, invalidEntry);
+}
+
+void STDDATAWINDOW::ReportRefused(std::string_view field, bool invalidEntry) {
+    std::string text;
+    if (invalidEntry) {
+        const int pos = Server() ? Server()->FieldPos(field) : 0;
+        const char type = pos > 0 ? Server()->Fields()[size_t(pos - 1)].type : 'C';
+        text = type == 'N' ? "That is not a valid number." : type == 'D' ? "That is not a valid date." : "That is not a valid entry.";
+    } else {
+        const rdd::HYPERLABEL* status = Server() ? Server()->Status() : nullptr;
+        text = status && !status->Description().empty() ? status->Description() : "The change could not be saved.";
+    }
+    // Said once the entry or the grid's cell editor has let go of the focus.
+    QPointer<STDDATAWINDOW> alive(this);
+    QTimer::singleShot(0, this, [alive, text, invalidEntry] {
+        if (!alive) return;
+        if (invalidEntry) MYERRORBOX(text, alive);
+        else MYINFOBOX(text, alive);
+    });
 }
 
 bool STDDATAWINDOW::DispatchEvent(std::string_view eventName) {

@@ -31,6 +31,15 @@ public:
     // A menu event: the window's own method, else the owner shell's, else
     // a window of the class of that name owned by this window.
     bool DispatchEvent(std::string_view eventName) override;
+
+    // A change that the table refused (a row locked elsewhere, a read-only
+    // table, a value of the wrong kind) is said in a box; the entry or
+    // cell shows what the table holds.
+    void ControlEdited(gui::CONTROL& control) override;
+    void BrowserWriteRefused(std::string_view field, bool invalidEntry) override;
+
+private:
+    void ReportRefused(std::string_view field, bool invalidEntry);
 };
 
 }  // namespace frame

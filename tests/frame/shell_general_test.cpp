@@ -195,6 +195,29 @@ TEST_F(ShellGeneralTest, CloseReleasesTheTable) {
     EXPECT_EQ(exclusive.Status(), nullptr);
 }
 
+TEST_F(ShellGeneralTest, AChangeToARowLockedElsewhereIsRefusedAloud) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shell->Handle()));
+    frame::STDDATAWINDOW* w = OpenNames();
+    ASSERT_NE(w, nullptr);
+    auto lock = std::make_unique<frametest::HeldElsewhere>([](const frametest::HeldElsewhere::Held& held) {
+        rdd::DBSERVER other("NAME", true);
+        held(other.RLock(1));
+    });
+    ASSERT_TRUE(lock->Holding());
+    QWidget* name = w->Control("NAME")->Handle();
+    QTest::mouseClick(name, Qt::LeftButton);
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name, "OTHER NAME");
+    QTest::keyClick(name, Qt::Key_Tab);
+    Settle();
+    lock.reset();
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown().front().caption, "Information");
+    EXPECT_FALSE(boxes.Shown().front().text.empty());
+    EXPECT_EQ(rt::Trim(w->Control("NAME")->TextValue()), "ADAMS AUTO");
+    EXPECT_EQ(rt::Trim(w->Server()->FieldGet("NAME").AsText()), "ADAMS AUTO");
+}
+
 // The text of a PDF file, as pdftotext reads it.
 std::string PdfText(const std::string& pdf) {
     const std::string txt = pdf + ".txt";

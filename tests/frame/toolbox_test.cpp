@@ -106,24 +106,15 @@ class NetOpenCheckTest : public frametest::ProgramFolder {};
 TEST_F(NetOpenCheckTest, AFileHeldExclusivelyByAnotherProcess) {
     EXPECT_TRUE(frame::NETOPENCHECK("Name.dbf", rt::FO_SHARED | rt::FO_READWRITE));
     EXPECT_FALSE(frame::NETOPENCHECK("Missing.dbf", rt::FO_SHARED));
-    int go[2], ready[2];
-    ASSERT_EQ(pipe(go), 0);
-    ASSERT_EQ(pipe(ready), 0);
-    pid_t pid = fork();
-    if (pid == 0) {
-        rdd::DBSERVER held("NAME", false);
-        char c = held.Status() ? 'n' : 'y';
-        (void)!write(ready[1], &c, 1);
-        (void)!read(go[0], &c, 1);
-        _exit(0);
+    {
+        frametest::HeldElsewhere exclusive([](const frametest::HeldElsewhere::Held& held) {
+            rdd::DBSERVER table("NAME", false);
+            held(!table.Status());
+        });
+        ASSERT_TRUE(exclusive.Holding());
+        for (unsigned mode : {rt::FO_SHARED, rt::FO_SHARED | rt::FO_READWRITE, rt::FO_EXCLUSIVE | rt::FO_READWRITE})
+            EXPECT_FALSE(frame::NETOPENCHECK("Name.dbf", mode, 2)) << mode;
     }
-    char c = 0;
-    ASSERT_EQ(read(ready[0], &c, 1), 1);
-    ASSERT_EQ(c, 'y');
-    for (unsigned mode : {rt::FO_SHARED, rt::FO_SHARED | rt::FO_READWRITE, rt::FO_EXCLUSIVE | rt::FO_READWRITE})
-        EXPECT_FALSE(frame::NETOPENCHECK("Name.dbf", mode, 2)) << mode;
-    (void)!write(go[1], &c, 1);
-    waitpid(pid, nullptr, 0);
     EXPECT_TRUE(frame::NETOPENCHECK("Name.dbf", rt::FO_EXCLUSIVE | rt::FO_READWRITE));
 
     // An exclusive check keeps a shared table open from nothing, and the
@@ -132,7 +123,6 @@ TEST_F(NetOpenCheckTest, AFileHeldExclusivelyByAnotherProcess) {
     ASSERT_EQ(shared.Status(), nullptr);
     EXPECT_TRUE(frame::NETOPENCHECK("Name.dbf", rt::FO_SHARED));
     EXPECT_FALSE(frame::NETOPENCHECK("Name.dbf", rt::FO_EXCLUSIVE | rt::FO_READWRITE));
-    close(go[0]), close(go[1]), close(ready[0]), close(ready[1]);
 }
 
 TEST_F(NetOpenCheckTest, DumpListsTheOpenWindowsAndTheirCaptions) {
