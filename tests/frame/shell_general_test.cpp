@@ -109,6 +109,16 @@ TEST_F(ShellGeneralTest, OnlyNamesEndingInDbfOpen) {
     }
 }
 
+TEST_F(ShellGeneralTest, ATableObjectGivenIsShownUnderItsName) {
+    auto table = std::make_shared<rdd::DBSERVER>("NAME", true, true);
+    auto* w = new frame::STDDATAWINDOW(shell, "ignored.dbf", false, table);
+    w->Show();
+    Settle();
+    EXPECT_EQ(w->Caption(), "Browse Database: Name");
+    EXPECT_EQ(w->Server(), table.get());
+    EXPECT_TRUE(static_cast<gui::SINGLELINEEDIT*>(w->Control("NAME"))->IsReadOnly());
+}
+
 TEST_F(ShellGeneralTest, FileOpenAsksForAFileAndCancelDoesNothing) {
     gui::testing::ScriptedFileDialogs dialogs;
     dialogs.Answer("");
