@@ -19,10 +19,10 @@ void STANDARDSHELLWINDOW::RegisterGeneralMethods() {
 
 void STANDARDSHELLWINDOW::FILEOPEN() {
     gui::OPENDIALOG dialog(this, "*.dbf");
+    dialog.ReadOnlyBox(true);
     dialog.Show();
     if (dialog.FileName().empty()) return;
-    // The platform's file dialog has no read-only box here: files open read-write.
-    DOOPENFILE(dialog.FileName(), false);
+    DOOPENFILE(dialog.FileName(), dialog.ReadOnly());
 }
 
 STANDARDSHELLWINDOW& STANDARDSHELLWINDOW::DOOPENFILE(const std::string& fileName, bool readOnly) {

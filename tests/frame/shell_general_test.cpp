@@ -129,11 +129,22 @@ TEST_F(ShellGeneralTest, FileOpenAsksForAFileAndCancelDoesNothing) {
     ASSERT_EQ(dialogs.Shown().size(), 1u);
     EXPECT_EQ(dialogs.Shown().front().filters, std::vector<std::string>{"*.dbf"});
 
+    EXPECT_TRUE(dialogs.Shown().front().readOnlyBox);
+
     dialogs.Answer(Path() + "/Name.dbf");
     shell->DispatchEvent("FILEOPEN");
     Settle();
     ASSERT_EQ(Browsers().size(), 1u);
     EXPECT_EQ(Browsers().front()->Caption(), "Browse Database: " + Path() + "/Name.dbf");
+    EXPECT_FALSE(Browsers().front()->Server()->ReadOnly());
+
+    // The read-only box ticked: the table opens read-only.
+    dialogs.Answer(Path() + "/ETCH.DBF", true);
+    shell->DispatchEvent("FILEOPEN");
+    Settle();
+    ASSERT_EQ(Browsers().size(), 2u);
+    EXPECT_TRUE(Browsers().back()->Server()->ReadOnly());
+    EXPECT_TRUE(static_cast<gui::SINGLELINEEDIT*>(Browsers().back()->Control("LNAME"))->IsReadOnly());
 }
 
 TEST_F(ShellGeneralTest, FormAndTableViewsByKeyWithTheToolBarShowingWhich) {

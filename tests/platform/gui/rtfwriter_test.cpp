@@ -63,9 +63,13 @@ TEST(RtfWriterTest, TablesParagraphsAndEscapes) {
     EXPECT_NE(rtf.find("\\par\n\\pard\\plain {"), std::string::npos) << rtf;
     int depth = 0;
     for (size_t i = 0; i < rtf.size(); ++i) {
-        if (rtf[i] == '\\') ++i;
-        else if (rtf[i] == '{') ++depth;
-        else if (rtf[i] == '}') EXPECT_GE(--depth, 0);
+        if (rtf[i] == '\\') {
+            ++i;
+        } else if (rtf[i] == '{') {
+            ++depth;
+        } else if (rtf[i] == '}') {
+            EXPECT_GE(--depth, 0);
+        }
     }
     EXPECT_EQ(depth, 0);
 }
