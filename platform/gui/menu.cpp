@@ -117,7 +117,9 @@ void MENU::UpdateWindowList() {
             m->removeAction(a);
             delete a;
         }
+    // A child window's menu lists the windows of its shell.
     auto* shell = dynamic_cast<SHELLWINDOW*>(owner_);
+    if (!shell && owner_) shell = dynamic_cast<SHELLWINDOW*>(owner_->OwnerWindow());
     if (!shell) return;
     auto children = shell->MdiArea()->subWindowList();
     if (children.isEmpty()) return;

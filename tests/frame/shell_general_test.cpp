@@ -437,6 +437,12 @@ TEST_F(ShellGeneralTest, TheStandardShellMenuOfTheBrowseWindow) {
     CheckMenu(*w->Menu(), kStandardItems, kStandardKeys, kStandardButtons, 5);
     EXPECT_EQ(w->Menu()->Action(17685)->menu()->actions().size(), 9);
     EXPECT_EQ(w->Menu()->Action(17695)->menu()->actions().size(), 11);
+    // Its Window submenu lists the shell's child windows.
+    w->Menu()->UpdateWindowList();
+    int listed = 0;
+    for (QAction* item : w->Menu()->Action(17710)->menu()->actions())
+        listed += item->text().endsWith(QStringLiteral("Name.dbf"));
+    EXPECT_EQ(listed, 1);
     // Shown in the window, above its form.
     EXPECT_TRUE(w->Menu()->Bar()->isVisible());
     EXPECT_TRUE(w->Menu()->ToolBar()->Handle()->isVisible());
