@@ -1,5 +1,6 @@
 // Menu resources "EmptyShellMenu" and "StandardShellMenu" and their
 // accelerator tables: the two general menus of a shell.
+#include "gui/messages.h"
 #include "gui/resource.h"
 
 namespace {

@@ -102,7 +102,10 @@ rt::Formatted NumericEdit::SetFieldChecked(std::string_view typed, int factor) {
         if (time ? c != ':' : !Has(CFORMATCHARS, c)) kept += c;
     // Typed text is read in the locale's decimal separator.
     const double read = rt::Val(kept, s.decimalSep).value;
-    const double number = time ? read : read * factor;
+    // A number shown in parentheses is negative and stays so when it is
+    // formatted again.
+    const bool parenthesised = !time && Has(t, '(');
+    const double number = time ? read : read * factor * (parenthesised ? -1 : 1);
     rt::Formatted f = spec_.TRANSFORM(number);
     if (LMINUSPENDING && !time && number != 0) LMINUSPENDING = false;
     return f;
@@ -311,7 +314,8 @@ void NumericEdit::DeleteKey(Run& r) {
 }
 
 void NumericEdit::Signs(Run& r) {
-    if (r.Typed('-') && !Has(r.text, '-')) {
+    const bool negative = Has(r.text, '-') || Has(r.text, '(');
+    if (r.Typed('-') && !negative) {
         const std::string trimmed = rt::LTrim(r.wholePart);
         if (ReadsZero(trimmed) && ReadsZero(r.decimalPart)) {
             LMINUSPENDING = true;
@@ -322,7 +326,7 @@ void NumericEdit::Signs(Run& r) {
             r.text = f.text;
             r.overflow = f.overflow;
         }
-    } else if (r.Typed('+') && Has(r.text, '-')) {
+    } else if (r.Typed('+') && negative) {
         rt::Formatted f = SetFieldChecked(r.Joined(r.wholePart), -1);
         r.text = f.text;
         r.overflow = f.overflow;
@@ -393,8 +397,17 @@ void NumericEdit::TypeWholeDigit(Run& r) {
         toFormat = Right(r.Joined(r.wholePart), r.width);
     } else {
         if (spec_.IsTime()) {
-            if (trimmed < r.width) insert();
-            else INVALIDACTION();
+            // A time of zero is replaced by the first digit, as a number
+            // of zero is: the zero shown would otherwise stay in front of
+            // the typed digits.
+            if (r.startText.find_first_of("123456789") == std::string::npos) {
+                r.wholePart = std::string(1, r.ch);
+                r.caret = r.width;
+            } else if (trimmed < r.width) {
+                insert();
+            } else {
+                INVALIDACTION();
+            }
         } else if (trimmed < r.width || wholeZero) {
             if (wholeZero && ReadsZero(r.startText)) {
                 r.wholePart = std::string(1, r.ch);

@@ -2,6 +2,7 @@
 
 #include "gui/keys.h"
 #include "gui/menu.h"
+#include "gui/messages.h"
 #include "gui/resource.h"
 #include "gui/window.h"
 
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 
 namespace gui {
 
@@ -57,6 +59,7 @@ bool EnterMovesOn(QObject* receiver, const QKeyEvent* key) {
     if (!widget || !(qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
                      qobject_cast<QCheckBox*>(widget)))
         return false;
+    if (MessageTranslator::Of(widget)) return false;  // the control answers Enter itself
     WINDOW* w = WINDOW::FromWidget(widget);
     if (!w || !w->EnterMovesToNextField() || !w->IsControlWidget(widget)) return false;
     QWidget* next = widget->nextInFocusChain();
@@ -67,6 +70,17 @@ bool EnterMovesOn(QObject* receiver, const QKeyEvent* key) {
     return true;
 }
 
+// Enter on a push button of a window that has the focus presses it, as the
+// space bar does (in a dialog too, whichever button is the default).
+bool EnterPressesButton(QObject* receiver, const QKeyEvent* key) {
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    if (key->modifiers() & ~Qt::KeypadModifier) return false;
+    auto* button = qobject_cast<QPushButton*>(receiver);
+    if (!button || !button->hasFocus() || !button->isEnabled() || !WINDOW::FromWidget(button)) return false;
+    if (!key->isAutoRepeat()) button->click();
+    return true;
+}
+
 class KeyFilter : public QObject {
 public:
     using QObject::QObject;
@@ -74,7 +88,9 @@ public:
         if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(e);
         Hit hit = FindAccelerator(receiver, key);
-        if (!hit.window) return e->type() == QEvent::KeyPress && EnterMovesOn(receiver, key);
+        if (!hit.window)
+            return e->type() == QEvent::KeyPress &&
+                   (EnterMovesOn(receiver, key) || EnterPressesButton(receiver, key));
         if (e->type() == QEvent::ShortcutOverride) {
             // Keep the key from the menu bar's mnemonics and other shortcuts.
             e->accept();

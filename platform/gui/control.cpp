@@ -136,4 +136,12 @@ void CONTROL::ForwardEvents() {
         area->viewport()->installEventFilter(forwarder_);
 }
 
+void CONTROL::StopForwarding() {
+    if (!forwarder_) return;
+    if (widget_) widget_->removeEventFilter(forwarder_);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget_.data())) area->viewport()->removeEventFilter(forwarder_);
+    delete forwarder_;
+    forwarder_ = nullptr;
+}
+
 }  // namespace gui

@@ -77,6 +77,7 @@ protected:
     // The window hears that the clerk changed the control.
     void Edited();
     void ForwardEvents();  // hands key and double-click events to DISPATCH
+    void StopForwarding();  // for a control that takes its own messages (gui/messages.h)
 
 private:
     void Init(WINDOW* owner, QWidget* widget);

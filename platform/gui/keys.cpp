@@ -1,5 +1,6 @@
 #include "gui/keys.h"
 
+#include "gui/messages.h"
 #include "gui/resource.h"
 
 namespace gui {

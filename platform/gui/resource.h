@@ -24,6 +24,7 @@ enum class ControlKind {
     ListView,       // DATALISTVIEW
     CheckBox,       // CHECKBOX
     RichEdit,       // RICHEDIT: formatted text
+    Custom,         // CUSTOMCONTROL: a surface its control class paints
 };
 
 // Style bits of a template item.
@@ -60,6 +61,7 @@ struct TemplateItem {
     std::string helpContext;
     std::string caption;      // hyperlabel caption when it differs from the text
     int fontSize = 0;         // points; 0 = the dialog's font
+    std::string controlClass; // a registered control class built instead of the kind's own
 };
 
 // Window style bits of a dialog template.
@@ -122,8 +124,6 @@ struct AcceleratorResource {
 constexpr int VK_RETURN = 0x0D;
 constexpr int VK_ESCAPE = 0x1B;
 constexpr int VK_DELETE = 0x2E;
-constexpr int VK_END = 0x23;
-constexpr int VK_HOME = 0x24;
 constexpr int VK_F1 = 0x70;
 constexpr int VK_F2 = 0x71;
 constexpr int VK_F4 = 0x73;

@@ -219,7 +219,7 @@ TEST_P(SetField, FormatsTheTypedNumber) {
 INSTANTIATE_TEST_SUITE_P(Table, SetField, ::testing::Values(
     SetFieldCase{kPic, 'N', 2, " 1,234.5 ", 1, " 1,234.50"},
     SetFieldCase{kPic, 'N', 2, "-1,234.5", 1, "-1,234.50"},
-    SetFieldCase{kPic, 'N', 2, "(12.5)", 1, "    12.50"},   // parentheses are dropped, not read as a sign
+    SetFieldCase{kPic, 'N', 2, "(12.5)", 1, "   -12.50"},   // parentheses show a negative number: the sign stays
     SetFieldCase{kPic, 'N', 2, "12.5", -1, "   -12.50"},
     SetFieldCase{kPic, 'N', 2, "$12.5", 1, "    12.50"},
     SetFieldCase{"99:99", 'C', 0, "12:30", -1, "12:30"},     // a time: the factor is not applied

@@ -11,6 +11,7 @@
 #include "gui/controls.h"
 #include "gui/cp1252.h"
 #include "gui/databrowser.h"
+#include "gui/messages.h"
 #include "gui/toolbar.h"
 #include "rdd/dbserver.h"
 

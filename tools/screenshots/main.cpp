@@ -3,10 +3,12 @@
 // open, the About box, the start-up picture, the dealer selection and the
 // other dealer windows, the etch windows, and the general browse window
 // and the mail dialog.
+#include "controls_windows.h"
 #include "dealer_windows.h"
 #include "etch_windows.h"
 #include "general_windows.h"
 #include "picture.h"
+#include "tool_windows.h"
 #include "report_pictures.h"
 
 #include "frame/about.h"
@@ -73,6 +75,8 @@ int main(int argc, char** argv) {
     ok = screenshots::SaveDealerWindows(shell, folder) && ok;
     ok = screenshots::SaveEtchWindows(shell, folder) && ok;
     ok = screenshots::SaveGeneralWindows(shell, folder) && ok;
+    ok = screenshots::SaveToolWindows(shell, folder) && ok;
+    ok = screenshots::SaveControlWindows(folder) && ok;
 
     auto* splash = new frame::SPLASHSCREEN(nullptr);
     splash->Show();

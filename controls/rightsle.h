@@ -1,0 +1,157 @@
+#pragma once
+// RIGHTSLE: the picture edit field, base of the edit controls' family. It
+// takes its own messages (gui/messages.h) and, by its field spec, routes
+// them: numeric fields (type "N") and time fields (type "C" with "99:99" in
+// the picture) type through the numeric keystroke engine; date fields keep
+// "+" and "-" for stepping the date and open their popup; every field moves
+// the focus on Enter, opens its popup action (SYMMETHOD) on Ctrl+Enter,
+// places the caret when it gains the focus, and can carry a side button.
+// DISPATCH answers 1 for a message it handled; HandOn() is the edit's own
+// processing. A refused key beeps (gui::MessageBeep); no message box.
+#include "controls/engine/numeric_edit.h"
+
+#include "gui/controls.h"
+#include "gui/messages.h"
+
+#include "runtime/value.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace controls {
+
+class SLEBUTTON;
+
+// Owner alignment: how the field follows its window's width.
+constexpr int kAlignStretch = 1;  // the field grows and shrinks with the window
+constexpr int kAlignMove = 2;     // the field moves with the window's right edge
+
+// Command ids of the date field's context menu.
+constexpr int kCmdToday = 22580;
+constexpr int kCmdCalendar = 22581;
+
+class RIGHTSLE : public gui::SINGLELINEEDIT {
+public:
+    RIGHTSLE(gui::WINDOW* owner, const gui::TemplateItem& item);
+    RIGHTSLE(gui::WINDOW* owner, int id, gui::POINT at, gui::DIMENSION size);
+    ~RIGHTSLE() override;
+
+    // Options, readable and writable from outside.
+    bool LALIGNCALENDARLEFT = true;  // the calendar opens under the left edge
+    unsigned FIRSTDAYOFTHEWEEK = 99; // 99: from the user's locale
+    int NDIRECTION = 1;              // Enter: 1 next field, 2 previous, other: nowhere
+    std::string SYMMETHOD = "SHOWCALENDAR";  // the popup action, a method by name
+    bool LSENDFROMBUTTON = false;    // the side button sent the popup request
+    bool LREMEMBERPOSITION = false;  // the caret comes back where the focus left it
+    int FOCUSSELECT = 2;             // placement of the caret on focus gain
+    std::string CFORMATCHARS;        // dropped from pasted numbers: thousands separator, "()$ "
+
+    // Kept between keys.
+    bool LALLSELECTED = false;
+    bool LMINUSPENDING = false;
+    int NSAVEDCARET = -1;
+
+    long DISPATCH(const gui::Event& e) override;
+    virtual void FOCUSCHANGE(bool gained);
+    virtual long PROCESSENTER();
+    virtual void INVALIDACTION();
+    void PROCESSNUM(const gui::Event& e);
+    std::string SETFIELD(std::string_view text, int factor);
+
+    // Popups, paste and stepping.
+    virtual void SHOWCALC();
+    virtual void SHOWCALENDAR();             // the calendar: the date fields'
+    virtual void CALKEYDOWN(const gui::Event& e);  // keypad + and -: the date fields'
+    void SETORIGIN(QWidget* popup);
+    void RSLEPASTE();
+
+    // Read-only, enabling and the side button.
+    void READONLY(bool on);
+    bool READONLY() const { return IsReadOnly(); }
+    void ENABLE();
+    void DISABLE();
+    void SHOW();
+    void HIDE();
+    void DESTROY();
+    void SHOWPB();
+    SLEBUTTON* PB() const { return pb_; }
+
+    rt::Value VALUE() const;
+    std::string ZEROPAD() const;
+    void OBEYFOCUS(bool on) { obeyFocus_ = on; }
+    void PROCESSENTERKEY(bool on) { enterProcessed_ = on; }
+    bool PROCESSENTERKEY() const { return enterProcessed_; }
+    void DOUBLEASTODAY(bool on) { doubleAsToday_ = on; }
+    bool DOUBLEASTODAY() const { return doubleAsToday_; }
+    bool MODIFIED() const;
+    void MODIFIED(bool on);
+
+    // The field (kAlignStretch, kAlignMove) and its side button follow the
+    // width of the owner's form; 0 when the field has no form to follow.
+    int OWNERALIGNMENT(int alignment);
+
+    using SINGLELINEEDIT::FieldSpec;
+    void FieldSpec(std::shared_ptr<rdd::FIELDSPEC> spec) override;
+    rt::Value Value() const override { return VALUE(); }
+    using SINGLELINEEDIT::Value;
+
+    // Methods by name (the popup action).
+    bool HasMethod(std::string_view name) const;
+    bool CallMethod(std::string_view name);
+
+    // The context menu shown on a right click: a menu resource whose first
+    // popup lists the items; a chosen item reaches DISPATCH as WM_COMMAND.
+    void CONTEXTMENU(std::string resourceName) { contextMenu_ = std::move(resourceName); }
+    const std::string& CONTEXTMENU() const { return contextMenu_; }
+
+    gui::MessageTranslator* Messages() const { return messages_.data(); }
+
+    enum class Kind { Plain, Numeric, Time, Date };
+    Kind FieldKind() const;
+
+protected:
+    // The edit's own processing of a message (SINGLELINEEDIT's DISPATCH).
+    long HandOn(const gui::Event& e);
+    void RegisterMethod(std::string name, std::function<void()> method);
+    void SetSideButton(SLEBUTTON* button) { pb_ = button; }
+    // Creates the side button with the two bitmaps, 30 pixels wide at the
+    // field's right edge, and narrows the field by as much.
+    void MakeSideButton(const char* upBitmap, const char* downBitmap);
+
+    // The numeric engine of a numeric or time field (nullptr for others); a
+    // subclass may keep its own.
+    virtual NumericEdit* Engine() { return engine_.get(); }
+    // Copies the edit's text, selection and the kept flags into the engine,
+    // and back, showing the text and caret and beeping for each refusal.
+    void LoadEngine(NumericEdit& engine);
+    void StoreEngine(NumericEdit& engine);
+    // Shows a text as if typed over the whole text (undo keeps the old one).
+    void WriteText(const std::string& text);
+
+private:
+    void Setup();
+    void ShowContextMenu();
+    void CaretOnFocus();
+    void Clipboard(char letter);
+    int editPosition(int pos) const;
+
+    QPointer<gui::MessageTranslator> messages_;
+    std::unique_ptr<NumericEdit> engine_;
+    std::map<std::string, std::function<void()>, std::less<>> methods_;
+    SLEBUTTON* pb_ = nullptr;
+    std::string contextMenu_;
+    bool obeyFocus_ = false;
+    bool enterProcessed_ = true;
+    bool doubleAsToday_ = false;
+    int refusalsSeen_ = 0;
+    int alignment_ = 0;
+    class FormWatcher;
+    QPointer<FormWatcher> watcher_;
+};
+
+}  // namespace controls
