@@ -46,6 +46,8 @@ bool DATAWINDOW::ViewTable() {
 }
 
 void DATAWINDOW::Menu(std::unique_ptr<MENU> menu) {
+    // A menu that gives way takes its bar out of the window.
+    if (MENU* old = Menu(); old && old != menu.get() && old->Bar() && old->Bar()->parent()) delete old->Bar();
     if (menu && client_) {
         auto* layout = static_cast<QBoxLayout*>(client_->layout());
         if (TOOLBAR* bar = menu->ToolBar()) layout->insertWidget(0, bar->Handle());

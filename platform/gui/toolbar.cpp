@@ -90,8 +90,9 @@ TOOLBAR::TOOLBAR() : bar_(new QToolBar) {
 }
 
 TOOLBAR::~TOOLBAR() {
-    // A bar that no window took is ours to free.
-    if (bar_ && !bar_->parent()) delete bar_.data();
+    // The buttons call back into this object: the bar goes with it, also
+    // from a window that shows it.
+    delete bar_.data();
 }
 
 QToolBar* TOOLBAR::Handle() const { return bar_.data(); }

@@ -447,6 +447,14 @@ TEST_F(ShellGeneralTest, TheStandardShellMenuOfTheBrowseWindow) {
     // Shown in the window, above its form.
     EXPECT_TRUE(w->Menu()->Bar()->isVisible());
     EXPECT_TRUE(w->Menu()->ToolBar()->Handle()->isVisible());
+    // A menu given again replaces the bars; no stale one stays behind.
+    w->Menu(std::make_unique<frame::STANDARDSHELLMENU>(w));
+    Settle();
+    EXPECT_EQ(w->Handle()->findChildren<QMenuBar*>().size(), 1);
+    EXPECT_EQ(w->Handle()->findChildren<QToolBar*>().size(), 1);
+    w->Menu()->Action(17709)->trigger();
+    Settle();
+    EXPECT_EQ(w->View(), gui::DATAWINDOW::ViewMode::Browse);
 }
 
 TEST_F(ShellGeneralTest, TheBrowseWindowsMenuReachesTheShellAndTheLibrary) {
