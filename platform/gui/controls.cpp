@@ -7,6 +7,7 @@
 #include "gui/fieldvalue.h"
 #include "gui/listview.h"
 #include "gui/resource.h"
+#include "gui/richedit.h"
 #include "gui/window.h"
 
 #include "rdd/dbserver.h"
@@ -381,6 +382,7 @@ CONTROL* MakeControl(WINDOW* owner, const TemplateItem& item) {
     case ControlKind::Picture: return new FIXEDBITMAP(owner, item);
     case ControlKind::ListView: return new DATALISTVIEW(owner, item);
     case ControlKind::CheckBox: return new CHECKBOX(owner, item);
+    case ControlKind::RichEdit: return new RICHEDIT(owner, item);
     case ControlKind::Custom: return new CUSTOMCONTROL(owner, item);
     }
     return nullptr;

@@ -12,6 +12,9 @@ public:
     // `filter`: one pattern or several separated by ";" ("*.csv").
     OPENDIALOG(WINDOW* owner, std::string filter = "*.*");
     void Caption(std::string caption) { caption_ = std::move(caption); }
+    // Offers an "Open as read-only" box; ReadOnly() tells whether it was ticked.
+    void ReadOnlyBox(bool on) { readOnlyBox_ = on; }
+    bool ReadOnly() const { return readOnly_; }
     // True when a file was chosen.
     bool Show();
     // The chosen file with its folder, in the file system's own bytes; "" when none.
@@ -22,6 +25,8 @@ private:
     std::vector<std::string> filters_;
     std::string caption_ = "Open";
     std::string fileName_;
+    bool readOnlyBox_ = false;
+    bool readOnly_ = false;
 };
 
 }  // namespace gui

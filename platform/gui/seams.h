@@ -48,6 +48,8 @@ struct FileDialogRequest {
     WINDOW* owner = nullptr;
     std::string caption;
     std::vector<std::string> filters;  // "*.csv" ...
+    bool readOnlyBox = false;    // the dialog offers an "Open as read-only" box
+    bool* readOnly = nullptr;    // where an answer ticks that box
 };
 
 namespace seams {

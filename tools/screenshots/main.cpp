@@ -2,11 +2,13 @@
 // files in the folder, for people to look at: the shell with its File menu
 // open, the About box, the start-up picture, the dealer selection and the
 // other dealer windows, the etch windows, the other contract windows, the
-// tool windows and the edit controls.
+// tool windows, the general browse window and the mail dialog, and the edit
+// controls.
 #include "contract_windows.h"
 #include "controls_windows.h"
 #include "dealer_windows.h"
 #include "etch_windows.h"
+#include "general_windows.h"
 #include "insurance_windows.h"
 #include "picture.h"
 #include "tool_windows.h"
@@ -76,6 +78,7 @@ int main(int argc, char** argv) {
     ok = screenshots::SaveDealerWindows(shell, folder) && ok;
     ok = screenshots::SaveEtchWindows(shell, folder) && ok;
     ok = screenshots::SaveContractWindows(shell, folder) && ok;
+    ok = screenshots::SaveGeneralWindows(shell, folder) && ok;
     ok = screenshots::SaveToolWindows(shell, folder) && ok;
     ok = screenshots::SaveInsuranceWindows(shell, folder) && ok;
     ok = screenshots::SaveControlWindows(folder) && ok;
