@@ -5,6 +5,10 @@
 
 #include "runtime/date.h"
 
+#include <QDialog>
+#include <QLineEdit>
+#include <QTimer>
+
 namespace controlstest {
 
 // A double-click as a person gives it: press, release, press, release, the
@@ -14,6 +18,21 @@ inline void DoubleClick(QWidget* w, QPoint at) {
     QTest::mouseDClick(w, Qt::LeftButton, {}, at);
     QTest::mouseRelease(w, Qt::LeftButton, {}, at);
     Settle();
+}
+
+// Runs `action`; a modal dialog that it opens is recorded and closed.
+// True when one opened.
+inline bool ModalOpened(const std::function<void()>& action) {
+    bool opened = false;
+    QTimer::singleShot(0, [&opened] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened = true;
+            d->reject();
+        }
+    });
+    action();
+    Settle();
+    return opened;
 }
 
 inline rt::Date Ymd(int y, int m, int d) { return rt::Date::FromYmd(y, m, d); }
