@@ -2,7 +2,6 @@
 // files in the folder, for people to look at: the shell with its File menu
 // open, the About box, the start-up picture, the dealer selection and the
 // other dealer windows, and the etch windows.
-#include "calendar_windows.h"
 #include "controls_windows.h"
 #include "dealer_windows.h"
 #include "etch_windows.h"
@@ -81,7 +80,6 @@ int main(int argc, char** argv) {
     delete splash;
 
     ok = screenshots::SaveReportPictures(folder) && ok;
-    ok = screenshots::SaveCalendarWindows(folder) && ok;
 
     delete shell;
     return ok ? 0 : 1;
