@@ -59,8 +59,8 @@ public:
         QWidget* w = field_->Handle();
         if (!w || dw == 0) return false;
         QRect g = w->geometry();
-        if (field_->alignment_ & 2) g.translate(dw, 0);
-        if (field_->alignment_ & 1) g.setWidth(g.width() + dw);
+        if (field_->alignment_ & kAlignMove) g.translate(dw, 0);
+        if (field_->alignment_ & kAlignStretch) g.setWidth(g.width() + dw);
         w->setGeometry(g);
         if (SLEBUTTON* pb = field_->PB(); pb && pb->Handle())
             pb->Handle()->move(g.right() + 1 + 2, pb->Handle()->y());

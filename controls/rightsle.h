@@ -27,6 +27,10 @@ namespace controls {
 
 class SLEBUTTON;
 
+// Owner alignment: how the field follows its window's width.
+constexpr int kAlignStretch = 1;  // the field grows and shrinks with the window
+constexpr int kAlignMove = 2;     // the field moves with the window's right edge
+
 // Command ids of the date field's context menu.
 constexpr int kCmdToday = 22580;
 constexpr int kCmdCalendar = 22581;
@@ -87,8 +91,8 @@ public:
     bool MODIFIED() const;
     void MODIFIED(bool on);
 
-    // Lays the side button out with the field when the owner's form is
-    // resized: `alignment` is a set of gui alignment flags (see .cpp).
+    // The field (kAlignStretch, kAlignMove) and its side button follow the
+    // width of the owner's form; 0 when the field has no form to follow.
     int OWNERALIGNMENT(int alignment);
 
     using SINGLELINEEDIT::FieldSpec;

@@ -13,6 +13,7 @@
 #include "tables/name.h"
 
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 namespace frame {
@@ -48,17 +49,20 @@ void APP::INITIALIZE() {
 
 bool APP::ISTABLESEMPTY() {
     for (const char* name : kCheckedTables) {
-        rdd::DBSERVER table(name, false);
-        // A table that does not open, or holds only deleted rows, has no
-        // contract to take the dealer from: it counts as empty.
-        if (table.Status()) continue;
-        table.GoTop();
-        if (table.RecCount() > 0 && !table.Eof()) {
-            CURRENT_DLR_ID = static_cast<long>(table.FieldGet("DLR_ID").AsInt());
-            table.Close();
+        auto table = std::make_unique<rdd::DBSERVER>(name, false);
+        // A table that another workstation has open is read shared for its
+        // first row: its rows are a live batch. A table that does not open
+        // at all, or holds only deleted rows, has no contract to take the
+        // dealer from: it counts as empty.
+        if (table->Status()) table = std::make_unique<rdd::DBSERVER>(name, true, true);
+        if (table->Status()) continue;
+        table->GoTop();
+        if (table->RecCount() > 0 && !table->Eof()) {
+            CURRENT_DLR_ID = static_cast<long>(table->FieldGet("DLR_ID").AsInt());
+            table->Close();
             return false;
         }
-        table.Close();
+        table->Close();
     }
     return true;
 }

@@ -4,7 +4,6 @@
 #include "frame/dealers/lookups.h"
 #include "frame/msgbox.h"
 #include "frame/session.h"
-#include "vehicle/number_entry.h"
 
 #include "gui/registry.h"
 
@@ -14,6 +13,10 @@ namespace {
 const gui::ClassRegistration<ADDETCH> registration("ADDETCH");
 
 std::string Account(forms::AddWindowBase& w) { return w.Get("METCH_ID").ToString(); }
+
+// The dealer look-up of the account, made once per Accept by the first
+// check that asks and kept for the next.
+frame::DealerAccount DealerOf(forms::AddWindowBase& w) { return static_cast<ADDETCH&>(w).DealerLookup(); }
 
 }  // namespace
 
@@ -32,8 +35,12 @@ const forms::AddForm& ADDETCH::Description() {
         .checks =
             {
                 BlankText("METCH_ID", "You must enter a Valid Dealer Number"),
+                // A dealer table held elsewhere keeps the account for the next try.
                 Custom(
-                    "METCH_ID", [](AddWindowBase& w) { return !frame::GOOD_DEALER(Account(w)); },
+                    "METCH_ID", [](AddWindowBase& w) { return DealerOf(w) == frame::DealerAccount::TableInUse; },
+                    "Dealer Database in use by another user. Try again later.", "METCH_ID"),
+                Custom(
+                    "METCH_ID", [](AddWindowBase& w) { return DealerOf(w) == frame::DealerAccount::NotFound; },
                     "That is Not a Valid Dealer", "METCH_ID", true),
                 EmptyDate("MAPP_DTE", "Must enter a Date!"),
                 BlankText("MLNAME", "Customer Name needs to be filled in!"),
@@ -68,7 +75,6 @@ const forms::AddForm& ADDETCH::Description() {
 
 ADDETCH::ADDETCH(QObject* owner, std::shared_ptr<rdd::DBSERVER> table)
     : forms::ADDWINDOW(owner, Description(), std::move(table), false) {
-    FitNumbersToFields(*this);
     POSTINIT();
 }
 
@@ -85,6 +91,16 @@ void ADDETCH::REINIT_VARS() {
 }
 
 void ADDETCH::BeforeWrite() { frame::CURRENT_ETCH_ID = Account(*this); }
+
+bool ADDETCH::VALIDATEDATA() {
+    lookup_.reset();
+    return AddWindowBase::VALIDATEDATA();
+}
+
+frame::DealerAccount ADDETCH::DealerLookup() {
+    if (!lookup_) lookup_ = frame::FindDealerAccount(Account(*this));
+    return *lookup_;
+}
 
 bool ADDETCH::GOOD_CODE(const std::string& code) {
     rdd::DBSERVER* table = Server();

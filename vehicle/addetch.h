@@ -2,11 +2,14 @@
 // The etch add window: the clerk enters the current dealer's etch contracts
 // one after another. It opens with the dealer's etch account and name
 // looked up and shown read-only; Accept checks the dealer and the entries
-// in a fixed order and appends one etch row; after a save only the last
+// in a fixed order (a dealer table held by another workstation is said so,
+// and the account kept) and appends one etch row; after a save only the last
 // name, VIN and etch code are cleared, so a run of contracts of one day,
 // term and price needs only those three.
+#include "frame/dealers/lookups.h"
 #include "frame/forms/add_form.h"
 
+#include <optional>
 #include <string>
 
 namespace vehicle {
@@ -24,8 +27,16 @@ public:
     // order; says so when one does. Nothing of the program asks it.
     bool GOOD_CODE(const std::string& code);
 
+    bool VALIDATEDATA() override;
+    // The dealer look-up of the account for the checks of one Accept: a
+    // dealer table that could not be opened is told from an unknown account.
+    frame::DealerAccount DealerLookup();
+
 protected:
     void BeforeWrite() override;
+
+private:
+    std::optional<frame::DealerAccount> lookup_;
 };
 
 }  // namespace vehicle

@@ -1,14 +1,13 @@
 #include "vehicle/editetch.h"
 
 #include "frame/dealers/lookups.h"
+#include "frame/forms/readable_entries.h"
 #include "frame/forms/table_open.h"
 #include "frame/locks.h"
 #include "frame/msgbox.h"
 #include "frame/navbitmaps.h"
-#include "vehicle/number_entry.h"
 
 #include "gui/controls.h"
-#include "gui/fieldvalue.h"
 #include "gui/registry.h"
 #include "gui/seams.h"
 #include "rdd/dbserver.h"
@@ -41,7 +40,9 @@ constexpr Var kWritten[] = {
     {"MTERM", "TERM"},
 };
 
-constexpr int kNameWidth = 25;  // LNAME, as the name-and-VIN index holds it
+constexpr int kNameWidth = 25;
+
+constexpr const char* kRowGone = "This contract has been deleted by another user. Your changes were not saved.";  // LNAME, as the name-and-VIN index holds it
 
 namespace op {
 void Show(gui::CONTROL& c) { c.Show(); }
@@ -88,7 +89,6 @@ EDITETCH::EDITETCH(QObject* owner, std::shared_ptr<rdd::DBSERVER> table) : DATAW
     };
     for (const auto& [name, picture] : pictures)
         if (auto* button = ControlAs<gui::PUSHBUTTON>(name)) button->Image(picture);
-    FitNumbersToFields(*this);
     Use(table ? std::move(table) : std::make_shared<tables::ETCH>());
     POSTINIT();
 }
@@ -185,24 +185,21 @@ void EDITETCH::EnterView() {
     state_ = State::View;
 }
 
-bool EDITETCH::EntriesValid() {
-    for (const Var& v : kWritten) {
-        auto* edit = ControlAs<gui::SINGLELINEEDIT>(v.mfield);
-        const rdd::FIELDSPEC* spec = edit ? edit->FieldSpec().get() : nullptr;
-        if (!spec || (spec->ValType() != 'N' && spec->ValType() != 'D')) continue;
-        if (gui::ParseValue(edit->TextValue(), spec)) continue;
-        frame::MYERRORBOX(spec->ValType() == 'N' ? "That is not a valid number." : "That is not a valid date.");
-        edit->SetFocus();
-        return false;
-    }
-    return true;
-}
-
 bool EDITETCH::PBACCEPT() {
-    if (state_ == State::Search || !OnRow() || !EntriesValid()) return false;
+    if (state_ == State::Search || !OnRow() || !forms::EntriesReadable(*this)) return false;
     rdd::DBSERVER& table = *Server();
     if (!frame::RECORDLOCKVERIFY(table, 3)) {
         frame::MYERRORBOX("Record NOT locked");
+        return false;
+    }
+    if (!OnRow() || table.Deleted()) {
+        // Another user deleted the row while it was shown: nothing is
+        // written into it, and the form moves to its neighbour.
+        table.Unlock();
+        frame::MYERRORBOX(kRowGone);
+        EnterView();
+        ShowNeighbour();
+        Focus("MAPP_DTE");
         return false;
     }
     bool saved = ASSIGNDBFIELDS();
@@ -239,6 +236,10 @@ void EDITETCH::PBDELETE() {
         frame::MYINFOBOX(forms::StatusText(table));
         return;
     }
+    ShowNeighbour();
+}
+
+void EDITETCH::ShowNeighbour() {
     SkipPrevious();  // the row before, else (at the top) the first one after, else none
     ASSIGNVARS();
     Repaint();

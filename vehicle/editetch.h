@@ -9,7 +9,9 @@
 // (or has no key) goes back to the row shown before and shows it again;
 // after a delete the previous visible row is shown, else the next, else an
 // empty form; Accept and Delete with no current row do nothing; a delete
-// that another user's lock refuses keeps the row and says why.
+// that another user's lock refuses keeps the row and says why; Accept on a
+// row that another user deleted meanwhile writes nothing, says so and shows
+// its neighbour.
 #include "gui/datawindow.h"
 
 #include "runtime/value.h"
@@ -68,8 +70,8 @@ private:
     void Move(bool (gui::DATAWINDOW::*move)());
     void EnterSearch(const char* mode, std::initializer_list<const char*> keys,
                      std::initializer_list<const char*> findButtons);
-    bool EntriesValid();
     void ReturnToShownRow();
+    void ShowNeighbour();  // after the row shown was deleted
 
     State state_ = State::View;
     long shownRow_ = 0;  // the row shown when the search began (0: none)

@@ -1,6 +1,7 @@
 // The dealer edit window: every dealer in a grid, in dealer-number order,
 // for correction in place and deletion with Ctrl+D. The dealer number is
 // neither shown nor editable.
+#include "frame/dealers/etch_account.h"
 #include "frame/forms/browse_form.h"
 
 namespace dealers {
@@ -19,7 +20,8 @@ const forms::BrowseForm kEditDealer{
             {"CSZ", 24, "Csz:"},
             {"PHONE", 20, "Phone:"},
             {"CNA", 12, "CNA No"},
-            {"ETCH_ID", 13, "Etch ID#"},
+            {"ETCH_ID", 13, "Etch ID#", "",
+             [](const rt::Value& account) { return EtchAccountRefusal(account.ToString()); }},
         },
 };
 

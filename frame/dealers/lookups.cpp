@@ -10,9 +10,11 @@ namespace frame {
 namespace {
 
 // The field `field` of the first dealer whose key in `order` equals `key`;
-// nothing when the table does not open or no dealer has the key.
-std::optional<rt::Value> FindDealerField(const char* order, const rt::Value& key, const char* field) {
+// nothing when the table does not open (`opened` false) or no dealer has the key.
+std::optional<rt::Value> FindDealerField(const char* order, const rt::Value& key, const char* field,
+                                         bool* opened = nullptr) {
     auto table = forms::OpenTable("NAME");
+    if (opened) *opened = table && !table->Status();
     if (!table || table->Status()) return std::nullopt;
     std::optional<rt::Value> result;
     table->SetOrder(order);
@@ -33,8 +35,12 @@ std::string DEALER_NAME(std::string_view etchAccount) {
     return name ? rt::RTrim(name->AsText()) : kNotRecognized;
 }
 
-bool GOOD_DEALER(std::string_view etchAccount) {
-    return FindDealerField("DlrEtchID", rt::Value(etchAccount), "ID_NO").has_value();
+bool GOOD_DEALER(std::string_view etchAccount) { return FindDealerAccount(etchAccount) == DealerAccount::Found; }
+
+DealerAccount FindDealerAccount(std::string_view etchAccount) {
+    bool opened = false;
+    if (FindDealerField("DlrEtchID", rt::Value(etchAccount), "ID_NO", &opened)) return DealerAccount::Found;
+    return opened ? DealerAccount::NotFound : DealerAccount::TableInUse;
 }
 
 }  // namespace frame

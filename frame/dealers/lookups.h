@@ -19,4 +19,9 @@ std::string DEALER_NAME(std::string_view etchAccount);
 // True when a dealer has that account (matched as DEALER_NAME matches it).
 bool GOOD_DEALER(std::string_view etchAccount);
 
+// Whether a dealer has that account, telling a dealer table that could not
+// be opened (another workstation holds it) from an account that no dealer has.
+enum class DealerAccount { Found, NotFound, TableInUse };
+DealerAccount FindDealerAccount(std::string_view etchAccount);
+
 }  // namespace frame

@@ -1,6 +1,7 @@
 #include "frame/dealers/new_dealer.h"
 
 #include "frame/dealers/dealer_counter.h"
+#include "frame/dealers/etch_account.h"
 #include "frame/msgbox.h"
 
 #include "gui/registry.h"
@@ -27,6 +28,12 @@ const forms::AddForm& NEW_DEALER::Description() {
                 BlankText("MNAME", "Dealer Name needs to be filled in!"),
                 BlankText("MADDRESS", "Address needs to be filled in!"),
                 BlankText("MCSZ", "City State and Zip needs to be filled in!"),
+                Custom(
+                    "METCH_ID", [](AddWindowBase& w) { return EtchAccountTooLong(w.Get("METCH_ID").ToString()); },
+                    kEtchAccountTooLong),
+                Custom(
+                    "METCH_ID", [](AddWindowBase& w) { return EtchAccountNamesNoFile(w.Get("METCH_ID").ToString()); },
+                    kEtchAccountNoFileName),
             },
         .writesDealerNumber = false,
         .writes =

@@ -1,5 +1,6 @@
 #include "frame/forms/add_form.h"
 
+#include "frame/forms/readable_entries.h"
 #include "frame/forms/table_open.h"
 #include "frame/locks.h"
 #include "frame/msgbox.h"
@@ -139,7 +140,9 @@ bool AddWindowBase::WriteRow(rdd::DBSERVER& table) {
 }
 
 bool AddWindowBase::Accept() {
-    if (!VALIDATEDATA()) return false;
+    // The checks read what cannot be read as empty (0, the empty date); an
+    // entry that no check covers is refused here rather than stored so.
+    if (!VALIDATEDATA() || !EntriesReadable(window_)) return false;
     std::unique_ptr<rdd::DBSERVER> table = OpenTable(form_.tableClass, true);
     if (!table) return false;
     if (table->Status()) {

@@ -7,7 +7,8 @@
 // description holds subclass the window and override its hooks.
 //
 // The save: the checks in order (the first failure shows its message in an
-// error box and puts the focus on its control); a table object of its own
+// error box and puts the focus on its control); every number and date entry
+// readable (else an error box says which cannot be read); a table object of its own
 // opened shared (up to ten attempts; a failure shows the table's
 // description); a new row appended and locked in one step (a failure shows
 // the instance's lock text and leaves no row behind); the dealer number and

@@ -4,7 +4,7 @@
 #include "frame/mainmenu.h"
 #include "frame/msgbox.h"
 
-#include "gui/control.h"
+#include "gui/controls.h"
 #include "gui/databrowser.h"
 #include "gui/registry.h"
 #include "tables/registry.h"
@@ -23,8 +23,13 @@ void BrowseWindowBase::BuildBrowser() {
         const std::string specClass = *c.fieldSpec ? c.fieldSpec : std::string(form_.tableClass) + "_" + c.field;
         auto* column = new gui::DATACOLUMN(std::shared_ptr<rdd::FIELDSPEC>(tables::MakeFieldSpec(specClass)));
         column->Width(c.width);
-        if (gui::CONTROL* control = window_.Control(c.field)) column->HyperLabel(control->HyperLabel());
-        else column->HyperLabel(gui::HYPERLABEL(c.field));
+        // The cells are typed as the form control of the same field is.
+        if (gui::CONTROL* control = window_.Control(c.field)) {
+            column->HyperLabel(control->HyperLabel());
+            if (auto* edit = dynamic_cast<gui::SINGLELINEEDIT*>(control)) column->Picture(edit->Picture());
+        } else {
+            column->HyperLabel(gui::HYPERLABEL(c.field));
+        }
         column->Caption(c.caption);
         browser->AddColumn(column);
     }
@@ -54,9 +59,24 @@ void BrowseWindowBase::ReportRefusedWrite(std::string_view field, bool invalidEn
         const char type = pos > 0 ? table->Fields()[size_t(pos - 1)].type : 'C';
         text = type == 'N' ? "That is not a valid number." : type == 'D' ? "That is not a valid date." : "That is not a valid entry.";
     } else {
-        text = window_.Server() ? StatusText(*window_.Server()) : std::string();
+        text = window_.Browser() ? window_.Browser()->WriteRefusal() : std::string();
         if (text.empty()) text = "The change could not be saved.";
     }
+    TellAfterCellEdit(text, error);
+}
+
+bool BrowseWindowBase::CellAccepted(std::string_view field, const rt::Value& value) {
+    for (const Column& c : form_.columns) {
+        if (!c.refuse || !rt::EqualsNoCase(c.field, field)) continue;
+        const std::string why = c.refuse(value);
+        if (why.empty()) return true;
+        TellAfterCellEdit(why, true);
+        return false;
+    }
+    return true;
+}
+
+void BrowseWindowBase::TellAfterCellEdit(const std::string& text, bool error) {
     // A box opened while the grid is still ending the cell edit would take
     // the focus from the editor and have it commit again.
     QPointer<QObject> alive(&window_);

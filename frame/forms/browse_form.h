@@ -11,6 +11,7 @@
 
 #include "rdd/dbserver.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,12 +19,14 @@
 namespace forms {
 
 // One grid column: the field, its width in characters (0 hides it), its
-// heading, and the field-spec class it is built on ("" = table + "_" + field).
+// heading, the field-spec class it is built on ("" = table + "_" + field),
+// and a check of a typed value: the message that refuses it, "" to take it.
 struct Column {
     const char* field;
     int width;
     const char* caption;
     const char* fieldSpec = "";
+    std::function<std::string(const rt::Value&)> refuse = {};
 };
 
 struct BrowseForm {
@@ -56,8 +59,11 @@ protected:
     long DispatchDeleteRow(const gui::Event& event);
     // Says, once the cell edit has ended, why a cell kept its value.
     void ReportRefusedWrite(std::string_view field, bool invalidEntry);
+    // The column's check of a typed value; false when it refuses it (and says why).
+    bool CellAccepted(std::string_view field, const rt::Value& value);
 
 private:
+    void TellAfterCellEdit(const std::string& text, bool error);
     gui::DATAWINDOW& window_;
     const BrowseForm& form_;
 };
@@ -72,6 +78,9 @@ public:
     long DISPATCH(const gui::Event& event) override;
     void BrowserWriteRefused(std::string_view field, bool invalidEntry) override {
         ReportRefusedWrite(field, invalidEntry);
+    }
+    bool BrowserAccepts(std::string_view field, const rt::Value& value) override {
+        return CellAccepted(field, value);
     }
 };
 

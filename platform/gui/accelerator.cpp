@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 
 namespace gui {
 
@@ -69,6 +70,17 @@ bool EnterMovesOn(QObject* receiver, const QKeyEvent* key) {
     return true;
 }
 
+// Enter on a push button of a window that has the focus presses it, as the
+// space bar does (in a dialog too, whichever button is the default).
+bool EnterPressesButton(QObject* receiver, const QKeyEvent* key) {
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    if (key->modifiers() & ~Qt::KeypadModifier) return false;
+    auto* button = qobject_cast<QPushButton*>(receiver);
+    if (!button || !button->hasFocus() || !button->isEnabled() || !WINDOW::FromWidget(button)) return false;
+    if (!key->isAutoRepeat()) button->click();
+    return true;
+}
+
 class KeyFilter : public QObject {
 public:
     using QObject::QObject;
@@ -76,7 +88,9 @@ public:
         if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(e);
         Hit hit = FindAccelerator(receiver, key);
-        if (!hit.window) return e->type() == QEvent::KeyPress && EnterMovesOn(receiver, key);
+        if (!hit.window)
+            return e->type() == QEvent::KeyPress &&
+                   (EnterMovesOn(receiver, key) || EnterPressesButton(receiver, key));
         if (e->type() == QEvent::ShortcutOverride) {
             // Keep the key from the menu bar's mnemonics and other shortcuts.
             e->accept();

@@ -2,13 +2,14 @@
 
 #include "gui/controlclasses.h"
 #include "gui/cp1252.h"
+#include "gui/customcontrol.h"
+#include "gui/entryfield.h"
 #include "gui/fieldvalue.h"
 #include "gui/listview.h"
 #include "gui/resource.h"
 #include "gui/window.h"
 
 #include "rdd/dbserver.h"
-#include "runtime/settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QRegularExpressionValidator>
 
 namespace gui {
 namespace {
@@ -134,11 +134,18 @@ SINGLELINEEDIT::SINGLELINEEDIT(WINDOW* owner, int id, POINT at, DIMENSION size)
     Edit()->show();
 }
 
+// The edit may outlive the control while its window goes, and lose the
+// focus then: it no longer reports to the control.
+SINGLELINEEDIT::~SINGLELINEEDIT() {
+    if (Edit()) QObject::disconnect(Edit(), nullptr, Edit(), nullptr);
+}
+
 QLineEdit* SINGLELINEEDIT::Edit() const { return static_cast<QLineEdit*>(Handle()); }
 
 void SINGLELINEEDIT::Setup(const TemplateItem* item) {
     QLineEdit* e = Edit();
     e->setObjectName(ToQt(item && !item->name.empty() ? item->name : "SINGLELINEEDIT"));
+    entry_ = new EntryField(e, true);
     if (item) {
         upperStyle_ = item->style & ItemStyle::Upper;
         picture_ = item->picture;
@@ -146,17 +153,7 @@ void SINGLELINEEDIT::Setup(const TemplateItem* item) {
         if (!item->text.empty()) e->setText(ToQt(item->text));
     }
     ApplyEntryRules();
-    QObject::connect(e, &QLineEdit::textEdited, e, [this](const QString& text) {
-        dirty_ = true;
-        if (!upper_) return;
-        QString up = text;
-        for (QChar& c : up) c = c.toUpper();
-        if (up != text) {
-            int pos = Edit()->cursorPosition();
-            Edit()->setText(up);
-            Edit()->setCursorPosition(pos);
-        }
-    });
+    QObject::connect(e, &QLineEdit::textEdited, e, [this] { dirty_ = true; });
     QObject::connect(e, &QLineEdit::editingFinished, e, [this] {
         if (!dirty_) return;
         dirty_ = false;
@@ -180,93 +177,18 @@ void SINGLELINEEDIT::TextLimit(int characters) {
 }
 
 void SINGLELINEEDIT::ApplyEntryRules() {
-    QLineEdit* e = Edit();
-    if (!e) return;
-    const rdd::FIELDSPEC* spec = FieldSpec().get();
-    std::string pic = !picture_.empty() ? picture_ : (spec ? spec->Picture() : std::string());
-    std::string functions, tmpl = pic;
-    if (!pic.empty() && pic[0] == '@') {
-        auto blank = pic.find(' ');
-        functions = pic.substr(1, blank == std::string::npos ? std::string::npos : blank - 1);
-        tmpl = blank == std::string::npos ? std::string() : pic.substr(blank + 1);
-    }
-    upper_ = upperStyle_ || functions.find('!') != std::string::npos ||
-             tmpl.find('!') != std::string::npos;
-
-    e->setValidator(nullptr);
-    e->setInputMask(QString());
-    mask_ = false;
-    const char type = ValueType(spec);
-    const bool onlyNines = !tmpl.empty() && tmpl.find_first_not_of("9#.") == std::string::npos;
-    const QString dec = QRegularExpression::escape(QString(QChar(rt::settings().decimalSep)));
-
-    if (type == 'N') {
-        int whole, decimals;
-        if (onlyNines) {
-            auto dot = tmpl.find('.');
-            whole = static_cast<int>(dot == std::string::npos ? tmpl.size() : dot);
-            decimals = dot == std::string::npos ? 0 : static_cast<int>(tmpl.size() - dot - 1);
-        } else {
-            int len = spec ? spec->Length() : 10;
-            decimals = spec ? spec->Decimals() : 0;
-            whole = std::max(1, len - (decimals > 0 ? decimals + 1 : 0));
-        }
-        QString re = QStringLiteral("-?\\d{0,%1}").arg(whole);
-        if (decimals > 0) re += QStringLiteral("((\\.|%1)\\d{0,%2})?").arg(dec).arg(decimals);
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(re), e));
-        e->setMaxLength(32767);
-    } else if (type == 'D') {
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ./-]{0,10}")), e));
-        e->setMaxLength(10);
-    } else if (!tmpl.empty() && !onlyNines) {
-        // A template with literals: an input mask that keeps them in the text.
-        QString mask;
-        for (char c : tmpl) {
-            switch (c) {
-            case '9': case '#': mask += '0'; break;
-            case 'A': mask += 'a'; break;
-            case 'N': mask += 'n'; break;
-            case 'X': case '!': mask += 'x'; break;
-            default:
-                if (QStringLiteral("AaNnXx90Dd#HhBb><![]{}\\").contains(QChar(c))) mask += '\\';
-                mask += QChar(c);
-            }
-        }
-        e->setInputMask(mask);
-        mask_ = true;
-        maskTemplate_ = tmpl;
-    } else {
-        int limit = limit_ > 0 ? limit_ : (spec ? spec->Length() : 0);
-        if (onlyNines) {
-            e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), e));
-            if (limit <= 0 || static_cast<int>(tmpl.size()) < limit) limit = static_cast<int>(tmpl.size());
-        }
-        e->setMaxLength(limit > 0 ? limit : 32767);
-    }
+    if (Edit() && entry_) entry_->Rules(picture_, FieldSpec(), limit_, upperStyle_);
 }
 
-std::string SINGLELINEEDIT::TextValue() const {
-    if (!Handle()) return {};
-    std::string text = FromQt(Edit()->text());
-    if (mask_) {
-        // Nothing typed into a mask reads as empty, not as its literals.
-        std::string literals;
-        for (char c : maskTemplate_)
-            if (std::string_view("9#ANX!").find(c) == std::string_view::npos) literals.push_back(c);
-        if (text.find_first_not_of(literals + " ") == std::string::npos) return {};
-    }
-    return text;
-}
+std::string SINGLELINEEDIT::TextValue() const { return Handle() && entry_ ? entry_->Text() : std::string(); }
 
 void SINGLELINEEDIT::TextValue(const std::string& text) {
-    if (!Handle()) return;
-    QString t = ToQt(text);
-    if (upper_)
-        for (QChar& c : t) c = c.toUpper();
-    Edit()->setText(t);
-    Edit()->setCursorPosition(0);
+    if (!Handle() || !entry_) return;
+    entry_->Show(text);
     dirty_ = false;
 }
+
+bool SINGLELINEEDIT::Readable() const { return !entry_ || entry_->Readable(); }
 
 rt::Value SINGLELINEEDIT::Value() const { return ReadValue(TextValue(), FieldSpec().get()); }
 void SINGLELINEEDIT::Value(const rt::Value& value) { TextValue(ShowValue(value, FieldSpec().get())); }
@@ -444,6 +366,7 @@ CONTROL* MakeControl(WINDOW* owner, const TemplateItem& item) {
     case ControlKind::Picture: return new FIXEDBITMAP(owner, item);
     case ControlKind::ListView: return new DATALISTVIEW(owner, item);
     case ControlKind::CheckBox: return new CHECKBOX(owner, item);
+    case ControlKind::Custom: return new CUSTOMCONTROL(owner, item);
     }
     return nullptr;
 }

@@ -14,6 +14,10 @@ class QGroupBox;
 class QComboBox;
 class QCheckBox;
 
+namespace gui {
+class EntryField;
+}
+
 namespace rdd {
 class DBSERVER;
 }
@@ -46,10 +50,13 @@ private:
     void Connect();
 };
 
+// A single-line edit: its picture and field spec decide what it admits
+// and how it shows a value (see EntryField).
 class SINGLELINEEDIT : public CONTROL {
 public:
     SINGLELINEEDIT(WINDOW* owner, const TemplateItem& item);
     SINGLELINEEDIT(WINDOW* owner, int id, POINT at, DIMENSION size);
+    ~SINGLELINEEDIT() override;
     std::string TextValue() const override;
     void TextValue(const std::string& text) override;
     rt::Value Value() const override;
@@ -65,16 +72,16 @@ public:
     void TextLimit(int characters);
     void ReadOnly(bool on = true);
     bool IsReadOnly() const;
+    // A number or date entry that reads as a value (any other entry does).
+    bool Readable() const;
     QLineEdit* Edit() const;
 
 private:
     void Setup(const TemplateItem* item);
     void ApplyEntryRules();
+    EntryField* entry_ = nullptr;
     std::string picture_;
     bool upperStyle_ = false;
-    bool upper_ = false;
-    bool mask_ = false;
-    std::string maskTemplate_;
     bool dirty_ = false;
     int limit_ = 0;
 };

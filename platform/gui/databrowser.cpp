@@ -2,6 +2,7 @@
 
 #include "gui/cp1252.h"
 #include "gui/datawindow.h"
+#include "gui/entryfield.h"
 #include "gui/fieldvalue.h"
 #include "gui/fieldwrite.h"
 
@@ -10,6 +11,7 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -62,12 +64,16 @@ public:
         rdd::DBSERVER* s = b_->Window()->Server();
         const DATACOLUMN* col = Column(i);
         const std::string field = col->FieldName();
-        auto parsed = ParseValue(FromQt(value.toString()), col->FieldSpec().get());
+        std::string text = FromQt(value.toString());
+        if (PictureMakesCapitals(col->Picture())) text = FromQt(ToQt(text).toUpper());
+        auto parsed = ParseValue(text, col->FieldSpec().get());
         if (!parsed) {
             b_->Window()->BrowserWriteRefused(field, true);
             return false;
         }
-        if (!s || !s->GoTo(rows_[size_t(i.row())]) || !WriteField(*s, field, *parsed)) {
+        if (!b_->Window()->BrowserAccepts(field, *parsed)) return false;
+        b_->refusal_.clear();
+        if (!s || !s->GoTo(rows_[size_t(i.row())]) || !WriteField(*s, field, *parsed, &b_->refusal_)) {
             b_->Window()->BrowserWriteRefused(field, false);
             if (s) Reread(i.row());
             return false;
@@ -119,10 +125,18 @@ private:
 
 namespace {
 
-// Enter in a cell editor moves to the next column when the window asks for it.
+// A cell editor takes typing as the column's field would; Enter in it moves
+// to the next column when the window asks for it.
 class CellDelegate : public QStyledItemDelegate {
 public:
     CellDelegate(DATABROWSER* b, QObject* parent) : QStyledItemDelegate(parent), b_(b) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& i) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, i);
+        const DATACOLUMN* column = b_->GetColumn(i.column() + 1);
+        if (auto* edit = qobject_cast<QLineEdit*>(editor); edit && column)
+            (new EntryField(edit, false))->Rules(column->Picture(), column->FieldSpec(), 0, false);
+        return editor;
+    }
     bool eventFilter(QObject* editor, QEvent* e) override {
         if (e->type() == QEvent::KeyPress && b_->Window()->EnterMovesToNextField()) {
             auto* k = static_cast<QKeyEvent*>(e);

@@ -1,8 +1,9 @@
 #pragma once
 // DATABROWSER and DATACOLUMN: the browse view of a data window, a grid of
 // the visible rows of the window's server with one column per field.
-// Editing a cell writes the field straight through to the table (row lock,
-// write, commit, unlock); a value that is no value of the field's type, or
+// A cell is typed as an edit control of its column's field spec and picture
+// is (see EntryField). Editing a cell writes the field straight through to
+// the table (row lock, write, commit, unlock); a value that is no value of the field's type, or
 // a refused write, leaves the cell as it was and tells the window
 // (DATAWINDOW::BrowserWriteRefused). The grid reads the rows when it is
 // refreshed; the browser's current row is the server's current row.
@@ -30,6 +31,9 @@ public:
     const HYPERLABEL& HyperLabel() const { return label_; }
     void Caption(std::string caption) { caption_ = std::move(caption); }
     const std::string& Caption() const { return caption_; }
+    // The picture its cells are typed under ("@!" ...), as an edit control's.
+    void Picture(std::string picture) { picture_ = std::move(picture); }
+    const std::string& Picture() const { return picture_; }
     const std::shared_ptr<rdd::FIELDSPEC>& FieldSpec() const { return spec_; }
     // The field it shows: its hyperlabel's name, else its field spec's.
     std::string FieldName() const;
@@ -39,6 +43,7 @@ private:
     HYPERLABEL label_;
     bool labelSet_ = false;
     std::string caption_;
+    std::string picture_;
     int width_ = 10;
 };
 
@@ -59,6 +64,8 @@ public:
     void SetCurrentRow(int row);
     QTableView* View() const;
     DATAWINDOW* Window() const { return window_; }
+    // The table's reason for the last refused cell write ("" when it gave none).
+    const std::string& WriteRefusal() const { return refusal_; }
 
 private:
     friend class BrowserModel;
@@ -66,6 +73,7 @@ private:
     DATAWINDOW* window_;
     std::vector<std::unique_ptr<DATACOLUMN>> columns_;
     BrowserModel* model_;
+    std::string refusal_;
 };
 
 }  // namespace gui

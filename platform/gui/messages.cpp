@@ -3,6 +3,7 @@
 #include "gui/cp1252.h"
 #include "gui/keys.h"
 #include "gui/resource.h"
+#include "gui/window.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -112,12 +113,7 @@ MessageTranslator* MessageTranslator::Of(const QWidget* widget) {
 long MessageTranslator::Run(const Event& e, bool live, bool* defaultWanted) {
     frames_.push_back({live, false});
     long r = 0;
-    try {
-        r = handler_(e);
-    } catch (...) {
-        frames_.pop_back();
-        throw;
-    }
+    RunGuarded([&] { r = handler_(e); });
     if (defaultWanted) *defaultWanted = frames_.back().defaultWanted;
     frames_.pop_back();
     return r;

@@ -23,6 +23,7 @@ enum class ControlKind {
     Picture,        // a static picture: the bitmap resource named by the item's text
     ListView,       // DATALISTVIEW
     CheckBox,       // CHECKBOX
+    Custom,         // CUSTOMCONTROL: a surface its control class paints
 };
 
 // Style bits of a template item.

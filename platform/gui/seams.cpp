@@ -1,5 +1,7 @@
 #include "gui/seams.h"
 
+#include <QApplication>
+
 #include <chrono>
 #include <thread>
 
@@ -48,6 +50,10 @@ std::function<int(int)>& TimerFn() {
     static std::function<int(int)> h;
     return h;
 }
+std::function<void()>& BeepFn() {
+    static std::function<void()> h;
+    return h;
+}
 }  // namespace
 
 void SetMessageBoxHandler(std::function<int(const MessageBoxRequest&)> h) { BoxHandler() = std::move(h); }
@@ -57,6 +63,7 @@ const std::function<std::string(const FileDialogRequest&)>& FileDialogHandler() 
 void SetSleepHandler(std::function<void(int)> h) { SleepFn() = std::move(h); }
 void SetTimerHandler(std::function<int(int)> h) { TimerFn() = std::move(h); }
 int TimerInterval(int ms) { return TimerFn() ? TimerFn()(ms) : ms; }
+void SetBeepHandler(std::function<void()> h) { BeepFn() = std::move(h); }
 
 }  // namespace seams
 
@@ -66,6 +73,11 @@ void Sleep(int ms) {
         return;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void Beep() {
+    if (seams::BeepFn()) seams::BeepFn()();
+    else QApplication::beep();
 }
 
 }  // namespace gui

@@ -72,7 +72,13 @@ void SetSleepHandler(std::function<void(int ms)> handler);
 void SetTimerHandler(std::function<int(int ms)> handler);
 int TimerInterval(int ms);
 
+// Hears the beeps of refused keys and entries instead of sounding them.
+void SetBeepHandler(std::function<void()> handler);
+
 }  // namespace seams
+
+// Sounds the beep of a refused key or entry (through the beep seam).
+void Beep();
 
 // Pauses the process (through the sleep seam).
 void Sleep(int ms);

@@ -49,4 +49,7 @@ FastClock::~FastClock() {
     seams::SetTimerHandler({});
 }
 
+CountedBeeps::CountedBeeps() { seams::SetBeepHandler([this] { ++count_; }); }
+CountedBeeps::~CountedBeeps() { seams::SetBeepHandler({}); }
+
 }  // namespace gui::testing

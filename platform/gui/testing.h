@@ -58,4 +58,18 @@ private:
     std::vector<int> sleeps_, timers_;
 };
 
+// Counts the beeps instead of sounding them.
+class CountedBeeps {
+public:
+    CountedBeeps();
+    ~CountedBeeps();
+    CountedBeeps(const CountedBeeps&) = delete;
+    CountedBeeps& operator=(const CountedBeeps&) = delete;
+    int Count() const { return count_; }
+    void Clear() { count_ = 0; }
+
+private:
+    int count_ = 0;
+};
+
 }  // namespace gui::testing

@@ -63,6 +63,14 @@ public:
     // the rest; the new row count. `progress` sees (row, count) now and then.
     std::optional<uint32_t> Compact(const std::function<bool(const char* row)>& keep,
                                     const std::function<void(long, long)>& progress);
+    // Exclusive: writes the rows that `keep` accepts, in order, to a new file
+    // beside `path` (this table's file), opens it exclusively and puts it in
+    // the place of `path` with one rename. Until the rename the old file is
+    // untouched, so a failure or a crash half way loses nothing; afterwards
+    // this object is stale and the caller works on the one returned. Null,
+    // with nothing changed, when the new file cannot be written.
+    std::unique_ptr<DbfFile> PackBeside(const std::string& path, const std::function<bool(const char* row)>& keep,
+                                        const std::function<void(long, long)>& progress);
     // Calls `visit` for every row in order, reading in large blocks.
     bool ForEachRow(const std::function<void(uint32_t recno, const char* row)>& visit);
 

@@ -124,7 +124,7 @@ public:
     bool Delete();
     bool Recall();
     bool Deleted() const;
-    bool Commit();                          // row and header on disk (fdatasync)
+    virtual bool Commit();                  // row and header on disk (fdatasync)
     bool Zap();                             // exclusive only
     bool Pack();                            // exclusive or under FLock
 

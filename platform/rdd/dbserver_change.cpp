@@ -82,8 +82,20 @@ bool DBSERVER::Pack() {
     if (!s.Open()) return false;
     if (!s.MayRebuild()) return false;
     s.Flush();
-    auto kept = s.file->Compact([](const char* row) { return row[0] != '*'; }, progress_);
-    if (!kept) {
+    auto keep = [](const char* row) { return row[0] != '*'; };
+    if (!s.shared) {
+        // Nobody else has the file open: the kept rows go to a new file that
+        // replaces the old one in one rename, so a pack that fails half way
+        // leaves the table as it was.
+        auto packed = s.file->PackBeside(s.path, keep, progress_);
+        if (!packed) {
+            s.Top();
+            return s.Fail(text::NotWritable(s.display));
+        }
+        s.file = std::move(packed);
+    } else if (!s.file->Compact(keep, progress_)) {
+        // Others have this file open (it is locked, not exclusive), so it is
+        // packed where it is.
         s.Top();
         return s.Fail(text::NotWritable(s.display));
     }

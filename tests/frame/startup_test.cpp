@@ -139,14 +139,21 @@ TEST_F(StartupTest, AnUnknownOrNamelessDealerGivesNoDealerSelected) {
     EXPECT_EQ(seen.caption, "Zarvo for Windows - NO DEALER SELECTED");
 }
 
-TEST_F(StartupTest, ATableThatDoesNotOpenCountsAsEmpty) {
+// Another user holds the etch table: open shared, it is a live batch and
+// its first row decides; held exclusively, it cannot be read and counts as empty.
+TEST_F(StartupTest, ATableInUseElsewhereIsReadSharedAndOneThatDoesNotOpenCountsAsEmpty) {
     AddDealer(7, "SEVEN");
+    AddDealer(12, "TWELVE");
     AddContract("ETCH", 12);
     AddContract("ZARVO", 7);
-    rdd::DBSERVER held("ETCH");  // another user has it open: no exclusive open
-    Seen seen = Start();
-    EXPECT_EQ(frame::CURRENT_DLR_ID, 7);
-    EXPECT_EQ(rt::RTrim(seen.caption), "Zarvo for Windows - SEVEN");
+    for (bool shared : {true, false}) {
+        rdd::DBSERVER held("ETCH", shared);
+        ASSERT_EQ(held.Status(), nullptr);
+        Seen seen = Start();
+        EXPECT_EQ(frame::CURRENT_DLR_ID, shared ? 12 : 7);
+        EXPECT_EQ(rt::RTrim(seen.caption), shared ? "Zarvo for Windows - TWELVE" : "Zarvo for Windows - SEVEN");
+        EXPECT_TRUE(seen.children.empty());  // no dealer selection over the batch
+    }
 }
 
 TEST_F(StartupTest, PicturesShowTwiceAndThenTheProfileIsWritten) {

@@ -168,11 +168,44 @@ TEST(IndexAttach, AnIndexOfOtherFieldsIsRefused) {
     EXPECT_EQ(etch.OrderCount(), before);
 }
 
-TEST(IndexAttach, TheFixedFolderIsTheBuiltInDataFolderUnlessSet) {
+TEST(IndexAttach, TheFixedFolderIsTheTablesOwnUnlessSet) {
     SetEtchNameIndexFolder("/somewhere/else");
     EXPECT_EQ(EtchNameIndexFolder(), "/somewhere/else/");
     SetEtchNameIndexFolder("");
-    EXPECT_EQ(EtchNameIndexFolder(), std::string(QUENNET_DATA_DIR) + "/");
+    EXPECT_EQ(EtchNameIndexFolder(), "");
+}
+
+// Two data folders: each etch table finds its name index beside it, and its
+// keys go into that index only, wherever the program was built.
+TEST(IndexAttach, EachDataFolderKeepsItsOwnNameIndex) {
+    const auto nameIndexSize = [](const std::string& folder) { return fs::file_size(folder + "E_NAMVIN.NTX"); };
+    std::string first;
+    {
+        TableFolder a;
+        SetEtchNameIndexFolder("");  // the table's own folder, not the test's fixed one
+        ASSERT_EQ(RunMakeTables(a.Path()), 0);
+        first = a.Path();
+        const auto before = nameIndexSize(first);
+        TableFolder b;
+        SetEtchNameIndexFolder("");
+        ASSERT_EQ(RunMakeTables(b.Path()), 0);
+        ETCH etch;
+        ASSERT_EQ(etch.Status(), nullptr);
+        EXPECT_EQ(OrderNames(etch), (std::vector<std::string>{"ETCHCODE", "E_NAMVIN"}));
+        for (int i = 0; i < 40; ++i) {
+            ASSERT_TRUE(etch.Append());
+            etch.FieldPut("LNAME", rt::Value("JONES" + std::to_string(i)));
+            etch.FieldPut("VIN", rt::Value("DEF456"));
+        }
+        etch.Commit();
+        ASSERT_TRUE(etch.SetOrder("E_NAMVIN"));
+        std::string key = "JONES7";
+        key.resize(25, ' ');
+        EXPECT_TRUE(etch.Seek(rt::Value(key + "DEF456")));
+        etch.Close();
+        EXPECT_EQ(nameIndexSize(first), before);
+        EXPECT_GT(nameIndexSize(b.Path()), before);
+    }
 }
 
 // --- a file argument ---------------------------------------------------------

@@ -137,6 +137,24 @@ TEST_F(AddEtch, AnUnknownDealerEmptiesTheAccountAndEveryLaterAcceptFailsTheFirst
     EXPECT_TRUE(EtchRows().empty());
 }
 
+TEST_F(AddEtch, ADealerTableHeldByAnotherProcessIsSaidSoAndTheAccountIsKept) {
+    Open();
+    TypeContract("SMITH", "ABC123", "E100");
+    {
+        frametest::Holder holder("NAME", false, [](rdd::DBSERVER&) { return true; });
+        ASSERT_TRUE(holder.Holding());
+        EXPECT_FALSE(window_->PBACCEPT());
+        EXPECT_EQ(Texts(boxes_.Shown()),
+                  std::vector<std::string>{"Dealer Database in use by another user. Try again later."});
+        EXPECT_EQ(boxes_.Shown()[0].caption, "Error");
+        EXPECT_EQ(rt::RTrim(Text(*window_, "METCH_ID")), "AB12");
+        EXPECT_EQ(FileRows("ETCH"), 0);
+    }
+    // Once the other workstation lets the table go, the same entries are saved.
+    EXPECT_TRUE(window_->PBACCEPT());
+    EXPECT_EQ(EtchRows(), std::vector<EtchRow>{Saved(kBayside, "SMITH", "ABC123", "E100")});
+}
+
 TEST_F(AddEtch, EachSaveWritesOneRowAndKeepsDateTermAmountAndAccount) {
     Open();
     TypeContract("  smith ", "abc123", " e-100  ");

@@ -9,7 +9,9 @@
 #include "gui/controls.h"
 #include "tables/etch.h"
 
+#include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 
 namespace vehicletest {
 namespace {
@@ -354,6 +356,52 @@ TEST_F(EditEtch, DeleteRefusedByAnotherUsersLockKeepsTheRowAndSaysSo) {
     // The refused delete leaves nothing pending: moving on writes nothing either.
     Click(*window_, "PBGOTONEXT");
     EXPECT_EQ(EtchRows(), rows_);
+}
+
+TEST_F(EditEtch, AcceptOnARowThatAnotherProcessDeletedWritesNothingAndShowsItsNeighbour) {
+    AddRows();
+    Open();
+    Click(*window_, "PBGOTONEXT");  // JONES
+    Click(*window_, "PBEDIT");
+    Type(*window_, "MLNAME", "CHANGED");
+    frametest::Holder holder("ETCH", true,
+                             [](rdd::DBSERVER& t) { return t.GoTo(2) && t.Delete() && t.Commit() && t.Unlock(); });
+    ASSERT_TRUE(holder.Holding());
+    EXPECT_FALSE(window_->PBACCEPT());
+    EXPECT_EQ(Texts(boxes_.Shown()),
+              std::vector<std::string>{"This contract has been deleted by another user. Your changes were not saved."});
+    EXPECT_EQ(Shown(), "SMITH");
+    EXPECT_EQ(window_->CurrentState(), vehicle::EDITETCH::State::View);
+    std::vector<EtchRow> expected = rows_;
+    expected[1].deleted = true;  // as the other process left it, not rewritten
+    EXPECT_EQ(EtchRows(), expected);
+}
+
+// A clerk's keys into a field that shows a stored value: clicked at its end,
+// rubbed out and typed over.
+void RetypeAfterClick(gui::WINDOW& w, const char* control, const char* text) {
+    QLineEdit* edit = w.ControlAs<gui::SINGLELINEEDIT>(control)->Edit();
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 3, edit->height() / 2));
+    for (int i = 0; i < 8; ++i) QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+TEST_F(EditEtch, KeysTypedAfterAClickIntoAShownValueAreTaken) {
+    AddRows();
+    Open();
+    Shell()->Handle()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Shell()->Handle()));
+    EXPECT_EQ(window_->ControlAs<gui::SINGLELINEEDIT>("MLNAME")->Edit()->text(), "SMITH");  // no trailing blanks
+    Click(*window_, "PDFINDVIN");
+    RetypeAfterClick(*window_, "MLNAME", "jones");
+    RetypeAfterClick(*window_, "MVIN", "def456");
+    Click(*window_, "PBSEARCH");
+    EXPECT_TRUE(boxes_.Shown().empty()) << boxes_.Shown()[0].text;
+    EXPECT_EQ(Shown(), "JONES");
+    Click(*window_, "PBEDIT");
+    RetypeAfterClick(*window_, "MVIN", "def457");
+    EXPECT_TRUE(window_->PBACCEPT());
+    EXPECT_EQ(EtchRows()[1].vin, "DEF457");
 }
 
 TEST_F(EditEtch, AnEmptyTableShowsAnEmptyFormAndAcceptAndDeleteDoNothing) {

@@ -90,6 +90,19 @@ protected:
     frame::APP app_;
 };
 
+// A second workstation starts while the first has the batch's tables open:
+// it takes the batch's dealer instead of taking the tables for empty.
+TEST_F(EtchRoad, AStartWhileAnotherProcessHoldsTheContractTablesTakesTheBatchsDealer) {
+    frametest::Holder holder("ETCH", true, [](rdd::DBSERVER& t) { return t.GoTop() && t.RLock(); });
+    ASSERT_TRUE(holder.Holding());
+    frametest::Holder zarvo("ZARVO", true, [](rdd::DBSERVER&) { return true; });
+    ASSERT_TRUE(zarvo.Holding());
+    frame::CURRENT_DLR_ID = 0;
+    EXPECT_FALSE(app_.ISTABLESEMPTY());
+    EXPECT_EQ(frame::CURRENT_DLR_ID, 20);
+    EXPECT_EQ(rt::RTrim(app_.GETDEALERNAME()), "THIRD CARS");
+}
+
 TEST_F(EtchRoad, FromTheAddWindowToTheTransferFileAndTheReport) {
     // The dealer.
     SelectDealer("12");

@@ -6,6 +6,7 @@
 #include "dealer_windows.h"
 #include "etch_windows.h"
 #include "picture.h"
+#include "tool_windows.h"
 #include "report_pictures.h"
 
 #include "frame/about.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     selection->Destroy();
     ok = screenshots::SaveDealerWindows(shell, folder) && ok;
     ok = screenshots::SaveEtchWindows(shell, folder) && ok;
+    ok = screenshots::SaveToolWindows(shell, folder) && ok;
     ok = screenshots::SaveControlWindows(folder) && ok;
 
     auto* splash = new frame::SPLASHSCREEN(nullptr);

@@ -83,6 +83,19 @@ TEST_F(SideButton, SitsAtTheRightEdge) {
     EXPECT_EQ(b->y(), field->Edit()->y());
 }
 
+TEST_F(SideButton, FollowsTheFieldWithTheWindowsWidth) {
+    QWidget* b = field->PB()->Handle();
+    EXPECT_EQ(field->OWNERALIGNMENT(controls::kAlignStretch), controls::kAlignStretch);
+    host->Form()->setFixedSize(host->Form()->width() + 40, host->Form()->height());
+    EXPECT_EQ(field->Edit()->width(), 110);
+    EXPECT_EQ(b->x() - field->Edit()->x(), 112);
+    field->OWNERALIGNMENT(controls::kAlignMove);
+    host->Form()->setFixedSize(host->Form()->width() - 20, host->Form()->height());
+    EXPECT_EQ(field->Edit()->width(), 110);
+    EXPECT_EQ(field->Edit()->x(), 0);
+    EXPECT_EQ(b->x() - field->Edit()->x(), 112);
+}
+
 TEST_F(SideButton, ReleasePostsTheDoubleClickToTheField) {
     QWidget* b = field->PB()->Handle();
     QTest::mousePress(b, Qt::LeftButton);

@@ -68,6 +68,8 @@ WidgetTest::WidgetTest() { gui::testing::EnsureApplication(); }
 
 WidgetTest::~WidgetTest() { gui::seams::SetBeepHandler({}); }
 
+void WidgetTest::TearDown() { EXPECT_TRUE(boxes.Shown().empty()); }
+
 void WidgetTest::SetUp() {
     rt::settings().decimalSep = '.';
     rt::settings().thousandsSep = ',';

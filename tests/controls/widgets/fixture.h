@@ -45,6 +45,7 @@ protected:
     WidgetTest();
     ~WidgetTest() override;
     void SetUp() override;
+    void TearDown() override;  // no field showed a message box
     // A field of class T at (x, y) from the top of the host, 160 x 22 pixels.
     template <class T>
     T* Make(int x, int y, int width = 160, int height = 22) {
@@ -58,6 +59,7 @@ protected:
     void WhenMenu(std::function<void(QMenu* menu)> inside, int tries = 0);
 
     rt::SettingsGuard settings;
+    gui::testing::ScriptedMessageBoxes boxes;
     int beeps = 0;
     int ids = 100;
     std::unique_ptr<Host> host;

@@ -2,6 +2,7 @@
 // QUIT through a calculator field, and its place beside the field.
 #include "fixture.h"
 
+#include "controls/bitmap_button.h"
 #include "controls/calcsle.h"
 #include "controls/popupcalc.h"
 
@@ -101,6 +102,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 class Calculator : public controlstest::WidgetTest {};
 
+TEST_F(Calculator, KeysShowTheirWholeLabelsInTheKeyFont) {
+    POPUPCALC calc(host.get(), rt::Value());
+    calc.Handle()->show();
+    EXPECT_EQ(calc.Caption(), "Calculator");
+    EXPECT_FALSE(calc.Handle()->windowIcon().isNull());
+    int keys = 0;
+    for (const auto& control : calc.Controls()) {
+        auto* key = dynamic_cast<gui::PUSHBUTTON*>(control.get());
+        if (!key) continue;
+        QPushButton* b = key->Button();
+        const QFontMetrics m(b->font());
+        EXPECT_LE(m.horizontalAdvance(b->text()), b->width() - 2) << key->Name();
+        EXPECT_LE(m.height(), b->height()) << key->Name();
+        if (control->ControlID() >= 103) {
+            ++keys;
+            EXPECT_TRUE(b->font().bold()) << key->Name();
+        }
+    }
+    EXPECT_EQ(keys, 28);
+}
+
 TEST_F(Calculator, MemoryKeys) {
     POPUPCALC calc(host.get(), rt::Value());
     calc.Handle()->show();
@@ -134,8 +156,11 @@ TEST_F(Calculator, ClosingPutsTheCallersFixedSettingBack) {
 
 // ---- Through a calculator field ----
 
+enum class Opener { DoubleClick, CtrlEnter, SideButton };
+
 struct FieldCase {
     const char* name;
+    Opener opener;
     const char* keys;     // pressed in the calculator
     const char* closeBy;  // "SAVEEXITBUTTON", "QUITBUTTON" or "{ESC}"
     const char* text;     // the field's text afterwards
@@ -149,7 +174,8 @@ class ThroughField : public controlstest::WidgetTest, public ::testing::WithPara
 
 TEST_P(ThroughField, DoubleClickOpensAndClosingDecides) {
     const FieldCase& c = GetParam();
-    auto* field = Make<controls::CALCSLE>(10, 50);
+    controls::CALCSLE* field = c.opener == Opener::SideButton ? Make<controls::PBCALCSLE>(10, 50)
+                                                               : Make<controls::CALCSLE>(10, 50);
     field->FieldSpec(Spec('N', 9, 2, "99,999.99"));
     field->Edit()->setText("    12.50");
     field->MODIFIED(false);
@@ -162,7 +188,11 @@ TEST_P(ThroughField, DoubleClickOpensAndClosingDecides) {
         if (std::string(c.closeBy) == "{ESC}") Type(calc->DISPLAYZ->Edit(), "{ESC}");
         else Press(*calc, std::string("[") + c.closeBy + "]");
     });
-    QTest::mouseDClick(field->Edit(), Qt::LeftButton);
+    switch (c.opener) {
+    case Opener::DoubleClick: QTest::mouseDClick(field->Edit(), Qt::LeftButton); break;
+    case Opener::CtrlEnter: Type(field->Edit(), "{^ENTER}"); break;
+    case Opener::SideButton: QTest::mouseClick(field->PB()->Handle(), Qt::LeftButton); break;
+    }
     controlstest::Settle();
     EXPECT_EQ(opened, "12.5");
     EXPECT_EQ(Text(field), c.text);
@@ -175,12 +205,13 @@ INSTANTIATE_TEST_SUITE_P(
     Endings, ThroughField,
     ::testing::Values(
         // SAVE/EXIT finishes the pending addition.
-        FieldCase{"SaveFinishesTheOperation", "+10", "SAVEEXITBUTTON", "    22.50", true, 0},
-        FieldCase{"QuitLeavesTheField", "+10=", "QUITBUTTON", "    12.50", false, 0},
-        FieldCase{"EscapeLeavesTheField", "+10=", "{ESC}", "    12.50", false, 0},
+        FieldCase{"SaveFinishesTheOperation", Opener::DoubleClick, "+10", "SAVEEXITBUTTON", "    22.50", true, 0},
+        FieldCase{"SaveFromTheSideButton", Opener::SideButton, "*2", "SAVEEXITBUTTON", "    25.00", true, 0},
+        FieldCase{"QuitLeavesTheField", Opener::CtrlEnter, "+10=", "QUITBUTTON", "    12.50", false, 0},
+        FieldCase{"EscapeLeavesTheField", Opener::SideButton, "+10=", "{ESC}", "    12.50", false, 0},
         // "Error", or a result the picture cannot show: unchanged, a beep.
-        FieldCase{"ErrorIsRefused", "/0=", "SAVEEXITBUTTON", "    12.50", false, 1},
-        FieldCase{"TooLargeIsRefused", "*10000=", "SAVEEXITBUTTON", "    12.50", false, 1}),
+        FieldCase{"ErrorIsRefused", Opener::CtrlEnter, "/0=", "SAVEEXITBUTTON", "    12.50", false, 1},
+        FieldCase{"TooLargeIsRefused", Opener::SideButton, "*10000=", "SAVEEXITBUTTON", "    12.50", false, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Calculator, AClickPlacesTheCaretForTheNextDigit) {
@@ -231,9 +262,13 @@ TEST_F(Calculator, ContextMenuAndReadOnly) {
 
 // ---- Placement ----
 
+// The field's top so near the bottom that the popup fits under the field's
+// top but not under the field: a popup under it would leave the screen.
+constexpr int kJustAboveTheBottom = 99999;
+
 struct PlaceCase {
     const char* name;
-    int fieldX, fieldY;  // the field's top-left on the screen
+    int fieldX, fieldY;  // the field's top-left on the screen; negative: from the right or bottom
     bool above;
     bool rightAligned;
 };
@@ -246,12 +281,16 @@ TEST_P(Placement, BesideTheField) {
     const PlaceCase& c = GetParam();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     auto* field = Make<controls::CALCSLE>(10, 10);
+    POPUPCALC calc(host.get(), rt::Value());
+    const int popupHeight = calc.Handle()->frameGeometry().height();
     const int x = c.fieldX < 0 ? screen.right() + 1 + c.fieldX : c.fieldX;
-    const int y = c.fieldY < 0 ? screen.bottom() + 1 + c.fieldY : c.fieldY;
+    const int y = c.fieldY == kJustAboveTheBottom ? screen.bottom() + 1 - popupHeight - 12
+                  : c.fieldY < 0                  ? screen.bottom() + 1 + c.fieldY
+                                                  : c.fieldY;
     host->Handle()->move(host->Handle()->pos() + QPoint(x, y) - field->Edit()->mapToGlobal(QPoint(0, 0)));
     controlstest::Settle();
     const QRect f(field->Edit()->mapToGlobal(QPoint(0, 0)), field->Edit()->size());
-    POPUPCALC calc(host.get(), rt::Value());
+    ASSERT_EQ(f.top(), y);
     field->SETORIGIN(calc.Handle());
     const QRect p = calc.Handle()->frameGeometry();
     if (c.above) EXPECT_EQ(p.top(), f.top() - 2 - p.height());
@@ -266,8 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
     Edges, Placement,
     ::testing::Values(PlaceCase{"TopLeft", 20, 20, false, false},
                       PlaceCase{"NearTheBottom", 20, -60, true, false},
-                      // Room below for the field's top but not for the popup under the field.
-                      PlaceCase{"JustAboveTheBottom", 20, -340, true, false},
+                      PlaceCase{"JustAboveTheBottom", 20, kJustAboveTheBottom, true, false},
                       PlaceCase{"NearTheRight", -100, 20, false, true},
                       PlaceCase{"BottomRight", -100, -60, true, true}),
     [](const auto& info) { return std::string(info.param.name); });

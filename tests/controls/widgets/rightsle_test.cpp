@@ -7,6 +7,7 @@
 
 #include "gui/controlclasses.h"
 #include "gui/cp1252.h"
+#include "gui/resource.h"
 
 #include "runtime/date.h"
 
@@ -290,6 +291,24 @@ TEST_F(Enter, DisableMakesReadOnlyWithTheButtonAndEnableUndoesBoth) {
     f->SHOW();  // shows the button, and a read-only field disables it again
     EXPECT_TRUE(f->PB()->IsVisible());
     EXPECT_FALSE(f->IsEnabled());
+}
+
+const gui::Registration byName(gui::DialogTemplate{
+    "ControlsByName", "By name", 100, 40, gui::WindowStyle::Caption, "MS Shell Dlg", 8,
+    {{.id = 100, .kind = gui::ControlKind::SingleLineEdit, .name = "MPREMIUM", .x = 5, .y = 5, .width = 80,
+      .height = 12, .controlClass = "PBCALCSLE"}}});
+
+class ByNameWindow : public gui::DIALOGWINDOW {
+public:
+    ByNameWindow() : DIALOGWINDOW(nullptr, false) { Create("ControlsByName"); }
+};
+
+TEST_F(Enter, ATemplateItemNamesItsControlClass) {
+    ByNameWindow w;
+    auto* field = w.ControlAs<controls::PBCALCSLE>("MPREMIUM");
+    ASSERT_NE(field, nullptr);
+    EXPECT_NE(field->PB(), nullptr);
+    EXPECT_EQ(field->SYMMETHOD, "SHOWCALC");
 }
 
 TEST_F(Enter, ClassesAreRegisteredByName) {

@@ -1,5 +1,6 @@
 // The dealer edit window: every dealer in number order, its columns,
 // corrections that reach the file, and Ctrl+D.
+#include "etch_accounts.h"
 #include "frame_fixture.h"
 
 #include "frame/forms/browse_form.h"
@@ -71,6 +72,31 @@ TEST_F(EditDealer, CorrectionReachesTheFileAndCtrlDDeletes) {
     EXPECT_EQ(VisibleRows("NAME"), 2);
     EXPECT_EQ(FileRows("NAME"), 3);
 }
+
+class EditDealerAccounts : public EditDealer, public ::testing::WithParamInterface<AccountCase> {};
+
+TEST_P(EditDealerAccounts, AnAccountThatCannotNameATransferFileIsRefusedInItsCell) {
+    const AccountCase& c = GetParam();
+    ASSERT_NE(browser_, nullptr);
+    QAbstractItemModel* m = browser_->View()->model();
+    const bool taken = *c.refusal == 0;
+    EXPECT_EQ(m->setData(m->index(1, 5), QString::fromLatin1(c.account), Qt::EditRole), taken);
+    Settle();
+    EXPECT_EQ(Cell(1, 5), taken ? c.account : "AB12");
+    tables::NAME t(rt::Value(), rt::Value(true), rt::Value(true));
+    ASSERT_TRUE(t.Seek(rt::Value(12)));
+    EXPECT_EQ(rt::RTrim(t.FieldGet("ETCH_ID").AsText()), taken ? c.account : "AB12");
+    if (taken) {
+        EXPECT_TRUE(boxes_.Shown().empty());
+    } else {
+        ASSERT_EQ(boxes_.Shown().size(), 1u);
+        EXPECT_EQ(boxes_.Shown()[0].caption, "Error");
+        EXPECT_EQ(boxes_.Shown()[0].text, c.refusal);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Accounts, EditDealerAccounts, ::testing::ValuesIn(kAccountCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace frametest

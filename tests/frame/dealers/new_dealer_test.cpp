@@ -1,6 +1,7 @@
 // The dealer add window: its checks, the dealer number from the counter
 // (taken under the counter's row lock, refused past 999), the written row,
 // the confirmation, and two processes adding dealers at the same time.
+#include "etch_accounts.h"
 #include "frame_fixture.h"
 
 #include "frame/dealers/dealer_counter.h"
@@ -8,7 +9,9 @@
 
 #include "gui/controls.h"
 
+#include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 #include <QWidget>
 
 #include <set>
@@ -119,6 +122,34 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingEntry{"ACME", "  ", "X", "Address needs to be filled in!", "MADDRESS"},
                       MissingEntry{"ACME", "1 MAIN", "", "City State and Zip needs to be filled in!", "MCSZ"}),
     [](const ::testing::TestParamInfo<MissingEntry>& info) { return std::string(info.param.focus); });
+
+class NewDealerAccounts : public NewDealer, public ::testing::WithParamInterface<AccountCase> {};
+
+// The account typed key by key (a control character cannot be typed: put).
+TEST_P(NewDealerAccounts, AnAccountThatCannotNameATransferFileIsRefusedWhereItIsTyped) {
+    const AccountCase& c = GetParam();
+    Fill("ACME", "1 MAIN", "TOWN");
+    QLineEdit* edit = window_->ControlAs<gui::SINGLELINEEDIT>("METCH_ID")->Edit();
+    if (std::string(c.account).find('\t') == std::string::npos) QTest::keyClicks(edit, c.account);
+    else window_->Put("METCH_ID", rt::Value(c.account));
+    ASSERT_EQ(rt::RTrim(window_->Get("METCH_ID").AsText()), c.account);
+    const bool taken = *c.refusal == 0;
+    EXPECT_EQ(window_->Accept(), taken);
+    if (taken) {
+        EXPECT_EQ(FileRows("NAME"), 1);
+        return;
+    }
+    ASSERT_EQ(boxes_.Shown().size(), 1u);
+    EXPECT_EQ(boxes_.Shown()[0].caption, "Error");
+    EXPECT_EQ(boxes_.Shown()[0].text, c.refusal);
+    EXPECT_EQ(Focused(), "METCH_ID");
+    EXPECT_EQ(rt::RTrim(window_->Get("METCH_ID").AsText()), c.account);  // kept for correction
+    EXPECT_EQ(Counter(), 0);
+    EXPECT_EQ(FileRows("NAME"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Accounts, NewDealerAccounts, ::testing::ValuesIn(kAccountCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NewDealer, CounterAt999RefusesInsteadOfWrapping) {
     SetCounter(999);

@@ -231,7 +231,7 @@ TEST_F(AddForm, TableHeldExclusivelyElsewhereShowsItsDescriptionAndKeepsTheEntri
     ASSERT_EQ(boxes_.Shown().size(), 1u);
     EXPECT_EQ(boxes_.Shown()[0].caption, "Information");
     EXPECT_NE(boxes_.Shown()[0].text.find("in use"), std::string::npos) << boxes_.Shown()[0].text;
-    EXPECT_EQ(window_->Get("MNAME").AsText(), "  SMITH  ");
+    EXPECT_EQ(window_->Get("MNAME").AsText(), "  SMITH");  // shown without trailing blanks
     EXPECT_DOUBLE_EQ(window_->Get("MFWD").AsNumber(), 10);
 }
 
@@ -244,7 +244,7 @@ TEST_F(AddForm, FileLockedElsewhereGivesTheLockTextAndLeavesNoRow) {
     EXPECT_EQ(boxes_.Shown()[0].caption, "Information");
     EXPECT_EQ(boxes_.Shown()[0].text, kLockText);
     EXPECT_EQ(FileRows("COOLSOURCE"), 0);
-    EXPECT_EQ(window_->Get("MNAME").AsText(), "  SMITH  ");
+    EXPECT_EQ(window_->Get("MNAME").AsText(), "  SMITH");  // shown without trailing blanks
 }
 
 TEST_F(AddForm, AnotherRowLockedElsewhereDoesNotStopTheSave) {
@@ -264,7 +264,7 @@ TEST_F(AddForm, RefusedWriteShowsWhyRemovesTheRowAndKeepsTheEntries) {
     EXPECT_EQ(boxes_.Shown()[0].caption, "Information");
     EXPECT_NE(boxes_.Shown()[0].text.find("AMT_DUE"), std::string::npos) << boxes_.Shown()[0].text;
     EXPECT_EQ(VisibleRows("COOLSOURCE"), 0);
-    EXPECT_EQ(window_->Get("MNAME").AsText(), "  SMITH  ");
+    EXPECT_EQ(window_->Get("MNAME").AsText(), "  SMITH");  // shown without trailing blanks
 }
 
 TEST_F(AddForm, ReinitVarsClearsOnlyItsFields) {

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTableView>
+#include <QTest>
 
 namespace frametest {
 namespace {
@@ -26,7 +27,7 @@ const gui::Registration testTemplate(gui::DialogTemplate{
         {.id = 101, .kind = ControlKind::SingleLineEdit, .name = "APP_DTE", .x = 60, .y = 22, .width = 60,
          .height = 13, .fieldSpec = "COOLSOURCE_APP_DTE", .helpContext = "COOLSOURCE_APP_DTE"},
         {.id = 102, .kind = ControlKind::SingleLineEdit, .name = "NAME", .x = 60, .y = 38, .width = 120, .height = 13,
-         .fieldSpec = "COOLSOURCE_NAME", .helpContext = "COOLSOURCE_NAME"},
+         .fieldSpec = "COOLSOURCE_NAME", .picture = "@!", .helpContext = "COOLSOURCE_NAME"},
         {.id = 103, .kind = ControlKind::SingleLineEdit, .name = "AMT_DUE", .x = 60, .y = 54, .width = 60,
          .height = 13, .fieldSpec = "COOLSOURCE_AMT_DUE", .helpContext = "COOLSOURCE_AMT_DUE"},
     }});
@@ -161,6 +162,76 @@ TEST_F(BrowseForm, CellEditOfARowLockedElsewhereRevertsAndSaysItIsInUse) {
     ASSERT_EQ(boxes_.Shown().size(), 1u);
     EXPECT_EQ(boxes_.Shown()[0].caption, "Information");
     EXPECT_NE(boxes_.Shown()[0].text.find("in use"), std::string::npos) << boxes_.Shown()[0].text;
+}
+
+// Types into a cell as a clerk does: the cell made current, typing starts
+// the edit, Enter ends it.
+void TypeIntoCell(QTableView* view, int row, Col col, const char* keys) {
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(row, col));
+    QTest::keyClick(view, keys[0]);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, view);
+    QTest::keyClicks(editor, keys + 1);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+TEST_F(BrowseForm, CellsAreTypedUnderTheirFieldsPictureAndWidth) {
+    AddThree();
+    Open();
+    gui::testing::CountedBeeps beeps;
+    Shell()->Handle()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Shell()->Handle()));
+    TypeIntoCell(browser_->View(), 1, kName, "jones-smith");
+    Settle();
+    EXPECT_EQ(StoredName(2), "JONES-SMITH");
+    EXPECT_EQ(Cell(1, kName), "JONES-SMITH");
+
+    rdd::DBSERVER t("COOLSOURCE", true, true);
+    const int width = t.Fields()[size_t(t.FieldPos("NAME") - 1)].length;
+    const std::string tooLong(size_t(width) + 3, 'w');
+    TypeIntoCell(browser_->View(), 2, kName, tooLong.c_str());
+    Settle();
+    EXPECT_EQ(StoredName(3), std::string(size_t(width), 'W'));  // stopped at the width, not cut later
+    EXPECT_EQ(beeps.Count(), 3);
+
+    TypeIntoCell(browser_->View(), 0, kAmount, "12x3.456");  // the letter and the third decimal refused
+    Settle();
+    t.GoTo(1);
+    EXPECT_DOUBLE_EQ(t.FieldGet("AMT_DUE").AsNumber(), 123.45);
+    EXPECT_TRUE(boxes_.Shown().empty());
+}
+
+// A table whose Commit the file refuses: the row keeps what the file holds.
+class CommitRefused : public rdd::DBSERVER {
+public:
+    using DBSERVER::DBSERVER;
+    bool FieldPut(std::string_view name, const rt::Value& value) override {
+        before_.emplace_back(std::string(name), FieldGet(name));
+        return DBSERVER::FieldPut(name, value);
+    }
+    bool Commit() override {
+        for (const auto& [name, value] : before_) DBSERVER::FieldPut(name, value);
+        before_.clear();
+        SetStatus("COOLSOURCE.DBF cannot be written");
+        return false;
+    }
+
+private:
+    std::vector<std::pair<std::string, rt::Value>> before_;
+};
+
+TEST_F(BrowseForm, ACellWhoseCommitIsRefusedRevertsAndSaysWhy) {
+    AddThree();
+    auto* window = new forms::BROWSEWINDOW(Shell(), kTestBrowse, std::make_shared<CommitRefused>("COOLSOURCE"));
+    window->Show();
+    browser_ = window->Browser();
+    EXPECT_FALSE(Edit(1, kName, "CHANGED"));
+    Settle();
+    EXPECT_EQ(Cell(1, kName), "JONES");
+    EXPECT_EQ(StoredName(2), "JONES");
+    ASSERT_EQ(boxes_.Shown().size(), 1u);
+    EXPECT_EQ(boxes_.Shown()[0].text, "COOLSOURCE.DBF cannot be written");
 }
 
 TEST_F(BrowseForm, CtrlDDeletesTheCurrentRowWithoutAsking) {

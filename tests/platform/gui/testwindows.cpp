@@ -123,6 +123,7 @@ TestForm::TestForm(QObject* owner, const char* templateName) : DATAWINDOW(owner)
     SetName("TESTFORM");
     Create(templateName);
     RegisterMethod("PBOK", [this] { ++oks; });
+    RegisterMethod("PBOTHER", [this] { ++others; });
 }
 
 long TestForm::DISPATCH(const gui::Event& e) {

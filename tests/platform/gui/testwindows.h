@@ -37,7 +37,7 @@ public:
     void BrowserWriteRefused(std::string_view field, bool invalid) override {
         refused.emplace_back(std::string(field), invalid);
     }
-    int oks = 0, queries = 0, timers = 0, deletes = 0;
+    int oks = 0, others = 0, queries = 0, timers = 0, deletes = 0;
     std::vector<std::pair<std::string, bool>> refused;
     bool allowClose = true;
 };

@@ -1,0 +1,230 @@
+#include "gui/entryfield.h"
+
+#include "gui/cp1252.h"
+#include "gui/fieldvalue.h"
+#include "gui/seams.h"
+#include "gui/window.h"
+
+#include "runtime/settings.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace gui {
+namespace {
+
+// The numbers a field of `whole` places before the point and `decimals`
+// after it holds; a minus sign takes one of the whole places.
+QRegularExpression NumberPattern(int whole, int decimals) {
+    whole = std::max(1, whole);
+    QString re = QStringLiteral("(-\\d{0,%1}|\\d{0,%2})").arg(whole - 1).arg(whole);
+    if (decimals > 0) {
+        const QString sep = QRegularExpression::escape(QString(QChar(rt::settings().decimalSep)));
+        re += QStringLiteral("((\\.|%1)\\d{0,%2})?").arg(sep).arg(decimals);
+    }
+    return QRegularExpression(re);
+}
+
+// An input mask for a picture template with literals.
+QString MaskOf(const std::string& tmpl) {
+    QString mask;
+    for (char c : tmpl) {
+        switch (c) {
+        case '9': case '#': mask += '0'; break;
+        case 'A': mask += 'a'; break;
+        case 'N': mask += 'n'; break;
+        case 'X': case '!': mask += 'x'; break;
+        default:
+            if (QStringLiteral("AaNnXx90Dd#HhBb><![]{}\\").contains(QChar(c))) mask += '\\';
+            mask += QChar(c);
+        }
+    }
+    return mask;
+}
+
+bool KeepsFocusKey(int key) {
+    switch (key) {
+    case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_Meta: case Qt::Key_AltGr:
+    case Qt::Key_CapsLock: case Qt::Key_NumLock: case Qt::Key_Tab: case Qt::Key_Backtab:
+    case Qt::Key_Return: case Qt::Key_Enter:
+        return true;
+    default: return false;
+    }
+}
+
+// The function letters of a picture ("@!" gives "!") and its template.
+void SplitPicture(const std::string& pic, std::string& functions, std::string& tmpl) {
+    functions.clear();
+    tmpl = pic;
+    if (pic.empty() || pic[0] != '@') return;
+    const auto blank = pic.find(' ');
+    functions = pic.substr(1, blank == std::string::npos ? std::string::npos : blank - 1);
+    tmpl = blank == std::string::npos ? std::string() : pic.substr(blank + 1);
+}
+
+}  // namespace
+
+bool PictureMakesCapitals(const std::string& picture) {
+    std::string functions, tmpl;
+    SplitPicture(picture, functions, tmpl);
+    return functions.find('!') != std::string::npos || tmpl.find('!') != std::string::npos;
+}
+
+EntryField::EntryField(QLineEdit* edit, bool checkOnLeave) : QObject(edit), edit_(edit), check_(checkOnLeave) {
+    edit->installEventFilter(this);
+    QObject::connect(edit, &QLineEdit::inputRejected, this, [] { Beep(); });
+    QObject::connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (!upper_) return;
+        const QString up = text.toUpper();
+        if (up == text) return;
+        const int pos = edit_->cursorPosition();
+        edit_->setText(up);
+        edit_->setCursorPosition(pos);
+    });
+}
+
+char EntryField::Type() const { return ValueType(spec_.get()); }
+bool EntryField::TakesNewEntries() const { return !mask_ && (Type() == 'N' || Type() == 'D'); }
+
+void EntryField::Rules(const std::string& picture, std::shared_ptr<rdd::FIELDSPEC> spec, int limit, bool upper) {
+    spec_ = std::move(spec);
+    const std::string pic = !picture.empty() ? picture : (spec_ ? spec_->Picture() : std::string());
+    std::string functions, tmpl;
+    SplitPicture(pic, functions, tmpl);
+    upper_ = upper || PictureMakesCapitals(pic);
+
+    edit_->setValidator(nullptr);
+    edit_->setInputMask(QString());
+    mask_ = false;
+    const bool onlyNines = !tmpl.empty() && tmpl.find_first_not_of("9#.") == std::string::npos &&
+                           std::count(tmpl.begin(), tmpl.end(), '.') <= 1;
+
+    switch (Type()) {
+    case 'N': {
+        const int decimals = spec_->Decimals();
+        int whole = std::max(1, spec_->Length() - (decimals > 0 ? decimals + 1 : 0));
+        int places = decimals;
+        if (onlyNines) {
+            // The picture's shape, never more than the field holds.
+            const auto dot = tmpl.find('.');
+            whole = std::min(whole, static_cast<int>(dot == std::string::npos ? tmpl.size() : dot));
+            places = std::min(places, dot == std::string::npos ? 0 : static_cast<int>(tmpl.size() - dot - 1));
+        }
+        edit_->setValidator(new QRegularExpressionValidator(NumberPattern(whole, places), edit_));
+        edit_->setMaxLength(32767);
+        break;
+    }
+    case 'D':
+        edit_->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ./-]{0,10}")), edit_));
+        edit_->setMaxLength(10);
+        break;
+    default:
+        if (!tmpl.empty() && !onlyNines) {
+            edit_->setInputMask(MaskOf(tmpl));
+            mask_ = true;
+            maskTemplate_ = tmpl;
+            break;
+        }
+        int width = limit > 0 ? limit : (spec_ ? spec_->Length() : 0);
+        if (onlyNines) {
+            edit_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), edit_));
+            if (width <= 0 || static_cast<int>(tmpl.size()) < width) width = static_cast<int>(tmpl.size());
+        }
+        edit_->setMaxLength(width > 0 ? width : 32767);
+    }
+}
+
+std::string EntryField::Text() const {
+    std::string text = FromQt(edit_->text());
+    if (mask_) {
+        // Nothing typed into a mask reads as empty, not as its literals.
+        std::string literals;
+        for (char c : maskTemplate_)
+            if (std::string_view("9#ANX!").find(c) == std::string_view::npos) literals.push_back(c);
+        if (text.find_first_not_of(literals + " ") == std::string::npos) return {};
+    }
+    return text;
+}
+
+void EntryField::Show(const std::string& text) {
+    // A stored text comes blank-filled to its width; shown so, it would
+    // leave no room to type.
+    QString t = ToQt(Type() == 'C' && !mask_ ? rt::RTrim(text) : text);
+    if (upper_) t = t.toUpper();
+    edit_->setText(t);
+    edit_->setCursorPosition(0);
+}
+
+bool EntryField::Readable() const {
+    if (Type() != 'N' && Type() != 'D') return true;
+    return ParseValue(Text(), spec_.get()).has_value();
+}
+
+void EntryField::Reformat() {
+    const std::string text = Text();
+    if (rt::Trim(text).empty()) return;
+    auto value = ParseValue(text, spec_.get());
+    if (!value) return;
+    const QString shown = ToQt(ShowValue(*value, spec_.get()));
+    if (shown != edit_->text()) edit_->setText(shown);
+}
+
+void EntryField::Left() {
+    if (!TakesNewEntries() || edit_->isReadOnly() || !edit_->isEnabled() || edit_->isHidden()) return;
+    if (Readable()) {
+        Reformat();
+        return;
+    }
+    Beep();
+    // The focus comes back once it has settled where it went, unless it
+    // went to another window (a message box, another child window).
+    QWidget* edit = edit_;
+    QTimer::singleShot(0, edit_, [this, edit] {
+        QWidget* now = QApplication::focusWidget();
+        if (now && WINDOW::FromWidget(now) != WINDOW::FromWidget(edit)) return;
+        if (edit_->isReadOnly() || !edit_->isEnabled() || !edit_->isVisible() || Readable()) return;
+        edit_->setFocus(Qt::OtherFocusReason);
+        edit_->selectAll();
+    });
+}
+
+bool EntryField::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        fresh_ = TakesNewEntries() && !edit_->isReadOnly();
+        break;
+    case QEvent::FocusOut: {
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+        if (check_ && why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) Left();
+        break;
+    }
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!fresh_ || KeepsFocusKey(key->key())) break;
+        const QString typed = key->text();
+        const bool character = !typed.isEmpty() && typed[0].isPrint() &&
+                               !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (character && !edit_->isReadOnly()) {
+            // A key the field refuses leaves the shown value, and the next one may start the entry.
+            QString probe = typed;
+            int pos = 0;
+            if (edit_->validator() && edit_->validator()->validate(probe, pos) == QValidator::Invalid) break;
+            edit_->setText(QString());
+        }
+        fresh_ = false;
+        break;
+    }
+    default: break;
+    }
+    return false;
+}
+
+}  // namespace gui

@@ -1,0 +1,67 @@
+#pragma once
+// How an entry field takes typing, the same in a window's edit controls and
+// in a browser's cells: its picture and field spec decide what it admits.
+//
+// - "@!" turns letters to capitals. A text field takes at most its width
+//   (the text limit when one is set, else the field's length).
+// - A number field admits the numbers that its field, and a picture of 9s
+//   with at most one ".", can hold; a minus sign takes one of the whole
+//   places (a term of N 1 takes 0 to 9, an amount of N 8.2 up to 99999.99
+//   and down to -9999.99). A date field admits digits and separators.
+// - A template with other characters is a mask whose literals stay in the text.
+// - In a number or date field the first character typed after the field got
+//   the focus (by Tab, Enter or a click) starts a new entry; an arrow key,
+//   Home, End, Backspace or Delete first edits the shown value in place.
+// - A key the field refuses beeps.
+// - Leaving a number or date field (when the field checks on leaving) shows
+//   what will be stored: a readable entry in its field's form ("1250.5"
+//   becomes "1250.50", "3/7/06" becomes "03/07/2006"); one that cannot be
+//   read beeps, and the field keeps the focus with its text selected.
+#include "rdd/fieldspec.h"
+
+#include <QObject>
+
+#include <memory>
+#include <string>
+
+class QLineEdit;
+
+namespace gui {
+
+// The picture turns letters to capitals ("@!", or a template with "!").
+bool PictureMakesCapitals(const std::string& picture);
+
+class EntryField : public QObject {
+public:
+    // Lives as long as the edit (its child).
+    EntryField(QLineEdit* edit, bool checkOnLeave);
+
+    // `upper`: capitals whatever the picture says (an upper-case style).
+    void Rules(const std::string& picture, std::shared_ptr<rdd::FIELDSPEC> spec, int limit, bool upper);
+
+    // The text as typed; a mask with nothing typed into it reads as empty.
+    std::string Text() const;
+    // Shows a text: in capitals under "@!", a text field's without trailing blanks.
+    void Show(const std::string& text);
+    // A number or date field's text reads as a value; other fields always do.
+    bool Readable() const;
+    bool Upper() const { return upper_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    char Type() const;
+    bool TakesNewEntries() const;  // a number or date field
+    void Left();                   // the focus has left the field
+    void Reformat();
+    QLineEdit* edit_;
+    bool check_;
+    std::shared_ptr<rdd::FIELDSPEC> spec_;
+    bool upper_ = false;
+    bool mask_ = false;
+    std::string maskTemplate_;
+    bool fresh_ = false;  // no key typed since the field got the focus
+};
+
+}  // namespace gui

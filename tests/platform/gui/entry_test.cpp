@@ -1,0 +1,239 @@
+// Entry fields as a clerk types them: keys and clicks through QTest into
+// edits of number, date and text fields under the pictures the windows use,
+// whichever way the caret got there; what leaving a field shows; Enter on a
+// focused button.
+#include "testwindows.h"
+
+#include "gui/resource.h"
+#include "runtime/settings.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using gui::ControlKind;
+using guitest::Settle;
+using guitest::TestForm;
+
+// FIRST, then one edit per field kind, then two buttons.
+const gui::Registration entryTemplate(gui::DialogTemplate{
+    "EntryTest", "Entry test", 220, 120, 0, "MS Shell Dlg", 8,
+    {
+        {.id = 100, .kind = ControlKind::SingleLineEdit, .name = "MFIRST", .x = 5, .y = 5, .width = 100, .height = 12},
+        {.id = 101, .kind = ControlKind::SingleLineEdit, .name = "MFIELD", .x = 5, .y = 20, .width = 100, .height = 12},
+        {.id = 102, .kind = ControlKind::SingleLineEdit, .name = "MLAST", .x = 5, .y = 35, .width = 100, .height = 12},
+        {.id = 103, .kind = ControlKind::PushButton, .name = "PBOK", .text = "OK", .x = 110, .y = 80, .width = 50,
+         .height = 14, .style = gui::ItemStyle::Default},
+        {.id = 104, .kind = ControlKind::PushButton, .name = "PBOTHER", .text = "Other", .x = 165, .y = 80,
+         .width = 50, .height = 14},
+    }});
+
+enum class Arrive { Mouse, MouseAtEnd, Tab, Enter };
+
+struct Field {
+    char type;
+    int length, decimals;
+    const char* picture;
+};
+
+std::shared_ptr<rdd::FIELDSPEC> Spec(const Field& f) {
+    return std::make_shared<rdd::FIELDSPEC>(gui::HYPERLABEL("FIELD"), f.type, f.length, f.decimals);
+}
+
+class EntryTest : public guitest::WithApp, public ::testing::Test {
+protected:
+    void Open(const Field& f, const rt::Value& shown) {
+        rt::SetEpoch(2000);  // as the program sets it
+        window = std::make_unique<TestForm>(nullptr, "EntryTest");
+        window->EnterMovesToNextField(true);
+        field = window->ControlAs<gui::SINGLELINEEDIT>("MFIELD");
+        field->FieldSpec(Spec(f));
+        field->Picture(f.picture);
+        window->FieldPut("MFIELD", shown);
+        window->Show();
+        ASSERT_TRUE(guitest::Activate(window->Handle()));
+    }
+    QLineEdit* Edit(const char* name) { return window->ControlAs<gui::SINGLELINEEDIT>(name)->Edit(); }
+    void ArriveBy(Arrive how) {
+        QLineEdit* edit = field->Edit();
+        switch (how) {
+        case Arrive::Mouse: QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(3, edit->height() / 2)); break;
+        case Arrive::MouseAtEnd:
+            QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 3, edit->height() / 2));
+            break;
+        case Arrive::Tab:
+            Edit("MFIRST")->setFocus();
+            QTest::keyClick(Edit("MFIRST"), Qt::Key_Tab);
+            break;
+        case Arrive::Enter:
+            Edit("MFIRST")->setFocus();
+            QTest::keyClick(Edit("MFIRST"), Qt::Key_Return);
+            break;
+        }
+        ASSERT_TRUE(edit->hasFocus());
+    }
+    void Leave() {
+        QTest::keyClick(field->Edit(), Qt::Key_Tab);
+        Settle();
+    }
+
+    rt::SettingsGuard settings;
+    gui::testing::CountedBeeps beeps;
+    std::unique_ptr<TestForm> window;
+    gui::SINGLELINEEDIT* field = nullptr;
+};
+
+// ---- numbers: the number typed, whichever way the caret arrived ----
+
+struct NumberCase {
+    Field field;
+    double shown;
+    const char* typed;
+    double stored;
+    const char* after;  // the text once the field is left
+};
+
+const NumberCase kNumberCases[] = {
+    {{'N', 8, 2, "99999.99"}, 0, "125.50", 125.5, "125.50"},
+    {{'N', 8, 2, "99999.99"}, 1250, "99.5", 99.5, "99.50"},
+    {{'N', 7, 2, "9999.99"}, 0, "1250.5", 1250.5, "1250.50"},
+    {{'N', 3, 0, "999"}, 0, "120", 120, "120"},
+    {{'N', 2, 0, "99"}, 12, "36", 36, "36"},
+    {{'N', 1, 0, ""}, 0, "3", 3, "3"},
+    {{'N', 8, 2, ""}, 0, "125.50", 125.5, "125.50"},
+    {{'N', 8, 2, ""}, 0, "-9999.99", -9999.99, "-9999.99"},
+};
+
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.field.picture << " " << c.typed; }
+
+class NumberEntry : public EntryTest, public ::testing::WithParamInterface<std::tuple<NumberCase, Arrive>> {};
+
+TEST_P(NumberEntry, GivesTheNumberTyped) {
+    const auto& [c, how] = GetParam();
+    Open(c.field, rt::Value::Decimal(c.shown, c.field.decimals));
+    ArriveBy(how);
+    QTest::keyClicks(field->Edit(), c.typed);
+    Leave();
+    EXPECT_EQ(field->Edit()->text().toStdString(), c.after);
+    EXPECT_DOUBLE_EQ(window->FieldGet("MFIELD").AsNumber(), c.stored);
+    EXPECT_EQ(beeps.Count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, NumberEntry,
+                         ::testing::Combine(::testing::ValuesIn(kNumberCases),
+                                            ::testing::Values(Arrive::Mouse, Arrive::MouseAtEnd, Arrive::Tab,
+                                                              Arrive::Enter)));
+
+TEST_F(EntryTest, ArrowOrBackspaceFirstEditsTheShownNumberInPlace) {
+    Open({'N', 8, 2, "99999.99"}, rt::Value::Decimal(125.5, 2));
+    ArriveBy(Arrive::MouseAtEnd);
+    QTest::keyClick(field->Edit(), Qt::Key_Backspace);  // "125.5"
+    QTest::keyClick(field->Edit(), Qt::Key_Home);
+    QTest::keyClicks(field->Edit(), "1");
+    Leave();
+    EXPECT_EQ(field->Edit()->text(), "1125.50");
+}
+
+TEST_F(EntryTest, AKeyANumberRefusesBeepsAndKeepsTheShownValue) {
+    Open({'N', 8, 2, ""}, rt::Value::Decimal(125.5, 2));
+    ArriveBy(Arrive::Mouse);
+    QTest::keyClicks(field->Edit(), "x");
+    EXPECT_EQ(field->Edit()->text(), "125.50");
+    EXPECT_EQ(beeps.Count(), 1);
+    QTest::keyClicks(field->Edit(), "7");  // still the first key of an entry
+    EXPECT_EQ(field->Edit()->text(), "7");
+    QTest::keyClicks(field->Edit(), "123456");  // five whole places at most
+    EXPECT_EQ(field->Edit()->text(), "71234");
+    EXPECT_EQ(beeps.Count(), 3);
+}
+
+// ---- leaving a number or date field ----
+
+struct LeaveCase {
+    Field field;
+    const char* typed;
+    bool readable;
+    const char* after;
+};
+
+const LeaveCase kLeaveCases[] = {
+    {{'D', 8, 0, ""}, "3/7/06", true, "03/07/2006"},
+    {{'D', 8, 0, ""}, "13/45/2006", false, "13/45/2006"},
+    {{'D', 8, 0, ""}, "", true, ""},
+    {{'N', 8, 2, ""}, "1250.5", true, "1250.50"},
+    {{'N', 8, 2, ""}, "-", false, "-"},
+    {{'N', 8, 2, ""}, ".", false, "."},
+};
+
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.field.type << " " << c.typed; }
+
+class LeavingAField : public EntryTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(LeavingAField, ShowsTheValueOrKeepsTheFocusOnWhatCannotBeRead) {
+    const LeaveCase& c = GetParam();
+    Open(c.field, rt::Value());
+    ArriveBy(Arrive::Tab);
+    QTest::keyClicks(field->Edit(), c.typed);
+    Leave();
+    EXPECT_EQ(field->Edit()->text().toStdString(), c.after);
+    EXPECT_EQ(field->Edit()->hasFocus(), !c.readable);
+    EXPECT_EQ(beeps.Count(), c.readable ? 0 : 1);
+    if (!c.readable) {
+        EXPECT_EQ(field->Edit()->selectedText().toStdString(), c.after);
+    }
+    EXPECT_EQ(field->Readable(), c.readable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, LeavingAField, ::testing::ValuesIn(kLeaveCases));
+
+TEST_F(EntryTest, AClickElsewhereFromADateThatCannotBeReadKeepsTheFocusToo) {
+    Open({'D', 8, 0, ""}, rt::Value());
+    ArriveBy(Arrive::Tab);
+    QTest::keyClicks(field->Edit(), "02/30/2006");
+    QTest::mouseClick(Edit("MLAST"), Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(field->Edit()->hasFocus());
+    EXPECT_EQ(beeps.Count(), 1);
+}
+
+// ---- text fields ----
+
+TEST_F(EntryTest, TextIsShownWithoutTrailingBlanksAndTakesAtMostItsWidth) {
+    Open({'C', 6, 0, "@!"}, rt::Value("AB    "));
+    EXPECT_EQ(field->Edit()->text(), "AB");
+    ArriveBy(Arrive::MouseAtEnd);
+    QTest::keyClicks(field->Edit(), "cdefgh");  // a 17-character VIN's tail into 6 places
+    EXPECT_EQ(field->Edit()->text(), "ABCDEF");
+    EXPECT_EQ(beeps.Count(), 2);
+    Leave();
+    EXPECT_EQ(window->FieldGet("MFIELD").AsText(), "ABCDEF");
+}
+
+TEST_F(EntryTest, AClickIntoAFilledTextFieldTypesWhereClicked) {
+    Open({'C', 25, 0, "@!"}, rt::Value(std::string("SMITH") + std::string(20, ' ')));
+    ArriveBy(Arrive::MouseAtEnd);
+    QTest::keyClicks(field->Edit(), "son");
+    EXPECT_EQ(field->Edit()->text(), "SMITHSON");
+}
+
+// ---- Enter on a focused button ----
+
+TEST_F(EntryTest, EnterOnAFocusedButtonPressesThatButton) {
+    Open({'C', 10, 0, ""}, rt::Value());
+    auto* other = window->ControlAs<gui::PUSHBUTTON>("PBOTHER")->Button();
+    other->setFocus();
+    QTest::keyClick(other, Qt::Key_Return);
+    QTest::keyClick(other, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(window->others, 2);
+    EXPECT_EQ(window->oks, 0);
+    // Enter in an entry field keeps its meaning: the next field.
+    Edit("MFIRST")->setFocus();
+    QTest::keyClick(Edit("MFIRST"), Qt::Key_Return);
+    EXPECT_TRUE(field->Edit()->hasFocus());
+    EXPECT_EQ(window->oks, 0);
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// Packing an exclusive table: the kept rows reach a new file that takes the
+// old one's place in one rename, so a pack that dies or cannot write half
+// way leaves the table exactly as it was.
+#include "rdd_fixture.h"
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace rdd::testing {
+namespace {
+
+constexpr int kRows = 2000;  // several blocks of the pack's reads
+
+class Pack : public TableDir {
+protected:
+    // Every third row deleted.
+    void MakeWithDeletions() {
+        MakeEtch(kRows);
+        DBSERVER t("ETCH", false);
+        for (int n = 3; n <= kRows; n += 3) {
+            ASSERT_TRUE(t.GoTo(n));
+            ASSERT_TRUE(t.Delete());
+        }
+        ASSERT_TRUE(t.Close());
+    }
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(Dir())) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+TEST_F(Pack, ExclusivePackReplacesTheFileAndKeepsItHeld) {
+    MakeWithDeletions();
+    chmod("ETCH.DBF", 0640);
+    const auto before = Files();
+    DBSERVER t("ETCH", false);
+    long calls = 0;
+    t.SetOrderCondition([&](long, long total) {
+        EXPECT_EQ(total, kRows);
+        ++calls;
+    });
+    ASSERT_TRUE(t.Pack());
+    EXPECT_GT(calls, 1);
+    EXPECT_EQ(t.RecCount(), kRows - kRows / 3);
+    // The packed file is held exclusively by this object from the start.
+    EXPECT_TRUE(DBSERVER("ETCH", true).Status());
+    // Still writable through this object after the swap.
+    ASSERT_TRUE(t.Append());
+    ASSERT_TRUE(t.FieldPut("DLR_ID", rt::Value(9999)));
+    ASSERT_TRUE(t.Close());
+
+    EXPECT_EQ(Files(), before);  // nothing left beside it
+    struct stat st;
+    ASSERT_EQ(stat("ETCH.DBF", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    DBSERVER again("ETCH", true);
+    std::vector<long> ids;
+    for (again.GoTop(); !again.Eof(); again.SkipNext()) ids.push_back(again.FieldGet("DLR_ID").AsInt());
+    ASSERT_EQ(ids.size(), size_t(kRows - kRows / 3 + 1));
+    long want = 1;
+    for (size_t i = 0; i + 1 < ids.size(); ++i, ++want) {
+        if (want % 3 == 0) ++want;
+        ASSERT_EQ(ids[i], want) << i;
+    }
+    EXPECT_EQ(ids.back(), 9999);
+}
+
+TEST_F(Pack, ThroughASymbolicLinkTheLinkStays) {
+    MakeWithDeletions();
+    fs::create_directory("real");
+    fs::rename("ETCH.DBF", "real/ETCH.DBF");
+    fs::create_symlink("real/ETCH.DBF", "ETCH.DBF");
+    {
+        DBSERVER t("ETCH", false);
+        ASSERT_TRUE(t.Pack());
+    }
+    EXPECT_TRUE(fs::is_symlink("ETCH.DBF"));
+    EXPECT_EQ(DBSERVER("real/ETCH", true).RecCount(), kRows - kRows / 3);
+}
+
+// How a pack in a child process stops half way.
+struct Stop {
+    const char* what;
+    bool killed;   // the process dies in the middle of the pack
+    bool packs;    // Pack's answer when the process lives on
+};
+
+class PackStopped : public Pack, public ::testing::WithParamInterface<Stop> {};
+
+TEST_P(PackStopped, LeavesTheTableAsItWas) {
+    MakeWithDeletions();
+    const std::string before = ReadBytes("ETCH.DBF");
+    const Stop stop = GetParam();
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        DBSERVER t("ETCH", false);
+        if (t.Status()) _exit(3);
+        int calls = 0;
+        t.SetOrderCondition([&](long, long) {
+            if (stop.killed && ++calls == 2) _exit(0);
+        });
+        if (!stop.killed) {
+            // Writing past the first 8 KB of any file fails.
+            signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{8192, 8192};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        const bool packed = t.Pack();
+        if (packed != stop.packs) _exit(4);
+        if (!packed && t.Status()->Description() != "ETCH.DBF cannot be written") _exit(5);
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), stop.killed ? 0 : 1);
+    EXPECT_EQ(ReadBytes("ETCH.DBF"), before);
+    DBSERVER t("ETCH", false);
+    ASSERT_FALSE(t.Status());
+    EXPECT_EQ(t.RecCount(), kRows);
+    if (!stop.killed) {
+        EXPECT_EQ(Files(), std::vector<std::string>{"ETCH.DBF"});
+    }
+    // A later pack still does its work.
+    ASSERT_TRUE(t.Pack());
+    EXPECT_EQ(t.RecCount(), kRows - kRows / 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pack, PackStopped,
+                         ::testing::Values(Stop{"killed", true, false}, Stop{"refused", false, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace
+}  // namespace rdd::testing
