@@ -1,16 +1,12 @@
 #pragma once
-// The standard beep of a refused key or action. It goes through one seam:
-// tests count the beeps instead of hearing them.
-#include <functional>
+// The standard beep of a refused key or action. It goes through the one
+// beep seam of the window library (seams::SetBeepHandler): tests count the
+// beeps instead of hearing them.
+#include "gui/seams.h"
 
 namespace gui {
 
 // Sounds the beep (MessageBeep with 0xFFFFFFFF on the platform).
-void MessageBeep();
-
-namespace seams {
-// Hears every beep instead of sounding it; empty: the real beep.
-void SetBeepHandler(std::function<void()> handler);
-}  // namespace seams
+inline void MessageBeep() { Beep(); }
 
 }  // namespace gui
