@@ -1,6 +1,7 @@
 // The edit controls' classes, registered by name when the program starts.
 #include "controls/bitmap_button.h"
 #include "controls/calcsle.h"
+#include "controls/calendar_widget.h"
 #include "controls/datesle.h"
 #include "controls/filesle.h"
 #include "controls/inlinecalcsle.h"
@@ -20,6 +21,7 @@ const gui::ControlClassRegistration<PBCALCSLE> pbCalcSle("PBCALCSLE");
 const gui::ControlClassRegistration<INLINECALCSLE> inlineCalcSle("INLINECALCSLE");
 const gui::ControlClassRegistration<PBINLINECALCSLE> pbInlineCalcSle("PBINLINECALCSLE");
 const gui::ControlClassRegistration<WMBITMAPBUTTON> bitmapButton("WMBITMAPBUTTON");
+const gui::ControlClassRegistration<PECALENDAR> calendar("PECALENDAR");
 const gui::ControlClassRegistration<DATESLE> dateSle("DATESLE");
 const gui::ControlClassRegistration<FILESLE> fileSle("FILESLE");
 const gui::ControlClassRegistration<PBFILESLE> pbFileSle("PBFILESLE");

@@ -9,6 +9,8 @@
 
 #include "gui/cp1252.h"
 
+#include "runtime/datefmt.h"
+
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
@@ -69,6 +71,8 @@ TEST_F(DateField, KeysGiveTodayTheCalendarAndTheNextOrPreviousDay) {
         {"Space", "  /  /    ", " ", "03/18/2026", false},
         {"Space over a date", "12/31/2024", " ", "03/18/2026", false},
         {"F4 and a double-click", "  /  /    ", "F4", "03/20/2026", true},
+        {"F4, two days on and Enter", "03/15/2025", "F4{RIGHT}{RIGHT}{ENTER}", "03/17/2025", false},
+        {"F4 and Escape", "03/15/2025", "F4{RIGHT}{ESC}", "03/15/2025", false},
         {"keypad + at a year's end", "12/31/2024", "{KP+}", "01/01/2025", false},
         {"keypad + at a month's end", "01/31/2025", "{KP+}", "02/01/2025", false},
         {"keypad - into a leap day", "03/01/2024", "{KP-}", "02/29/2024", false},
@@ -80,8 +84,16 @@ TEST_F(DateField, KeysGiveTodayTheCalendarAndTheNextOrPreviousDay) {
         // March 2026 with Monday first: the 20th in row 4, column 5.
         f->FIRSTDAYOFTHEWEEK = 2;
         if (k.calendar) ChooseInCalendar(4, 5);
-        if (std::string(k.keys) == "F4") QTest::keyClick(f->Edit(), Qt::Key_F4);
-        else Type(f->Edit(), k.keys);
+        std::string keys = k.keys;
+        if (keys.rfind("F4", 0) == 0) {
+            // The keys after F4 go to the calendar while it is open.
+            const std::string inCalendar = keys.substr(2);
+            if (!inCalendar.empty())
+                WhenModal([inCalendar](QWidget* dialog) { Type(CalendarIn(dialog), inCalendar); });
+            QTest::keyClick(f->Edit(), Qt::Key_F4);
+        } else {
+            Type(f->Edit(), keys);
+        }
         Settle();
         EXPECT_EQ(Text(f), k.text);
         EXPECT_EQ(f->Edit()->window()->focusWidget(), f->Edit());
@@ -100,6 +112,20 @@ TEST_F(DateField, TheSideButtonOpensTheCalendarEvenWhenADoubleClickGivesToday) {
     QTest::mouseClick(f->PB()->Handle(), Qt::LeftButton);
     Settle();
     EXPECT_EQ(Text(f), "03/04/2026");
+}
+
+TEST_F(DateField, AFieldWithoutASideButtonOpensTheCalendarEvenWhenADoubleClickGivesToday) {
+    auto* f = Make<controls::RIGHTSLE>(10, 50);
+    f->FieldSpec(Spec('D', 8, 0));
+    f->Edit()->setText("03/15/2025");
+    f->DOUBLEASTODAY(true);
+    ASSERT_EQ(f->FIRSTDAYOFTHEWEEK, 99u);
+    const std::string format = rt::GetDateFormat();
+    EXPECT_TRUE(ModalOpened([&] { DoubleClick(f->Edit(), QPoint(5, 5)); }));
+    EXPECT_EQ(gui::FromQt(f->Edit()->text()), "03/15/2025");
+    // The locale's first day of the week, read once and kept.
+    EXPECT_EQ(f->FIRSTDAYOFTHEWEEK, static_cast<unsigned>(controls::LocaleFirstDayOfWeek()));
+    EXPECT_EQ(rt::GetDateFormat(), format);
 }
 
 TEST_F(DateField, TheContextMenuGivesTodayOrTheCalendar) {
