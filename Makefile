@@ -23,7 +23,8 @@ build: deps configure
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-run: build
+run: deps configure
+	cmake --build $(BUILD) -j $(JOBS) --target program
 	./scripts/run-program $(BUILD) $(DATA)
 
 bench: build

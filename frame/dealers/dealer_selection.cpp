@@ -51,6 +51,8 @@ void DEALERSELECTION::PBSEARCH() {
         MNAME(list.MNAME());
     }
     Repaint();
+    // The clerk goes on with Enter on Accept.
+    if (gui::CONTROL* accept = Control("PBACCEPT")) accept->SetFocus();
 }
 
 void DEALERSELECTION::PBACCEPT() {

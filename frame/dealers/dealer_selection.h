@@ -26,6 +26,11 @@ public:
     void RESTOREMENU();
     // Called by the search list on Escape; nothing to restore here.
     void RESTOREBUTTONS() {}
+    // Escape does what Cancel does.
+    bool EscapePressed() override {
+        PBCANCEL();
+        return true;
+    }
 
     // The name edit.
     rt::Value MNAME() const { return FieldGet("MNAME"); }

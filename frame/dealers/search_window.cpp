@@ -76,6 +76,8 @@ void SEARCHDEALER::POSTINIT() {
     List()->AddColumn(new MYLISTVIEWCOLUMN(10, "ID_NO", "ID Number"));
     List()->AddColumn(new MYLISTVIEWCOLUMN(40, "NAME", "Dealer Name"));
     List()->AUTOSIZE();
+    // The first dealer is current, so that Down, Up and Enter work at once.
+    List()->SelectItem(0);
     List()->SetFocus();
 }
 

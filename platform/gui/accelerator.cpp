@@ -70,13 +70,13 @@ bool EnterMovesOn(QObject* receiver, const QKeyEvent* key) {
     return true;
 }
 
-// Enter on a push button of a window that has the focus presses it, as the
-// space bar does (in a dialog too, whichever button is the default).
+// Enter on a push button of a window (it has the focus: keys go to the
+// focused widget) presses it, as the space bar does (in a dialog too, whichever button is the default).
 bool EnterPressesButton(QObject* receiver, const QKeyEvent* key) {
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
     if (key->modifiers() & ~Qt::KeypadModifier) return false;
     auto* button = qobject_cast<QPushButton*>(receiver);
-    if (!button || !button->hasFocus() || !button->isEnabled() || !WINDOW::FromWidget(button)) return false;
+    if (!button || !button->isEnabled() || !WINDOW::FromWidget(button)) return false;
     if (!key->isAutoRepeat()) button->click();
     return true;
 }

@@ -9,7 +9,9 @@
 
 #include "rdd/dbserver.h"
 
+#include <QAction>
 #include <QMdiArea>
+#include <QMenu>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -22,6 +24,11 @@ DATAWINDOW::~DATAWINDOW() = default;
 QWidget* DATAWINDOW::MakeFrame(QWidget* client, const DialogTemplate&) {
     if (auto* shell = dynamic_cast<SHELLWINDOW*>(OwnerWindow())) {
         auto* sub = new ChildFrame(this);
+        // The keys of a child's system menu (Ctrl+F4 closes it) belong to
+        // the child that has the focus; each child's own would make them
+        // ambiguous, and dead, once two children are open.
+        if (sub->systemMenu())
+            for (QAction* a : sub->systemMenu()->actions()) a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         sub->setWidget(client);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         // A child window without an icon of its own shows the shell's.

@@ -1,6 +1,7 @@
 #include "gui/dialogwindow.h"
 
 #include "gui/datadialog.h"
+#include "gui/dialogplace.h"
 #include "gui/frames.h"
 #include "gui/resource.h"
 
@@ -14,8 +15,7 @@ namespace {
 // A dialog frame over its owner's window, with the template's frame style.
 DialogFrame* MakeDialogFrame(WINDOW* self, QObject* owner) {
     auto* ownerWindow = dynamic_cast<WINDOW*>(owner);
-    QWidget* parent = ownerWindow && ownerWindow->Handle() ? ownerWindow->Handle()->window() : nullptr;
-    return new DialogFrame(self, parent);
+    return new DialogFrame(self, ownerWindow ? DialogParent(ownerWindow) : nullptr);
 }
 
 void StyleDialog(DialogFrame* d, const DialogTemplate& t) {
@@ -38,6 +38,8 @@ void PlaceDialog(QWidget* d, const DialogTemplate& t) {
             r.moveCenter(s->availableGeometry().center());
             d->move(r.topLeft());
         }
+    } else {
+        CentreOverParent(d);
     }
 }
 

@@ -202,8 +202,18 @@ bool EntryField::eventFilter(QObject*, QEvent* event) {
         fresh_ = TakesNewEntries() && !edit_->isReadOnly();
         break;
     case QEvent::FocusOut: {
-        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
-        if (check_ && why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) Left();
+        // The clerk's own moves (Tab, Enter, a click, a mnemonic) are held
+        // up by an entry that cannot be read; the program's (a check that
+        // names another field) and a switch to another window are not.
+        switch (static_cast<QFocusEvent*>(event)->reason()) {
+        case Qt::TabFocusReason: case Qt::BacktabFocusReason: case Qt::MouseFocusReason: case Qt::ShortcutFocusReason:
+            if (check_) Left();
+            break;
+        case Qt::OtherFocusReason:
+            if (check_ && TakesNewEntries() && Readable()) Reformat();
+            break;
+        default: break;
+        }
         break;
     }
     case QEvent::KeyPress: {

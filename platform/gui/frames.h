@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -42,6 +43,12 @@ public:
     void reject() override {
         if (window_ && !window_->CloseRequested()) return;
         QDialog::reject();
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Escape && !e->modifiers() && window_ && window_->EscapePressed()) return;
+        QDialog::keyPressEvent(e);
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTime>
 #include <QTimer>
@@ -23,6 +24,12 @@ SHELLWINDOW::SHELLWINDOW(QObject* owner) : WINDOW(owner) {
     frame->resize(800, 600);
     SetFrame(frame, mdi_);
     SetName("SHELLWINDOW");
+    // F10 opens the menu bar's first menu.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), frame);
+    QObject::connect(menuKey, &QShortcut::activated, frame, [frame] {
+        QMenuBar* bar = frame->menuWidget() ? qobject_cast<QMenuBar*>(frame->menuWidget()) : nullptr;
+        if (bar && !bar->actions().isEmpty()) bar->setActiveAction(bar->actions().first());
+    });
 }
 
 QMainWindow* SHELLWINDOW::MainWindow() const { return static_cast<QMainWindow*>(Handle()); }

@@ -1,6 +1,7 @@
 #include "gui/textbox.h"
 
 #include "gui/cp1252.h"
+#include "gui/dialogplace.h"
 #include "gui/window.h"
 
 #include <QMessageBox>
@@ -48,7 +49,10 @@ int TEXTBOX::Show() {
     MessageBoxRequest r = DecodeMessageBox(owner_, caption_, text_, style_);
     if (const auto& handler = seams::MessageBoxHandler()) return handler(r);
 
-    QMessageBox box(owner_ && owner_->Handle() ? owner_->Handle()->window() : nullptr);
+    // A dialog of the program's window: a title and a close box, no minimise
+    // or maximise box, centred over that window.
+    QMessageBox box(DialogParent(owner_));
+    box.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     box.setObjectName(QStringLiteral("TEXTBOX"));
     box.setTextFormat(Qt::PlainText);
     box.setWindowTitle(ToQt(r.caption));
@@ -56,12 +60,15 @@ int TEXTBOX::Show() {
     box.setIcon(ToQtIcon(r.icon));
     for (int code : r.buttons) {
         QPushButton* b = box.addButton(ToQtButton(code));
+        b->setIcon(QIcon());  // the platform's buttons carry text only
         if (code == r.defaultButton) box.setDefaultButton(b);
     }
     if (std::find(r.buttons.begin(), r.buttons.end(), IDCANCEL) != r.buttons.end())
         box.setEscapeButton(box.button(QMessageBox::Cancel));
     else if (r.buttons.size() == 1)
         box.setEscapeButton(box.button(ToQtButton(r.buttons.front())));
+    box.adjustSize();
+    CentreOverParent(&box);
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     return clicked ? FromQtButton(box.standardButton(clicked)) : IDCANCEL;

@@ -200,7 +200,9 @@ void WINDOW::Repaint() { if (form_) form_->update(); }
 void WINDOW::SetFocus() {
     if (!frame_) return;
     frame_->activateWindow();
-    frame_->setFocus(Qt::OtherFocusReason);
+    // The control that has (or last had) the focus in the window keeps it.
+    QWidget* inside = frame_->focusWidget();
+    (inside ? inside : frame_.data())->setFocus(Qt::OtherFocusReason);
 }
 
 void WINDOW::Caption(std::string caption) { if (frame_) frame_->setWindowTitle(ToQt(caption)); }

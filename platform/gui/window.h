@@ -59,6 +59,9 @@ public:
     virtual void PREINIT() {}
     virtual void POSTINIT() {}
     virtual bool QUERYCLOSE() { return true; }
+    // Escape in a dialog: true when the window has dealt with it (as its
+    // Cancel button does); false lets the dialog close.
+    virtual bool EscapePressed() { return false; }
     virtual void TIMER() {}
     // Sees commands (menu and accelerator) and the events the library hands
     // on; answers 0 when it handled the event.

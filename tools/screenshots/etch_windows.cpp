@@ -71,6 +71,14 @@ bool SaveEtchWindows(gui::SHELLWINDOW* shell, const QString& folder) {
     ok = SaveChild(shell, "EDITETCH", folder, "edit-etch-search.png", [](gui::WINDOW& w) {
         static_cast<vehicle::EDITETCH&>(w).PDFINDVIN();
     }) && ok;
+    // After a search by name and VIN: the row found, both find buttons offered.
+    ok = SaveChild(shell, "EDITETCH", folder, "edit-etch-found.png", [](gui::WINDOW& w) {
+        auto& edit = static_cast<vehicle::EDITETCH&>(w);
+        edit.PDFINDVIN();
+        Put(w, "MLNAME", "OKAFOR");
+        Put(w, "MVIN", "118C77");
+        edit.PBSEARCH();
+    }) && ok;
     frame::CURRENT_DLR_ID = previousDealer;
     return ok;
 }

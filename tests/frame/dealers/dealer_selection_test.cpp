@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -183,9 +184,59 @@ TEST_F(DealerSelection, SearchEndedWithEscapeForgetsTheEarlierChoice) {
     EXPECT_EQ(frame::CURRENT_DLR_ID, 5);
 }
 
-TEST_F(DealerSelection, EnterWithoutASelectedRowChoosesNothing) {
-    Search([](dealers::SEARCHDEALER& list) { Key(list.List()->Handle(), Qt::Key_Return); });
-    EXPECT_EQ(selection_->TakenOver(), 0);
+// The list opens with the focus on its first row: the clerk's arrows and
+// Enter work at once, and Enter on the focused Accept takes the dealer.
+struct ListKeys {
+    const char* name;
+    std::vector<Qt::Key> keys;
+    long dealer;
+};
+void PrintTo(const ListKeys& c, std::ostream* os) { *os << c.name; }
+
+class DealerSelectionKeys : public DealerSelection, public ::testing::WithParamInterface<ListKeys> {};
+
+TEST_P(DealerSelectionKeys, WorkAtOnceInTheListAndThenOnAccept) {
+    Search([](dealers::SEARCHDEALER& list) {
+        QTreeWidget* tree = list.List()->List();
+        EXPECT_EQ(list.Handle()->focusWidget(), tree);
+        EXPECT_EQ(tree->indexOfTopLevelItem(tree->currentItem()), 0);
+        for (Qt::Key key : GetParam().keys) QTest::keyClick(tree, key);
+    });
+    EXPECT_EQ(selection_->TakenOver(), GetParam().dealer);
+    QWidget* accept = selection_->Control("PBACCEPT")->Handle();
+    EXPECT_EQ(selection_->Handle()->focusWidget(), accept);
+    QTest::keyClick(accept, Qt::Key_Return);
+    EXPECT_EQ(frame::CURRENT_DLR_ID, GetParam().dealer);
+    EXPECT_FALSE(IsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DealerSelectionKeys,
+    ::testing::Values(ListKeys{"EnterTakesTheFirst", {Qt::Key_Return}, 5},
+                      ListKeys{"DownEnter", {Qt::Key_Down, Qt::Key_Return}, 12},
+                      ListKeys{"DownDownUpEnter", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}, 12}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DealerSelection, EnterOnAFocusedButtonPressesThatButtonNotTheDefault) {
+    Search(ChooseRow(2));
+    QWidget* cancel = selection_->Control("PBCANCEL")->Handle();
+    cancel->setFocus();
+    QTest::keyClick(cancel, Qt::Key_Return);
+    EXPECT_EQ(shell_->Caption(), "Zarvo for Windows - NO DEALER SELECTED");  // Cancel, not Search
+    EXPECT_EQ(frame::CURRENT_DLR_ID, 5);
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(DealerSelection, EscapeDoesWhatCancelDoes) {
+    Search(ChooseRow(1));
+    QWidget* search = selection_->Control("PBSEARCH")->Handle();
+    search->setFocus();
+    QTest::keyClick(search, Qt::Key_Escape);
+    EXPECT_EQ(shell_->Caption(), "Zarvo for Windows - NO DEALER SELECTED");
+    EXPECT_EQ(Disabled(), noDealer_);
+    EXPECT_EQ(frame::CURRENT_DLR_ID, 5);
+    EXPECT_EQ(FileRows("ETCH"), 2);
+    EXPECT_FALSE(IsOpen());
 }
 
 TEST_F(DealerSelection, AcceptIsRefusedWhileAContractTableIsInUse) {

@@ -5,6 +5,7 @@
 #include "gui/accelerator.h"
 
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenuBar>
 
 #include <gtest/gtest.h>
@@ -82,6 +83,38 @@ TEST_F(AcceleratorTest, AChildWindowsKeyReachesOnlyTheFocusedChild) {
     Settle();
     EXPECT_EQ(b->deletes, 1);
     EXPECT_EQ(a->deletes, 0);
+}
+
+TEST_F(AcceleratorTest, CtrlF4ClosesTheActiveChildWindowAfterAskingIt) {
+    auto* a = new TestForm(&shell);
+    auto* b = new TestForm(&shell);
+    a->Show();
+    b->Show();
+    Settle();
+    QWidget* inB = b->Control("MAMT")->Handle();
+    inB->setFocus();
+    b->allowClose = false;
+    QTest::keyClick(inB, Qt::Key_F4, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(b->queries, 1);
+    EXPECT_FALSE(b->IsClosed());
+    b->allowClose = true;
+    QTest::keyClick(inB, Qt::Key_F4, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(shell.ChildWindows(), std::vector<gui::WINDOW*>{a});
+    EXPECT_EQ(shell.exits, 0);
+}
+
+TEST_F(AcceleratorTest, F10OpensTheMenuBar) {
+    auto* child = new TestForm(&shell);
+    child->Show();
+    Settle();
+    QWidget* edit = child->Control("MNAME")->Handle();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_F10);
+    Settle();
+    EXPECT_TRUE(MenuOpen());
+    EXPECT_EQ(shell.MainWindow()->menuBar()->activeAction(), shell.MainWindow()->menuBar()->actions().first());
 }
 
 TEST_F(AcceleratorTest, KeysOfNoTableDoNothing) {

@@ -5,6 +5,7 @@
 #include "gui/testing.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -78,6 +79,27 @@ TEST(TextBox, WindowsTextIsConvertedAtTheEdge) {
         EXPECT_EQ(m.icon(), QMessageBox::Information);
     });
     EXPECT_EQ(answer, gui::IDOK);
+}
+
+// A box without an owner belongs to the program's window: for the window
+// manager a dialog of it, with no minimise or maximise box and no icons on
+// its buttons, centred over it.
+TEST(TextBox, IsADialogOfTheProgramsWindowCentredOverIt) {
+    gui::testing::EnsureApplication();
+    QMainWindow shell;
+    shell.setGeometry(100, 100, 600, 400);
+    shell.show();
+    shell.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shell));
+    gui::TEXTBOX box(nullptr, "Error", "That is not a valid date.");
+    box.Type(0x30);
+    ShowAndPressEnter(box, [&shell](QMessageBox& m) {
+        EXPECT_EQ(m.parentWidget(), &shell);
+        EXPECT_TRUE(m.windowFlags() & Qt::Dialog);
+        EXPECT_FALSE(m.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        for (QAbstractButton* b : m.buttons()) EXPECT_TRUE(b->icon().isNull()) << b->text().toStdString();
+        EXPECT_LE((m.frameGeometry().center() - shell.frameGeometry().center()).manhattanLength(), 4);
+    });
 }
 
 TEST(TextBox, TheSeamRecordsAndAnswersAsScripted) {
