@@ -184,6 +184,20 @@ TEST_P(ClerkAdd, EnterOnTheFocusedCloseButtonClosesAndStoresNothing) {
     EXPECT_TRUE(boxes_.Shown().empty());
 }
 
+// Enter on the focused Accept presses it: on an empty form the first check
+// speaks, once, and nothing is stored.
+TEST_P(ClerkAdd, EnterOnTheFocusedAcceptPressesIt) {
+    gui::CONTROL* accept = window_->Control(form_->Description().acceptMethod);
+    ASSERT_NE(accept, nullptr);
+    for (gui::SINGLELINEEDIT* e : Entries(*window_, 0)) Type(*window_, e->Name().c_str(), "");
+    accept->SetFocus();
+    QTest::keyClick(accept->Handle(), Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(boxes_.Shown().size(), 1u) << ::testing::PrintToString(Texts(boxes_.Shown()));
+    EXPECT_EQ(FileRows(table_.c_str()), rows_);
+    EXPECT_FALSE(Closed());
+}
+
 TEST_P(ClerkAdd, EscapeAndCtrlF4CloseWithoutStoring) {
     for (gui::SINGLELINEEDIT* e : Entries(*window_, 'C')) Type(*window_, e->Name().c_str(), "X");
     Entries(*window_, 0).front()->SetFocus();
@@ -338,6 +352,15 @@ TEST_P(ClerkBrowse, EveryCellTypedBeyondItsFieldStoresWhatItShows) {
         if (auto* open = qobject_cast<QLineEdit*>(QApplication::focusWidget())) QTest::keyClick(open, Qt::Key_Escape);
         Settle();
     }
+}
+
+// The window opens wide enough to show every column whole.
+TEST_P(ClerkBrowse, EveryColumnIsShownWhole) {
+    Settle();
+    int columns = 0;
+    for (int i = 0; i < browser_->ColumnCount(); ++i)
+        if (!view_->isColumnHidden(i)) columns += view_->columnWidth(i);
+    EXPECT_GE(view_->viewport()->width(), columns);
 }
 
 // A number cell that shows 0.00, corrected by the keys, holds the typed value.
