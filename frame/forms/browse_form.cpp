@@ -10,6 +10,7 @@
 #include "tables/registry.h"
 
 #include <QHeaderView>
+#include <QLayout>
 #include <QPointer>
 #include <QStyle>
 #include <QTableView>
@@ -81,7 +82,15 @@ void BrowseWindowBase::WidenToColumns(gui::DATABROWSER& browser) {
     for (int i = 0; i < browser.ColumnCount(); ++i)
         if (!view->isColumnHidden(i)) needed += view->columnWidth(i);
     view->setMinimumWidth(needed);
-    frame->resize(frame->sizeHint().expandedTo(frame->size()));
+    // The layouts between the grid and the frame still hold the sizes of
+    // before: have each measure again, so that a child window of the shell
+    // grows as a top-level one does.
+    for (QWidget* w = view; w && w != frame; w = w->parentWidget()) {
+        w->updateGeometry();
+        if (w->layout()) w->layout()->activate();
+    }
+    if (frame->layout()) frame->layout()->activate();
+    frame->resize(frame->sizeHint().expandedTo(frame->minimumSizeHint()).expandedTo(frame->size()));
 }
 
 long BrowseWindowBase::DispatchDeleteRow(const gui::Event& e) {

@@ -361,6 +361,10 @@ TEST_P(ClerkBrowse, EveryColumnIsShownWhole) {
     for (int i = 0; i < browser_->ColumnCount(); ++i)
         if (!view_->isColumnHidden(i)) columns += view_->columnWidth(i);
     EXPECT_GE(view_->viewport()->width(), columns);
+    // ... and the window shows the whole grid.
+    QWidget* frame = window_->Handle();
+    const QPoint right = view_->viewport()->mapTo(frame, QPoint(columns, 0));
+    EXPECT_LE(right.x(), frame->width()) << "the window is " << frame->width() << " wide";
 }
 
 // A number cell that shows 0.00, corrected by the keys, holds the typed value.
