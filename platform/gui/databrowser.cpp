@@ -208,6 +208,8 @@ void DATABROWSER::ApplyColumnWidths() {
         if (w <= 0) continue;
         int pixels = w * ch;
         if (c.FieldSpec() && c.FieldSpec()->ValType() == 'D') pixels = std::max(pixels, dateWidth);
+        // Nor is its heading cut.
+        pixels = std::max(pixels, v->horizontalHeader()->fontMetrics().horizontalAdvance(ToQt(c.Caption())));
         v->setColumnWidth(i, pixels + 8);
     }
 }

@@ -20,6 +20,8 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableView>
@@ -361,6 +363,13 @@ TEST_P(ClerkBrowse, EveryColumnIsShownWhole) {
     for (int i = 0; i < browser_->ColumnCount(); ++i)
         if (!view_->isColumnHidden(i)) columns += view_->columnWidth(i);
     EXPECT_GE(view_->viewport()->width(), columns);
+    // Each heading fits its column.
+    const QFontMetrics heading = view_->horizontalHeader()->fontMetrics();
+    for (int i = 0; i < browser_->ColumnCount(); ++i)
+        if (!view_->isColumnHidden(i))
+            EXPECT_GE(view_->columnWidth(i),
+                      heading.horizontalAdvance(QString::fromStdString(browser_->GetColumn(i + 1)->Caption())))
+                << browser_->GetColumn(i + 1)->Caption();
     // ... and the window shows the whole grid.
     QWidget* frame = window_->Handle();
     const QPoint right = view_->viewport()->mapTo(frame, QPoint(columns, 0));
