@@ -448,15 +448,16 @@ void RIGHTSLE::SHOWPB() {
     if (IsReadOnly() || !IsEnabled()) DISABLE();
 }
 
-void RIGHTSLE::MakeSideButton(const char* upBitmap, const char* downBitmap) {
+void RIGHTSLE::MakeSideButton(const char* upBitmap, const char* downBitmap, int fromRight, int width,
+                              int narrowBy) {
     const gui::POINT at = Origin();
     const gui::DIMENSION size = Size();
-    auto* button = new SLEBUTTON(Owner(), -1, gui::POINT{at.x + size.width - 28, at.y - 1},
-                                 gui::DIMENSION{30, size.height + 1}, this);
+    auto* button = new SLEBUTTON(Owner(), -1, gui::POINT{at.x + size.width - fromRight, at.y - 1},
+                                 gui::DIMENSION{width, size.height + 1}, this);
     button->HBITMAPUP = gui::BITMAP(upBitmap);
     button->HBITMAPDOWN = gui::BITMAP(downBitmap);
     pb_ = button;
-    Edit()->resize(size.width - 30, size.height);
+    Edit()->resize(size.width - narrowBy, size.height);
 }
 
 int RIGHTSLE::OWNERALIGNMENT(int alignment) {
@@ -517,9 +518,6 @@ void RIGHTSLE::ShowContextMenu() {
 }
 
 // ---- Popups and paste ----
-
-void RIGHTSLE::SHOWCALENDAR() {}
-void RIGHTSLE::CALKEYDOWN(const gui::Event&) {}
 
 void RIGHTSLE::RSLEPASTE() {
     const QString clip = QGuiApplication::clipboard()->text();

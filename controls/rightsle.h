@@ -119,9 +119,12 @@ protected:
     long HandOn(const gui::Event& e);
     void RegisterMethod(std::string name, std::function<void()> method);
     void SetSideButton(SLEBUTTON* button) { pb_ = button; }
-    // Creates the side button with the two bitmaps, 30 pixels wide at the
-    // field's right edge, and narrows the field by as much.
-    void MakeSideButton(const char* upBitmap, const char* downBitmap);
+    // Creates the side button with the two bitmaps: `width` pixels wide,
+    // its left edge `fromRight` pixels left of the field's right edge, one
+    // pixel taller than the field and reaching one pixel below it; the
+    // field is narrowed by `narrowBy`.
+    void MakeSideButton(const char* upBitmap, const char* downBitmap, int fromRight = 28, int width = 30,
+                        int narrowBy = 30);
 
     // The numeric engine of a numeric or time field (nullptr for others); a
     // subclass may keep its own.

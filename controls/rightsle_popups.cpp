@@ -40,6 +40,8 @@ void RIGHTSLE::SETORIGIN(QWidget* popup) {
     QScreen* screen = field->screen() ? field->screen() : QGuiApplication::primaryScreen();
     const QRect d = screen->geometry();
     const int dTop = d.y(), dBottom = d.y() + d.height(), dRight = d.x() + d.width();
+    // The frame's size is known once the window exists.
+    popup->winId();
     const QSize size = popup->frameGeometry().size();
     const int h = size.height(), w = size.width();
 

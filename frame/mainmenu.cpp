@@ -77,13 +77,17 @@ constexpr int kWindowMenuPosition = 3;
 
 std::span<const MenuRegistration> MainMenuRegistrations() { return kRegistrations; }
 
+void RegisterItems(gui::MENU& menu, std::span<const MenuRegistration> items) {
+    for (const MenuRegistration& r : items) {
+        QAction* item = menu.Action(r.id);
+        std::string caption = item ? gui::FromQt(item->text()) : std::string();
+        menu.RegisterItem(r.id, gui::HYPERLABEL(r.event, caption, r.description, r.helpContext), r.parent, r.position);
+    }
+}
+
 MAINMENU::MAINMENU(gui::WINDOW* owner) : MENU(owner, "MainMenu") {
     PREINIT();
-    for (const MenuRegistration& r : kRegistrations) {
-        QAction* item = Action(r.id);
-        std::string caption = item ? gui::FromQt(item->text()) : std::string();
-        RegisterItem(r.id, gui::HYPERLABEL(r.event, caption, r.description, r.helpContext), r.parent, r.position);
-    }
+    RegisterItems(*this, kRegistrations);
     SetAutoUpdate(kWindowMenuPosition);
     Accelerator(std::make_shared<MAINMENU_ACCELERATOR>());
     POSTINIT();

@@ -38,6 +38,9 @@ struct MenuRegistration {
     int position = -1;
 };
 std::span<const MenuRegistration> MainMenuRegistrations();
+// Registers each item under its id with a hyperlabel of its event, caption
+// (as the menu resource gives it), description and help context.
+void RegisterItems(gui::MENU& menu, std::span<const MenuRegistration> items);
 
 // Disabled when the dealer selection ends without a dealer.
 inline constexpr std::array<int, 30> kNoDealerItems = {

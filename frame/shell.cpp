@@ -43,6 +43,7 @@ STANDARDSHELLWINDOW::STANDARDSHELLWINDOW(QObject* owner) : SHELLWINDOW(owner) {
     Caption("Zarvo for Windows");
     printer_ = gui::PRINTINGDEVICE();
     for (const ShellMethod& m : kMethods) RegisterMethod(m.name, [this, m] { (this->*m.method)(); });
+    RegisterGeneralMethods();
 }
 
 void STANDARDSHELLWINDOW::FILEEXIT() { EndWindow(); }

@@ -24,7 +24,19 @@ public:
 
     const gui::PRINTINGDEVICE& PrintingDevice() const { return printer_; }
 
+    // The methods of a general shell, which the two general menus reach.
+    // Asks for a DBF file and opens it in a browse window.
+    void FILEOPEN();
+    // A browse window over a file whose name ends in ".DBF" (any case);
+    // other names, and tables that cannot be opened, get a message box.
+    STANDARDSHELLWINDOW& DOOPENFILE(const std::string& fileName, bool readOnly);
+    void FILEPRINTERSETUP();
+    void WINDOWICON();
+    STANDARDSHELLWINDOW& UNDERCONSTRUCTION();
+    gui::PRINTINGDEVICE& PRINTER() { return printer_; }
+
 private:
+    void RegisterGeneralMethods();
     gui::PRINTINGDEVICE printer_;
 };
 

@@ -1,26 +1,15 @@
 // The calculator pictures: the side button's "CALCUP" (released) and
 // "CALCDN" (pressed), 30 x 20 pixels in 16 colours, and the popup
 // calculator's icon "POPUPCALCICO", 32 x 32 in 16 colours.
+#include "resources/bitmap_paint.h"
+
 #include "gui/resource.h"
 
 #include <QPainter>
 
 namespace {
 
-// The 16 colours of the platform's standard palette.
-QList<QRgb> Palette16() {
-    return {qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
-            qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
-            qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
-            qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
-}
-enum Colour { Black = 0, DarkGreen = 2, Grey = 7, DarkGrey = 8, Red = 9, White = 15 };
-
-void Fill(QImage& img, int x0, int y0, int w, int h, int colour) {
-    for (int y = y0; y < y0 + h; ++y)
-        for (int x = x0; x < x0 + w; ++x)
-            if (x >= 0 && y >= 0 && x < img.width() && y < img.height()) img.setPixel(x, y, colour);
-}
+using namespace resources;
 
 // A small calculator: a dark frame, a display and a 3 x 3 pad of keys,
 // the "=" key red. (x, y) is its top-left corner; `scale` 1 or 2.
@@ -38,18 +27,8 @@ void Calculator(QImage& img, int x, int y, int scale) {
 // The button's face: raised when released, sunken and the picture one
 // pixel lower right when pressed.
 QImage CalcButton(bool pressed) {
-    QImage img(30, 20, QImage::Format_Indexed8);
-    img.setColorTable(Palette16());
-    img.fill(Grey);
-    const int light = pressed ? DarkGrey : White, dark = pressed ? White : Black;
-    Fill(img, 0, 0, 30, 1, light);
-    Fill(img, 0, 0, 1, 20, light);
-    Fill(img, 0, 19, 30, 1, dark);
-    Fill(img, 29, 0, 1, 20, dark);
-    if (!pressed) {
-        Fill(img, 1, 18, 28, 1, DarkGrey);
-        Fill(img, 28, 1, 1, 18, DarkGrey);
-    }
+    QImage img = PaletteImage(30, 20, Grey);
+    ButtonFace(img, pressed);
     const int shift = pressed ? 1 : 0;
     Calculator(img, 9 + shift, 3 + shift, 1);
     return img;

@@ -8,10 +8,8 @@ namespace {
 using gui::MenuItemResource;
 using gui::MenuSeparator;
 
-MenuItemResource Item(int id, const char* caption) { return {id, caption, {}, false}; }
-MenuItemResource Sub(int id, const char* caption, std::vector<MenuItemResource> items) {
-    return {id, caption, std::move(items), false};
-}
+constexpr auto* Item = &gui::MenuItem;
+constexpr auto* Sub = &gui::MenuPopup;
 
 const gui::Registration mainMenu(gui::MenuResource{
     "MainMenu",

@@ -10,6 +10,8 @@
 #include "gui/registry.h"
 #include "tables/registry.h"
 
+#include <cmath>
+
 namespace forms {
 
 Check BlankText(std::string field, std::string message, std::string focus) {
@@ -96,15 +98,29 @@ void AddWindowBase::PostInit() {
     if (*form_.focusAfterOpen) Focus(form_.focusAfterOpen);
 }
 
+void AddWindowBase::FillLists() {
+    for (const ListFill& l : form_.lists) {
+        auto* box = window_.ControlAs<gui::COMBOBOXEX>(l.control);
+        if (!box) continue;
+        std::unique_ptr<rdd::DBSERVER> table = tables::MakeTable(l.tableClass);
+        if (table && !table->Status()) box->FillUsing(*table, l.valueField, l.displayField);
+        else box->FillUsing({});
+        if (table) table->Close();
+        if (l.textLimit > 0) box->TextLimit(l.textLimit);
+    }
+}
+
 bool AddWindowBase::Fails(const Check& c) {
     switch (c.kind) {
     case Check::BlankText: return rt::Trim(Get(c.fields.front()).ToString()).empty();
     case Check::EmptyDate: return Get(c.fields.front()).AsDate().IsEmpty();
     case Check::Zero: return Get(c.fields.front()).AsNumber() == 0;
     case Check::SumZero: {
-        double sum = 0;
-        for (const std::string& f : c.fields) sum += Get(f).AsNumber();
-        return sum == 0;
+        // In whole cents, so that amounts that cancel out are seen as 0
+        // whatever binary fractions their sum would leave.
+        long long cents = 0;
+        for (const std::string& f : c.fields) cents += std::llround(Get(f).AsNumber() * 100);
+        return cents == 0;
     }
     case Check::Custom: return c.fails && c.fails(*this);
     }
@@ -193,6 +209,7 @@ AddWindowOf<Frame>::AddWindowOf(QObject* owner, const AddForm& form, std::shared
     this->EnterMovesToNextField(form.enterMovesToNextField);
     if (!table && form.ownTable) table = tables::MakeTable(form.tableClass);
     if (table) this->Use(std::move(table));
+    FillLists();
     this->RegisterMethod(form.acceptMethod, [this] { Accept(); });
     this->RegisterMethod(form.closeMethod, [this] { this->EndWindow(); });
     if (postInit) POSTINIT();

@@ -37,7 +37,7 @@ struct Check {
         BlankText,  // the m-field is empty or blanks only
         EmptyDate,  // the m-field holds the empty date
         Zero,       // the m-field equals 0
-        SumZero,    // the m-fields add up to 0
+        SumZero,    // the m-fields add up to 0 (in whole cents)
         Custom,     // `fails` says so
     };
     Kind kind;
@@ -86,6 +86,18 @@ struct Start {
     rt::Value value;
 };
 
+// A list box filled once, when the window is built, from every visible row
+// of a table opened for that moment: each entry shows `displayField` and
+// has `valueField` as its value. A table that cannot be opened gives an
+// empty list. A drop-down box takes at most `textLimit` typed characters.
+struct ListFill {
+    const char* control;
+    const char* tableClass;
+    const char* valueField;
+    const char* displayField;
+    int textLimit = 0;
+};
+
 struct AddForm {
     const char* className;      // "NEW_DEALER"
     const char* templateName;   // "New_Dealer"
@@ -103,6 +115,7 @@ struct AddForm {
     const char* focusAfterOpen = "";  // "" = POSTINIT leaves the focus
     const char* focusAfterSave = "";  // "" = the first entry control
     std::vector<std::string> readOnly;  // made read-only by POSTINIT
+    std::vector<ListFill> lists;        // filled before POSTINIT
     const char* lockMessage;
 };
 
@@ -130,6 +143,8 @@ public:
 protected:
     // POSTINIT's work: INIT_VARS, the read-only controls, the focus.
     void PostInit();
+    // Fills the description's list boxes.
+    void FillLists();
     // Before the append, with the table open: false stops the save (the
     // hook has said why). The dealer window takes its number here.
     virtual bool BeforeAppend(rdd::DBSERVER& /*table*/) { return true; }

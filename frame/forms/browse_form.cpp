@@ -9,7 +9,10 @@
 #include "gui/registry.h"
 #include "tables/registry.h"
 
+#include <QHeaderView>
 #include <QPointer>
+#include <QStyle>
+#include <QTableView>
 #include <QTimer>
 
 namespace forms {
@@ -31,9 +34,23 @@ void BrowseWindowBase::BuildBrowser() {
             column->HyperLabel(gui::HYPERLABEL(c.field));
         }
         column->Caption(c.caption);
+        if (c.background) column->Background(gui::BRUSH(*c.background));
         browser->AddColumn(column);
     }
     window_.ViewAs(gui::DATAWINDOW::ViewMode::Browse);
+    WidenToColumns(*browser);
+}
+
+void BrowseWindowBase::WidenToColumns(gui::DATABROWSER& browser) {
+    QTableView* view = browser.View();
+    QWidget* frame = window_.Handle();
+    if (!frame) return;
+    int needed = view->verticalHeader()->width() + 2 * view->frameWidth() +
+                 view->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int i = 0; i < browser.ColumnCount(); ++i)
+        if (!view->isColumnHidden(i)) needed += view->columnWidth(i);
+    view->setMinimumWidth(needed);
+    frame->resize(frame->sizeHint().expandedTo(frame->size()));
 }
 
 long BrowseWindowBase::DispatchDeleteRow(const gui::Event& e) {
@@ -97,6 +114,8 @@ BrowseWindowOf<Frame>::BrowseWindowOf(QObject* owner, const BrowseForm& form, st
     this->Caption(form.caption);
     this->HyperLabel(gui::HYPERLABEL(form.className, form.caption));
     this->EnterMovesToNextField(form.enterMovesToNextField);
+    for (const Tint& t : form.backgrounds)
+        if (gui::CONTROL* control = this->Control(t.control)) control->Background(gui::BRUSH(t.color));
     if (!table) table = tables::MakeTable(form.tableClass);
     this->Use(std::move(table));
     BuildBrowser();

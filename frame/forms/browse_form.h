@@ -9,24 +9,38 @@
 #include "gui/datadialog.h"
 #include "gui/datawindow.h"
 
+#include "gui/graphics.h"
 #include "rdd/dbserver.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+namespace gui {
+class DATABROWSER;
+}
 
 namespace forms {
 
 // One grid column: the field, its width in characters (0 hides it), its
 // heading, the field-spec class it is built on ("" = table + "_" + field),
-// and a check of a typed value: the message that refuses it, "" to take it.
+// a check of a typed value (the message that refuses it, "" to take it),
+// and the background colour of its cells where it has one of its own.
 struct Column {
     const char* field;
     int width;
     const char* caption;
     const char* fieldSpec = "";
     std::function<std::string(const rt::Value&)> refuse = {};
+    std::optional<gui::COLOR> background = {};
+};
+
+// A form control drawn on a background colour of its own.
+struct Tint {
+    const char* control;
+    gui::COLOR color;
 };
 
 struct BrowseForm {
@@ -36,6 +50,7 @@ struct BrowseForm {
     const char* tableClass;    // opened with its defaults when no table is passed
     bool enterMovesToNextField = false;
     std::vector<Column> columns;
+    std::vector<Tint> backgrounds;
 };
 
 // The command that the accelerator table "EDIT" sends for Ctrl+D.
@@ -52,8 +67,10 @@ public:
     virtual void DELETEROW();
 
 protected:
-    // The grid with the description's columns, in the browse view.
+    // The grid with the description's columns, in the browse view; the
+    // window opens wide enough to show every column.
     void BuildBrowser();
+    void WidenToColumns(gui::DATABROWSER& browser);
     // 0 when the event is Ctrl+D's command from the accelerator (the row is
     // deleted); -1 when the window's own handling should take it.
     long DispatchDeleteRow(const gui::Event& event);

@@ -7,6 +7,7 @@
 #include "gui/fieldvalue.h"
 #include "gui/listview.h"
 #include "gui/resource.h"
+#include "gui/richedit.h"
 #include "gui/window.h"
 
 #include "rdd/dbserver.h"
@@ -218,6 +219,12 @@ void GROUPBOX::TextValue(const std::string& text) {
 COMBOBOXEX::COMBOBOXEX(WINDOW* owner, const TemplateItem& item)
     : CONTROL(owner, item, new QComboBox(owner->Form())) {
     Combo()->setObjectName(ToQt(item.name.empty() ? "COMBOBOXEX" : item.name));
+    if (item.style & ItemStyle::DropDown) {
+        Combo()->setEditable(true);
+        Combo()->setInsertPolicy(QComboBox::NoInsert);
+        Combo()->lineEdit()->setObjectName(Combo()->objectName());
+        if (item.style & ItemStyle::NoTabStop) Combo()->lineEdit()->setFocusPolicy(Qt::ClickFocus);
+    }
     // A template's combo height holds its drop-down list; the box is one line.
     Combo()->resize(Combo()->width(), Combo()->sizeHint().height());
     QObject::connect(Combo(), qOverload<int>(&QComboBox::activated), Context(), [this](int) { Edited(); });
@@ -250,8 +257,14 @@ void COMBOBOXEX::FillUsing(const std::vector<std::pair<std::string, rt::Value>>&
 }
 
 rt::Value COMBOBOXEX::Value() const {
-    int i = Handle() ? Combo()->currentIndex() : -1;
-    return i >= 0 && static_cast<size_t>(i) < values_.size() ? values_[static_cast<size_t>(i)] : rt::Value();
+    if (!Handle()) return rt::Value();
+    const int i = Combo()->currentIndex();
+    const bool chosen = i >= 0 && static_cast<size_t>(i) < values_.size();
+    if (!Combo()->isEditable()) return chosen ? values_[static_cast<size_t>(i)] : rt::Value();
+    // What the edit field shows: a chosen entry's text, or a typed one.
+    const QString text = Combo()->currentText();
+    if (chosen && Combo()->itemText(i) == text) return values_[static_cast<size_t>(i)];
+    return text.isEmpty() ? rt::Value() : rt::Value(FromQt(text));
 }
 
 void COMBOBOXEX::Value(const rt::Value& value) {
@@ -269,6 +282,9 @@ void COMBOBOXEX::TextValue(const std::string& text) {
     if (Handle()) Combo()->setCurrentIndex(Combo()->findText(ToQt(text)));
 }
 int COMBOBOXEX::ItemCount() const { return Handle() ? Combo()->count() : 0; }
+void COMBOBOXEX::TextLimit(int characters) {
+    if (Handle() && Combo()->lineEdit()) Combo()->lineEdit()->setMaxLength(characters);
+}
 
 // ---- SYSLINK ----
 
@@ -360,6 +376,7 @@ CONTROL* MakeControl(WINDOW* owner, const TemplateItem& item) {
     case ControlKind::Picture: return new FIXEDBITMAP(owner, item);
     case ControlKind::ListView: return new DATALISTVIEW(owner, item);
     case ControlKind::CheckBox: return new CHECKBOX(owner, item);
+    case ControlKind::RichEdit: return new RICHEDIT(owner, item);
     case ControlKind::Custom: return new CUSTOMCONTROL(owner, item);
     }
     return nullptr;

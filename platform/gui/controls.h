@@ -95,6 +95,8 @@ public:
 class COMBOBOXEX : public CONTROL {
 public:
     COMBOBOXEX(WINDOW* owner, const TemplateItem& item);
+    // A drop-down box (style DropDown) also takes a typed text; its value is
+    // then the typed text, or NIL when nothing is typed or chosen.
     // One entry per visible row of the table: the display field shown, the
     // value field as the entry's value.
     void FillUsing(rdd::DBSERVER& table, std::string_view valueField, std::string_view displayField);
@@ -104,6 +106,8 @@ public:
     std::string TextValue() const override;
     void TextValue(const std::string& text) override;
     int ItemCount() const;
+    // At most this many characters can be typed into a drop-down box.
+    void TextLimit(int characters);
     QComboBox* Combo() const;
 
 private:

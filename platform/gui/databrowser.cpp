@@ -9,11 +9,14 @@
 #include "rdd/dbserver.h"
 
 #include <QAbstractTableModel>
+#include <QBrush>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace gui {
 
@@ -36,6 +39,8 @@ public:
 
     QVariant data(const QModelIndex& i, int role) const override {
         if (!i.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) {
+            if (role == Qt::BackgroundRole && i.isValid() && Column(i)->Background())
+                return QBrush(Column(i)->Background()->Color().ToQt());
             if (role == Qt::TextAlignmentRole && i.isValid() && Column(i)->FieldSpec() &&
                 Column(i)->FieldSpec()->ValType() == 'N')
                 return QVariant(Qt::AlignRight | Qt::AlignVCenter);
@@ -194,10 +199,16 @@ DATACOLUMN* DATABROWSER::GetColumn(int n) const {
 void DATABROWSER::ApplyColumnWidths() {
     QTableView* v = View();
     const int ch = v->fontMetrics().averageCharWidth();
+    // A date column shows a whole date however few characters it is given.
+    const int dateWidth = v->fontMetrics().horizontalAdvance(ToQt(ShowValue(rt::Date::FromYmd(2000, 12, 28), nullptr)));
     for (int i = 0; i < ColumnCount(); ++i) {
-        int w = columns_[size_t(i)]->Width();
+        const DATACOLUMN& c = *columns_[size_t(i)];
+        const int w = c.Width();
         v->setColumnHidden(i, w <= 0);
-        if (w > 0) v->setColumnWidth(i, w * ch + 8);
+        if (w <= 0) continue;
+        int pixels = w * ch;
+        if (c.FieldSpec() && c.FieldSpec()->ValType() == 'D') pixels = std::max(pixels, dateWidth);
+        v->setColumnWidth(i, pixels + 8);
     }
 }
 
@@ -216,6 +227,11 @@ void DATABROWSER::Refresh() {
         s->GoBottom();
         s->SkipNext();  // no row: the server stands past the end
     }
+}
+
+void DATABROWSER::CommitEdit() {
+    QTableView* v = View();
+    if (QWidget* editor = v->indexWidget(v->currentIndex())) emit v->itemDelegate()->commitData(editor);
 }
 
 int DATABROWSER::RowCount() const { return model_->rowCount({}); }

@@ -10,6 +10,7 @@
 #include "gui/control.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
     // The picture its cells are typed under ("@!" ...), as an edit control's.
     void Picture(std::string picture) { picture_ = std::move(picture); }
     const std::string& Picture() const { return picture_; }
+    // The cells' background; without one they take the grid's.
+    void Background(const BRUSH& brush) { background_ = brush; }
+    const std::optional<BRUSH>& Background() const { return background_; }
     const std::shared_ptr<rdd::FIELDSPEC>& FieldSpec() const { return spec_; }
     // The field it shows: its hyperlabel's name, else its field spec's.
     std::string FieldName() const;
@@ -44,6 +48,7 @@ private:
     bool labelSet_ = false;
     std::string caption_;
     std::string picture_;
+    std::optional<BRUSH> background_;
     int width_ = 10;
 };
 
@@ -59,6 +64,8 @@ public:
 
     // Reads the rows again and stays on the current row where it still shows.
     void Refresh();
+    // Writes what the clerk has typed into a cell that is still being edited.
+    void CommitEdit();
     int RowCount() const;
     int CurrentRow() const;  // from 0; -1 when none
     void SetCurrentRow(int row);

@@ -43,8 +43,14 @@ QWidget* DATAWINDOW::MakeFrame(QWidget* client, const DialogTemplate&) {
     return top;
 }
 
-void DATAWINDOW::Create(std::string_view templateName) {
-    const DialogTemplate& t = FindTemplate(templateName);
+void DATAWINDOW::Create(std::string_view templateName) { Build(FindTemplate(templateName)); }
+
+void DATAWINDOW::Create(std::shared_ptr<const DialogTemplate> t) {
+    ownTemplate_ = std::move(t);
+    Build(*ownTemplate_);
+}
+
+void DATAWINDOW::Build(const DialogTemplate& t) {
     stack_ = new QStackedWidget;
     auto* form = new QWidget;
     browsePage_ = new QWidget;
@@ -52,7 +58,12 @@ void DATAWINDOW::Create(std::string_view templateName) {
     browseLayout->setContentsMargins(0, 0, 0, 0);
     stack_->addWidget(form);
     stack_->addWidget(browsePage_);
-    QWidget* frame = MakeFrame(stack_, t);
+    client_ = new QWidget;
+    auto* clientLayout = new QVBoxLayout(client_);
+    clientLayout->setContentsMargins(0, 0, 0, 0);
+    clientLayout->setSpacing(0);
+    clientLayout->addWidget(stack_);
+    QWidget* frame = MakeFrame(client_, t);
     SetFrame(frame, form);
     CreateControls(t);
     // The frame's layout still holds the size of the empty stack: have it
@@ -80,6 +91,11 @@ void DATAWINDOW::Use(std::shared_ptr<rdd::DBSERVER> server) {
         }
     }
     Refresh();
+}
+
+void DATAWINDOW::Closed() {
+    if (browser_) browser_->CommitEdit();
+    Use(nullptr);
 }
 
 rt::Value DATAWINDOW::FieldGet(std::string_view name) const {

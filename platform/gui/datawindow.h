@@ -23,6 +23,7 @@ class DBSERVER;
 namespace gui {
 
 class DATABROWSER;
+class PRINTINGDEVICE;
 struct DialogTemplate;
 
 class DATAWINDOW : public WINDOW {
@@ -32,6 +33,11 @@ public:
 
     // Builds the frame and the template's controls.
     void Create(std::string_view templateName);
+    // The same from a template made at run time; the window keeps it.
+    void Create(std::shared_ptr<const DialogTemplate> t);
+    // The form of a table the window has no template for: a label and an
+    // entry per field, in a column (fieldform.h).
+    void CreateFieldForm(const rdd::DBSERVER& table);
 
     void Use(std::shared_ptr<rdd::DBSERVER> server);
     rdd::DBSERVER* Server() const { return server_.get(); }
@@ -52,6 +58,22 @@ public:
     ViewMode View() const { return view_; }
     void Browser(DATABROWSER* browser);
     DATABROWSER* Browser() const { return browser_; }
+    // The library's view switches: the form, or the browse view (a grid of
+    // every field of the server when the window has no browser yet).
+    bool ViewForm();
+    bool ViewTable();
+    // Writes the rows that the browse view shows (every field of each
+    // visible row of the server) to the printing device; false when the
+    // print could not be written. `file` receives the file it goes to.
+    bool Print(PRINTINGDEVICE& device, std::string* file = nullptr);
+
+    // A menu on a data window shows above its form, with its tool bar.
+    void Menu(std::unique_ptr<MENU> menu) override;
+    using WINDOW::Menu;
+    // Gives the window the library's own operations on its table and its
+    // entries, reached by these names from a menu: CUT, COPY, PASTE,
+    // APPEND, DELETE, GOTOP, SKIPPREVIOUS, SKIPNEXT, GOBOTTOM.
+    void UseStandardOperations();
 
     virtual bool PREVALIDATE() { return true; }
     // A browser cell kept its value: the entry was no value of the field's
@@ -64,12 +86,19 @@ public:
     void ControlEdited(CONTROL& control) override;
 
 protected:
+    // A closed window writes a cell still being edited and lets go of its
+    // server, so that its table object closes with it (unless another
+    // holder keeps it) and not only once the window object goes.
+    void Closed() override;
     // The frame around the window's client area (dialog forms override).
     virtual QWidget* MakeFrame(QWidget* client, const DialogTemplate& t);
     void RefreshControls();
 
 private:
+    void Build(const DialogTemplate& t);
     std::shared_ptr<rdd::DBSERVER> server_;
+    std::shared_ptr<const DialogTemplate> ownTemplate_;
+    QWidget* client_ = nullptr;  // menu bar, tool bar and the stack of views
     QStackedWidget* stack_ = nullptr;
     QWidget* browsePage_ = nullptr;
     DATABROWSER* browser_ = nullptr;

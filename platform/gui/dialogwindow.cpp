@@ -24,6 +24,7 @@ void StyleDialog(DialogFrame* d, const DialogTemplate& t) {
     else {
         f |= Qt::WindowTitleHint | Qt::CustomizeWindowHint;
         if (t.style & WindowStyle::SysMenu) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (t.style & WindowStyle::Sizable) f |= Qt::WindowMinMaxButtonsHint;
     }
     d->setWindowFlags(f);
     d->setSizeGripEnabled(false);
@@ -31,7 +32,8 @@ void StyleDialog(DialogFrame* d, const DialogTemplate& t) {
 
 void PlaceDialog(QWidget* d, const DialogTemplate& t) {
     if (d->layout()) d->adjustSize();  // a form without a layout keeps the template's size
-    d->setFixedSize(d->size());
+    if (t.style & WindowStyle::Sizable) d->setMinimumSize(0, 0);
+    else d->setFixedSize(d->size());
     if (t.style & WindowStyle::Centered || !d->parentWidget()) {
         if (QScreen* s = QGuiApplication::primaryScreen()) {
             QRect r = d->frameGeometry();

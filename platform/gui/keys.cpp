@@ -1,5 +1,6 @@
 #include "gui/keys.h"
 
+#include "gui/messages.h"
 #include "gui/resource.h"
 
 namespace gui {
@@ -18,6 +19,8 @@ int VirtualKey(int k) {
     case Qt::Key_Down: return 0x28;
     case Qt::Key_Left: return 0x25;
     case Qt::Key_Right: return 0x27;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_End: return VK_END;
     default: return 0;
     }
 }

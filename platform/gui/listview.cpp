@@ -2,6 +2,7 @@
 
 #include "gui/cp1252.h"
 #include "gui/fieldvalue.h"
+#include "gui/menu.h"
 #include "gui/resource.h"
 #include "gui/window.h"
 
@@ -11,6 +12,9 @@
 #include <QTreeWidget>
 
 namespace gui {
+namespace {
+const char* const kListViewProperty = "qgui_listview";
+}
 
 LISTVIEWCOLUMN::LISTVIEWCOLUMN(int widthCharacters, std::string name, std::string caption)
     : width_(widthCharacters), name_(std::move(name)), caption_(std::move(caption)) {}
@@ -45,6 +49,7 @@ DATALISTVIEW::DATALISTVIEW(WINDOW* owner, const TemplateItem& item)
     p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
     t->setPalette(p);
     t->setColumnCount(0);
+    t->setProperty(kListViewProperty, QVariant::fromValue<void*>(this));
 }
 
 QTreeWidget* DATALISTVIEW::List() const { return static_cast<QTreeWidget*>(Handle()); }

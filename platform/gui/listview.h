@@ -6,6 +6,7 @@
 // header). LISTVIEWITEM: the texts of one row.
 #include "gui/control.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@ class DBSERVER;
 namespace gui {
 
 class DATALISTVIEW;
+class MENU;
 
 // Column widths that ask the list to size a column (the platform's values).
 constexpr int LVSCW_AUTOSIZE = -1;
@@ -47,6 +49,8 @@ class LISTVIEWITEM {
 public:
     std::string GetText(std::string_view columnName) const;
     const rt::Value& GetValue(std::string_view columnName) const;
+    // Sets a cell's value, and its text as the value shows.
+    void SetValue(std::string_view columnName, const rt::Value& value);
 
 private:
     friend class DATALISTVIEW;
@@ -57,6 +61,7 @@ private:
 class DATALISTVIEW : public CONTROL {
 public:
     DATALISTVIEW(WINDOW* owner, const TemplateItem& item);
+    ~DATALISTVIEW() override;
 
     // Fills the rows from the table's visible rows (no rows when it is not open).
     void Server(std::shared_ptr<rdd::DBSERVER> table);
@@ -77,11 +82,32 @@ public:
     void SelectItem(int row);  // from 0
     QTreeWidget* List() const;
 
+    // Rows added from code, after the columns are set (a change of the
+    // columns or the server fills the list again).
+    void AddItem(LISTVIEWITEM item);
+    const LISTVIEWITEM* GetItem(int row) const;  // from 0; nullptr when none
+    // The values of a column, row by row as shown.
+    std::vector<rt::Value> ValueList(const LISTVIEWCOLUMN& column) const;
+    // Orders the rows as the platform's sort does: `compare` gets the two
+    // rows' item data (the LISTVIEWITEM's address) and `sortParam`, and
+    // answers below 0 when the first goes before the second, above 0 when
+    // after. Rows that compare equal keep their order. True when sorted.
+    using CompareFunction = int (*)(intptr_t item1, intptr_t item2, intptr_t sortParam);
+    bool SortItems(CompareFunction compare, intptr_t sortParam);
+    // The list view whose widget this is, if any.
+    static DATALISTVIEW* FromHandle(const QWidget* widget);
+
+    // The menu that the list offers on a right click; the library keeps it.
+    void ContextMenu(std::unique_ptr<MENU> menu);
+    MENU* ContextMenu() const { return contextMenu_.get(); }
+
 private:
     void Fill();
     std::shared_ptr<rdd::DBSERVER> server_;
     std::vector<std::unique_ptr<LISTVIEWCOLUMN>> columns_;
     std::vector<LISTVIEWITEM> rows_;
+    std::unique_ptr<MENU> contextMenu_;
+    void ShowRow(const LISTVIEWITEM& item);
 };
 
 }  // namespace gui

@@ -3,6 +3,7 @@
 #include "gui/cp1252.h"
 #include "gui/resource.h"
 #include "gui/shellwindow.h"
+#include "gui/toolbar.h"
 #include "gui/window.h"
 
 #include <QAction>
@@ -33,7 +34,13 @@ MENU::MENU(WINDOW* owner, std::string_view resourceName) : owner_(owner), bar_(n
     }
 }
 
+void MENU::ToolBar(std::unique_ptr<TOOLBAR> toolBar) {
+    toolBar_ = std::move(toolBar);
+    if (toolBar_) toolBar_->Owner(owner_);
+}
+
 MENU::~MENU() {
+    toolBar_.reset();
     // A bar that no window took is ours to free.
     if (bar_ && !bar_->parent()) delete bar_.data();
 }
@@ -110,7 +117,9 @@ void MENU::UpdateWindowList() {
             m->removeAction(a);
             delete a;
         }
+    // A child window's menu lists the windows of its shell.
     auto* shell = dynamic_cast<SHELLWINDOW*>(owner_);
+    if (!shell && owner_) shell = dynamic_cast<SHELLWINDOW*>(owner_->OwnerWindow());
     if (!shell) return;
     auto children = shell->MdiArea()->subWindowList();
     if (children.isEmpty()) return;

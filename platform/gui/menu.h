@@ -20,6 +20,7 @@ class QMenuBar;
 namespace gui {
 
 class ACCELERATOR;
+class TOOLBAR;
 class WINDOW;
 struct MenuItemResource;
 using rdd::HYPERLABEL;
@@ -54,6 +55,11 @@ public:
     void Accelerator(std::shared_ptr<ACCELERATOR> table) { accelerator_ = std::move(table); }
     const std::shared_ptr<ACCELERATOR>& AcceleratorTable() const { return accelerator_; }
 
+    // The tool bar that the menu's window shows with it; its buttons send
+    // their commands to that window.
+    void ToolBar(std::unique_ptr<TOOLBAR> toolBar);
+    TOOLBAR* ToolBar() const { return toolBar_.get(); }
+
 private:
     void Build(QMenu* into, const std::vector<MenuItemResource>& items);
     WINDOW* owner_;
@@ -62,6 +68,7 @@ private:
     std::map<int, QPointer<QAction>> actions_;
     std::map<int, HYPERLABEL> labels_;
     std::shared_ptr<ACCELERATOR> accelerator_;
+    std::unique_ptr<TOOLBAR> toolBar_;
     int windowMenu_ = -1;
 };
 

@@ -1,18 +1,43 @@
 #pragma once
-// PRINTINGDEVICE: the default printer as the program knows it: a name only;
-// printing itself is the report runtime's.
+// PRINTINGDEVICE: the printer that a window prints on. On this system a
+// print is a PDF file; the set-up dialog (the toolkit's print dialog) picks
+// the file and the page. Copies of a device share one printer.
+#include <functional>
+#include <memory>
 #include <string>
+
+class QPrinter;
 
 namespace gui {
 
+class WINDOW;
+
 class PRINTINGDEVICE {
 public:
-    PRINTINGDEVICE() = default;
-    explicit PRINTINGDEVICE(std::string device) : device_(std::move(device)) {}
+    PRINTINGDEVICE();
+    explicit PRINTINGDEVICE(std::string device);
     const std::string& Device() const { return device_; }
+
+    // The set-up dialog; true when the clerk accepted it.
+    bool Setup(WINDOW* owner = nullptr);
+    // The PDF file a print goes to; until it is set, "<name>.pdf" in the
+    // user's documents folder (the current folder when there is none),
+    // the name given by what is printed.
+    std::string FileFor(const std::string& defaultName) const;
+    void OutputFile(std::string file);
+    QPrinter& Printer() const;
 
 private:
     std::string device_;
+    struct Shared;
+    std::shared_ptr<Shared> shared_;
 };
+
+namespace seams {
+// Answers the printer set-up dialog instead of showing it: the handler may
+// change the printer (its output file, its page) and answers Accept (true)
+// or Cancel.
+void SetPrintSetupHandler(std::function<bool(QPrinter&)> handler);
+}  // namespace seams
 
 }  // namespace gui

@@ -24,6 +24,12 @@ MenuItemResource MenuSeparator() {
     return r;
 }
 
+MenuItemResource MenuItem(int id, std::string caption) { return {id, std::move(caption), {}, false}; }
+
+MenuItemResource MenuPopup(int id, std::string caption, std::vector<MenuItemResource> items) {
+    return {id, std::move(caption), std::move(items), false};
+}
+
 struct Resources::Store {
     std::map<std::string, DialogTemplate> dialogs;
     std::map<std::string, MenuResource> menus;

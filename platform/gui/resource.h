@@ -23,6 +23,7 @@ enum class ControlKind {
     Picture,        // a static picture: the bitmap resource named by the item's text
     ListView,       // DATALISTVIEW
     CheckBox,       // CHECKBOX
+    RichEdit,       // RICHEDIT: formatted text
     Custom,         // CUSTOMCONTROL: a surface its control class paints
 };
 
@@ -44,6 +45,7 @@ constexpr unsigned Border = 0x0400;
 constexpr unsigned Bold = 0x0800;       // text in the bold face of the dialog font
 constexpr unsigned White = 0x1000;      // white background
 constexpr unsigned NoTabStop = 0x2000;
+constexpr unsigned DropDown = 0x4000;   // combo box with an edit field to type into
 }  // namespace ItemStyle
 
 // One control of a dialog template. Position and size are dialog units.
@@ -71,6 +73,7 @@ constexpr unsigned ModalFrame = 0x0004;
 constexpr unsigned Popup = 0x0008;       // a top-level window without a frame unless Caption
 constexpr unsigned Centered = 0x0010;    // centred on the screen
 constexpr unsigned White = 0x0020;       // white background
+constexpr unsigned Sizable = 0x0040;     // a frame the user can size, with minimise and maximise boxes
 }  // namespace WindowStyle
 
 struct DialogTemplate {
@@ -93,6 +96,8 @@ struct MenuItemResource {
     bool separator = false;
 };
 MenuItemResource MenuSeparator();
+MenuItemResource MenuItem(int id, std::string caption);
+MenuItemResource MenuPopup(int id, std::string caption, std::vector<MenuItemResource> items);
 
 struct MenuResource {
     std::string name;
@@ -121,6 +126,7 @@ constexpr int VK_RETURN = 0x0D;
 constexpr int VK_ESCAPE = 0x1B;
 constexpr int VK_DELETE = 0x2E;
 constexpr int VK_F1 = 0x70;
+constexpr int VK_F2 = 0x71;
 constexpr int VK_F4 = 0x73;
 
 using BitmapMaker = std::function<QImage()>;

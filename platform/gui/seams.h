@@ -48,6 +48,12 @@ struct FileDialogRequest {
     WINDOW* owner = nullptr;
     std::string caption;
     std::vector<std::string> filters;  // "*.csv" ...
+    bool readOnlyBox = false;          // the dialog offers an "Open as read-only" box
+    bool* readOnly = nullptr;          // where an answer ticks that box
+    std::string filterDescription;     // "All Files"; "" when none was given
+    std::string initialFile;           // the name the dialog starts with
+    std::string initialDirectory;      // the folder it starts in
+    bool folder = false;               // a folder is chosen, not a file
 };
 
 namespace seams {
@@ -56,7 +62,8 @@ namespace seams {
 void SetMessageBoxHandler(std::function<int(const MessageBoxRequest&)> handler);
 const std::function<int(const MessageBoxRequest&)>& MessageBoxHandler();
 
-// Answers an open-file dialog: the chosen file, or "" for Cancel.
+// Answers an open-file or folder dialog: the chosen file or folder, or ""
+// for Cancel.
 void SetFileDialogHandler(std::function<std::string(const FileDialogRequest&)> handler);
 const std::function<std::string(const FileDialogRequest&)>& FileDialogHandler();
 

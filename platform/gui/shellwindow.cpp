@@ -3,9 +3,11 @@
 #include "gui/app.h"
 #include "gui/frames.h"
 #include "gui/menu.h"
+#include "gui/toolbar.h"
 
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QStatusBar>
@@ -37,6 +39,7 @@ QMdiArea* SHELLWINDOW::MdiArea() const { return mdi_; }
 
 void SHELLWINDOW::Menu(std::unique_ptr<MENU> menu) {
     if (menu && MainWindow()) MainWindow()->setMenuBar(menu->Bar());
+    if (menu && menu->ToolBar() && MainWindow()) MainWindow()->addToolBar(menu->ToolBar()->Handle());
     WINDOW::Menu(std::move(menu));
 }
 
@@ -72,6 +75,26 @@ void SHELLWINDOW::DisplayTime() {
 void SHELLWINDOW::Arrange(int how) {
     if (how == 1) mdi_->cascadeSubWindows();
     else if (how == 2) mdi_->tileSubWindows();
+    else if (how == 0) ArrangeIcons();
+}
+
+void SHELLWINDOW::ArrangeIcons() {
+    // Minimised child windows in a row along the bottom of the area, left
+    // to right, a new row above when one is full.
+    const int width = mdi_->viewport()->width(), bottom = mdi_->viewport()->height();
+    int x = 0, rowTop = -1;
+    for (QMdiSubWindow* sub : mdi_->subWindowList()) {
+        if (!sub->isMinimized()) continue;
+        const QSize size = sub->size();
+        if (rowTop < 0) {
+            rowTop = bottom - size.height();
+        } else if (x > 0 && x + size.width() > width) {
+            x = 0;
+            rowTop -= size.height();
+        }
+        sub->move(x, std::max(0, rowTop));
+        x += size.width();
+    }
 }
 
 std::vector<WINDOW*> SHELLWINDOW::ChildWindows() const {

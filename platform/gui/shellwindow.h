@@ -25,7 +25,7 @@ public:
     void EnableStatusBar(bool on = true);
     QStatusBar* StatusBar() const;
     void DisplayTime();  // a clock in the status bar, updated every second
-    void Arrange(int how);  // 1 cascade, 2 tile
+    void Arrange(int how);  // 0 the minimised windows' icons, 1 cascade, 2 tile
 
     // The windows it owns that are open: child windows and dialogs.
     std::vector<WINDOW*> ChildWindows() const;
@@ -36,6 +36,7 @@ protected:
     void Closed() override;
 
 private:
+    void ArrangeIcons();
     QMdiArea* mdi_;
     QLabel* clock_ = nullptr;
 };

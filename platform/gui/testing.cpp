@@ -30,9 +30,10 @@ ScriptedFileDialogs::ScriptedFileDialogs() {
     seams::SetFileDialogHandler([this](const FileDialogRequest& r) {
         shown_.push_back(r);
         if (answers_.empty()) return std::string();
-        std::string a = answers_.front();
+        auto [file, readOnly] = answers_.front();
         answers_.pop_front();
-        return a;
+        if (r.readOnlyBox && r.readOnly) *r.readOnly = readOnly;
+        return file;
     });
 }
 ScriptedFileDialogs::~ScriptedFileDialogs() { seams::SetFileDialogHandler({}); }

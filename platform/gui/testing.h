@@ -37,11 +37,12 @@ class ScriptedFileDialogs {
 public:
     ScriptedFileDialogs();
     ~ScriptedFileDialogs();
-    void Answer(std::string file) { answers_.push_back(std::move(file)); }
+    // `readOnly` ticks the dialog's read-only box, where it has one.
+    void Answer(std::string file, bool readOnly = false) { answers_.push_back({std::move(file), readOnly}); }
     const std::vector<FileDialogRequest>& Shown() const { return shown_; }
 
 private:
-    std::deque<std::string> answers_;
+    std::deque<std::pair<std::string, bool>> answers_;
     std::vector<FileDialogRequest> shown_;
 };
 

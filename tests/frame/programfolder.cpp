@@ -13,6 +13,9 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -78,6 +81,30 @@ void ProgramFolder::AddDealer(long id, const std::string& name) {
 long ProgramFolder::Rows(const char* table) {
     rdd::DBSERVER t(table, true, true);
     return t.RecCount();
+}
+
+HeldElsewhere::HeldElsewhere(const std::function<void(const Held&)>& hold) {
+    if (pipe(go_) != 0 || pipe(ready_) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+        hold([this](bool ok) {
+            char c = ok ? 'y' : 'n';
+            (void)!write(ready_[1], &c, 1);
+            (void)!read(go_[0], &c, 1);
+        });
+        _exit(0);
+    }
+    char c = 0;
+    holding_ = read(ready_[0], &c, 1) == 1 && c == 'y';
+}
+
+HeldElsewhere::~HeldElsewhere() {
+    if (pid_ > 0) {
+        char c = 'g';
+        (void)!write(go_[1], &c, 1);
+        waitpid(pid_, nullptr, 0);
+    }
+    for (int fd : {go_[0], go_[1], ready_[0], ready_[1]}) close(fd);
 }
 
 void Settle() {

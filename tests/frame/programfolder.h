@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,24 @@ public:
 
 // Lets pending events and deferred deletes run.
 void Settle();
+
+// A child process that takes hold of something and keeps it while the
+// object lives: `hold` (it must not touch windows) takes it, then calls
+// `held` with whether it succeeded, which returns when the object goes.
+class HeldElsewhere {
+public:
+    using Held = std::function<void(bool ok)>;
+    explicit HeldElsewhere(const std::function<void(const Held& held)>& hold);
+    ~HeldElsewhere();
+    HeldElsewhere(const HeldElsewhere&) = delete;
+    HeldElsewhere& operator=(const HeldElsewhere&) = delete;
+    bool Holding() const { return holding_; }
+
+private:
+    int go_[2], ready_[2];
+    int pid_ = -1;
+    bool holding_ = false;
+};
 
 }  // namespace frametest
 

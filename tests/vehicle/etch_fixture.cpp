@@ -6,10 +6,6 @@
 #include "rdd/dbserver.h"
 #include "tables/etch.h"
 
-#include <QLineEdit>
-#include <QTest>
-#include <QWidget>
-
 namespace vehicletest {
 
 void PrintTo(const EtchRow& r, std::ostream* os) {
@@ -28,30 +24,6 @@ EtchTest::~EtchTest() {
     frame::CURRENT_DLR_ID = 0;
     frame::CURRENT_ETCH_ID.clear();
     rt::SetTodayForTesting(rt::Date());
-}
-
-void EtchTest::Type(gui::WINDOW& w, const char* control, const std::string& text) {
-    auto* edit = w.ControlAs<gui::SINGLELINEEDIT>(control);
-    ASSERT_NE(edit, nullptr) << control;
-    edit->Edit()->selectAll();
-    if (text.empty()) QTest::keyClick(edit->Edit(), Qt::Key_Delete);
-    else QTest::keyClicks(edit->Edit(), QString::fromLatin1(text.c_str()));
-}
-
-std::string EtchTest::Text(gui::WINDOW& w, const char* control) {
-    gui::CONTROL* c = w.Control(control);
-    return c ? c->TextValue() : "(no control)";
-}
-
-void EtchTest::Click(gui::WINDOW& w, const char* button) {
-    auto* b = w.ControlAs<gui::PUSHBUTTON>(button);
-    ASSERT_NE(b, nullptr) << button;
-    b->Click();
-}
-
-std::string EtchTest::Focused(gui::WINDOW& w) {
-    QWidget* f = w.Handle()->window()->focusWidget();
-    return f ? f->objectName().toStdString() : std::string();
 }
 
 long EtchTest::AddEtch(const EtchRow& row) {

@@ -1,7 +1,6 @@
 #pragma once
 // What the etch window tests share: the frame's table folder with three
-// dealers, typing into a window's real entry controls, clicking its
-// buttons, where the focus is, and the etch rows as the file holds them.
+// dealers, and the etch rows as the file holds them.
 #include "frame_fixture.h"
 
 #include "gui/window.h"
@@ -31,12 +30,6 @@ void PrintTo(const EtchRow& r, std::ostream* os);
 
 class EtchTest : public frametest::FrameTest {
 public:
-    // Replaces the control's text by typing `text` into it, key by key.
-    static void Type(gui::WINDOW& w, const char* control, const std::string& text);
-    static std::string Text(gui::WINDOW& w, const char* control);
-    static void Click(gui::WINDOW& w, const char* button);
-    static std::string Focused(gui::WINDOW& w);
-
     // A row written straight into the etch table; its record number.
     static long AddEtch(const EtchRow& row);
     // Every row of the file in record order, deleted ones included.

@@ -2,6 +2,7 @@
 
 #include "picture.h"
 
+#include "controls/calendar_dialog.h"
 #include "controls/popupcalc.h"
 #include "controls/rightsle.h"
 
@@ -52,6 +53,11 @@ constexpr SampleField kFields[] = {
     {"Premium (PBCALCSLE):", "PBCALCSLE", 'N', 9, 2, "99,999.99", "   249.50"},
     {"Total (INLINECALCSLE):", "INLINECALCSLE", 'N', 9, 2, "99,999.99", "   360.00"},
     {"Total (PBINLINECALCSLE):", "PBINLINECALCSLE", 'N', 9, 2, "99,999.99", "    20.00"},
+    {"Sold on (DATESLE):", "DATESLE", 'D', 8, 0, "", "03/18/2026"},
+    {"Table (PBFILESLE):", "PBFILESLE", 'C', 60, 0, "", "/data/dealers.dbf"},
+    {"Folder (PBFOLDERSLE):", "PBFOLDERSLE", 'C', 60, 0, "", "/data/reports"},
+    {"Dealer (SEARCHSLE):", "SEARCHSLE", 'C', 20, 0, "", "HENDERSON"},
+    {"Seconds (TIMERSLE):", "TIMERSLE", 'N', 5, 0, "", "   90"},
 };
 
 void Settle() {
@@ -117,6 +123,23 @@ bool SaveControlWindows(const QString& folder) {
     Settle();
     ok = Save(WithPopup(window.Handle(), calc.Handle()), folder, "edit-controls-calculator.png") && ok;
     calc.QUITBUTTON();
+
+    // The calendar under the date field, with Monday and with Sunday first.
+    controls::RIGHTSLE* date = fields[8];
+    const struct {
+        int firstDay;
+        const char* text;
+        const char* name;
+    } calendars[] = {{2, "03/18/2026", "calendar-monday.png"}, {1, "02/10/2026", "calendar-sunday.png"}};
+    for (const auto& c : calendars) {
+        date->Edit()->setText(c.text);
+        controls::DLGPECALENDAR dialog(&window, date, true, c.firstDay);
+        date->SETORIGIN(dialog.Handle());
+        dialog.Handle()->show();
+        Settle();
+        ok = Save(WithPopup(window.Handle(), dialog.Handle()), folder, c.name) && ok;
+        dialog.Handle()->hide();
+    }
     return ok;
 }
 

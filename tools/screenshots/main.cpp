@@ -1,10 +1,15 @@
 // screenshots <folder>: renders the program's windows offscreen into PNG
 // files in the folder, for people to look at: the shell with its File menu
 // open, the About box, the start-up picture, the dealer selection and the
-// other dealer windows, and the etch windows.
+// other dealer windows, the etch windows, the other contract windows, the
+// tool windows, the general browse window and the mail dialog, and the edit
+// controls.
+#include "contract_windows.h"
 #include "controls_windows.h"
 #include "dealer_windows.h"
 #include "etch_windows.h"
+#include "general_windows.h"
+#include "insurance_windows.h"
 #include "picture.h"
 #include "tool_windows.h"
 #include "report_pictures.h"
@@ -72,7 +77,10 @@ int main(int argc, char** argv) {
     selection->Destroy();
     ok = screenshots::SaveDealerWindows(shell, folder) && ok;
     ok = screenshots::SaveEtchWindows(shell, folder) && ok;
+    ok = screenshots::SaveContractWindows(shell, folder) && ok;
+    ok = screenshots::SaveGeneralWindows(shell, folder) && ok;
     ok = screenshots::SaveToolWindows(shell, folder) && ok;
+    ok = screenshots::SaveInsuranceWindows(shell, folder) && ok;
     ok = screenshots::SaveControlWindows(folder) && ok;
 
     auto* splash = new frame::SPLASHSCREEN(nullptr);

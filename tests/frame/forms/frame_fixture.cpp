@@ -1,11 +1,14 @@
 #include "frame_fixture.h"
 
+#include "gui/controls.h"
 #include "gui/fieldvalue.h"
 #include "tables/etch_folder.h"
 #include "tables/table_files.h"
 #include "tables/tables.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 
 #include <filesystem>
@@ -114,6 +117,30 @@ std::vector<std::string> FrameTest::Texts(const std::vector<gui::MessageBoxReque
     std::vector<std::string> out;
     for (const auto& b : boxes) out.push_back(b.text);
     return out;
+}
+
+void FrameTest::Type(gui::WINDOW& w, const char* control, const std::string& text) {
+    auto* edit = w.ControlAs<gui::SINGLELINEEDIT>(control);
+    ASSERT_NE(edit, nullptr) << control;
+    edit->Edit()->selectAll();
+    if (text.empty()) QTest::keyClick(edit->Edit(), Qt::Key_Delete);
+    else QTest::keyClicks(edit->Edit(), QString::fromLatin1(text.c_str()));
+}
+
+std::string FrameTest::Text(gui::WINDOW& w, const char* control) {
+    gui::CONTROL* c = w.Control(control);
+    return c ? c->TextValue() : "(no control)";
+}
+
+void FrameTest::Click(gui::WINDOW& w, const char* button) {
+    auto* b = w.ControlAs<gui::PUSHBUTTON>(button);
+    ASSERT_NE(b, nullptr) << button;
+    b->Click();
+}
+
+std::string FrameTest::Focused(gui::WINDOW& w) {
+    QWidget* f = w.Handle()->window()->focusWidget();
+    return f ? f->objectName().toStdString() : std::string();
 }
 
 void FrameTest::Settle() {

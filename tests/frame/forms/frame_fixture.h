@@ -3,7 +3,7 @@
 // current directory with every table of the program in it (empty, the
 // counter at 0, the dealer and etch indexes built), the window library set
 // up offscreen as the program sets it up, message boxes answered and
-// recorded, and child processes that hold tables while a window works.
+// recorded, typing and clicking as a clerk does, and child processes that hold tables while a window works.
 #include "frame/shell.h"
 
 #include "gui/seams.h"
@@ -35,6 +35,15 @@ private:
 };
 
 class FrameTest : public ::testing::Test {
+public:
+    // A clerk at a window: replaces an entry control's text by typing
+    // `text` into it key by key, reads what it shows, clicks a button, and
+    // names the control that has the focus.
+    static void Type(gui::WINDOW& w, const char* control, const std::string& text);
+    static std::string Text(gui::WINDOW& w, const char* control);
+    static void Click(gui::WINDOW& w, const char* button);
+    static std::string Focused(gui::WINDOW& w);
+
 protected:
     FrameTest();
     ~FrameTest() override;

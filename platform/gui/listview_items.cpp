@@ -1,0 +1,107 @@
+// The list view's rows added from code, its sort and its context menu.
+#include "gui/listview.h"
+
+#include "gui/cp1252.h"
+#include "gui/fieldvalue.h"
+#include "gui/menu.h"
+#include "gui/window.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <numeric>
+
+namespace gui {
+
+DATALISTVIEW::~DATALISTVIEW() = default;
+
+void LISTVIEWITEM::SetValue(std::string_view columnName, const rt::Value& value) {
+    const std::string key = rt::Upper(columnName);
+    values_[key] = value;
+    texts_[key] = rt::Trim(ShowValue(value, nullptr));
+}
+
+void DATALISTVIEW::ShowRow(const LISTVIEWITEM& item) {
+    QStringList cells;
+    for (const auto& c : columns_) cells << ToQt(item.GetText(c->Name()));
+    List()->addTopLevelItem(new QTreeWidgetItem(cells));
+}
+
+void DATALISTVIEW::AddItem(LISTVIEWITEM item) {
+    if (!List()) return;
+    rows_.push_back(std::move(item));
+    ShowRow(rows_.back());
+}
+
+const LISTVIEWITEM* DATALISTVIEW::GetItem(int row) const {
+    return row >= 0 && size_t(row) < rows_.size() ? &rows_[size_t(row)] : nullptr;
+}
+
+std::vector<rt::Value> DATALISTVIEW::ValueList(const LISTVIEWCOLUMN& column) const {
+    std::vector<rt::Value> values;
+    for (const LISTVIEWITEM& row : rows_) values.push_back(row.GetValue(column.Name()));
+    return values;
+}
+
+bool DATALISTVIEW::SortItems(CompareFunction compare, intptr_t sortParam) {
+    QTreeWidget* t = List();
+    if (!t || !compare) return false;
+    const int selected = t->currentItem() ? t->indexOfTopLevelItem(t->currentItem()) : -1;
+    std::vector<size_t> order(rows_.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return compare(reinterpret_cast<intptr_t>(&rows_[a]), reinterpret_cast<intptr_t>(&rows_[b]), sortParam) < 0;
+    });
+    std::vector<LISTVIEWITEM> sorted;
+    sorted.reserve(rows_.size());
+    int newSelected = -1;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (int(order[i]) == selected) newSelected = int(i);
+        sorted.push_back(std::move(rows_[order[i]]));
+    }
+    rows_ = std::move(sorted);
+    t->clear();
+    for (const LISTVIEWITEM& row : rows_) ShowRow(row);
+    if (newSelected >= 0) SelectItem(newSelected);
+    return true;
+}
+
+DATALISTVIEW* DATALISTVIEW::FromHandle(const QWidget* widget) {
+    if (!widget) return nullptr;
+    QVariant v = widget->property("qgui_listview");
+    return v.isValid() ? static_cast<DATALISTVIEW*>(v.value<void*>()) : nullptr;
+}
+
+void DATALISTVIEW::ContextMenu(std::unique_ptr<MENU> menu) {
+    contextMenu_ = std::move(menu);
+    QTreeWidget* t = List();
+    if (!t) return;
+    t->setContextMenuPolicy(contextMenu_ ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
+    QObject::disconnect(t, &QWidget::customContextMenuRequested, nullptr, nullptr);
+    if (!contextMenu_) return;
+    // The first submenu of the menu pops up; its commands come to the list
+    // view as menu commands of no control, as the platform sends them.
+    QObject::connect(t, &QWidget::customContextMenuRequested, t, [this, t](const QPoint& at) {
+        QMenuBar* bar = contextMenu_ ? contextMenu_->Bar() : nullptr;
+        if (!bar || bar->actions().isEmpty() || !bar->actions().front()->menu()) return;
+        QMenu popup;
+        for (QAction* item : bar->actions().front()->menu()->actions()) {
+            if (item->isSeparator()) {
+                popup.addSeparator();
+                continue;
+            }
+            QAction* a = popup.addAction(item->text());
+            a->setEnabled(item->isEnabled());
+            const int id = item->data().toInt();
+            QObject::connect(a, &QAction::triggered, t, [this, id] {
+                RunGuarded([&] { DISPATCH(Event::Command(id, 0)); });
+            });
+        }
+        popup.exec(t->viewport()->mapToGlobal(at));
+    });
+}
+
+}  // namespace gui

@@ -1,0 +1,72 @@
+#include "gui/printingdevice.h"
+
+#include "gui/window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+
+namespace gui {
+
+struct PRINTINGDEVICE::Shared {
+    std::unique_ptr<QPrinter> printer;
+    bool fileChosen = false;
+};
+
+namespace {
+std::function<bool(QPrinter&)>& SetupHandler() {
+    static std::function<bool(QPrinter&)> h;
+    return h;
+}
+}  // namespace
+
+namespace seams {
+void SetPrintSetupHandler(std::function<bool(QPrinter&)> handler) { SetupHandler() = std::move(handler); }
+}  // namespace seams
+
+PRINTINGDEVICE::PRINTINGDEVICE() : shared_(std::make_shared<Shared>()) {}
+PRINTINGDEVICE::PRINTINGDEVICE(std::string device) : device_(std::move(device)), shared_(std::make_shared<Shared>()) {}
+
+QPrinter& PRINTINGDEVICE::Printer() const {
+    if (!shared_->printer) {
+        shared_->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        shared_->printer->setOutputFormat(QPrinter::PdfFormat);
+        if (!device_.empty()) shared_->printer->setPrinterName(QString::fromStdString(device_));
+    }
+    return *shared_->printer;
+}
+
+bool PRINTINGDEVICE::Setup(WINDOW* owner) {
+    QPrinter& printer = Printer();
+    const QString before = printer.outputFileName();
+    bool accepted;
+    if (const auto& handler = SetupHandler()) {
+        accepted = handler(printer);
+    } else {
+        QPrintDialog dialog(&printer, owner && owner->Handle() ? owner->Handle()->window() : nullptr);
+        dialog.setObjectName(QStringLiteral("PRINTSETUP"));
+        accepted = dialog.exec() == QDialog::Accepted;
+    }
+    // A print to a printer of the system would not be a file: this system
+    // prints to PDF files only.
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    if (accepted && printer.outputFileName() != before && !printer.outputFileName().isEmpty())
+        shared_->fileChosen = true;
+    return accepted;
+}
+
+std::string PRINTINGDEVICE::FileFor(const std::string& defaultName) const {
+    if (shared_->fileChosen) return QFile::encodeName(Printer().outputFileName()).toStdString();
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::currentPath();
+    return QFile::encodeName(QDir(folder).filePath(QFile::decodeName(defaultName.c_str()) + ".pdf")).toStdString();
+}
+
+void PRINTINGDEVICE::OutputFile(std::string file) {
+    Printer().setOutputFileName(QFile::decodeName(file.c_str()));
+    shared_->fileChosen = !file.empty();
+}
+
+}  // namespace gui

@@ -1,0 +1,227 @@
+// The date field as a clerk uses it: Space for today, F4 and the side
+// button for the calendar, the keypad's + and -, the context menu, a
+// read-only field, and where the calendar opens.
+#include "calendar_fixture.h"
+
+#include "controls/bitmap_button.h"
+#include "controls/calendar_widget.h"
+#include "controls/datesle.h"
+
+#include "gui/cp1252.h"
+
+#include "runtime/datefmt.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+
+namespace controlstest {
+namespace {
+
+using controls::DATESLE;
+
+std::string Text(DATESLE* f) { return gui::FromQt(f->Edit()->text()); }
+
+controls::CalendarView* CalendarIn(QWidget* dialog) {
+    return dialog->findChild<controls::CalendarView*>(QStringLiteral("PECALENDAR"));
+}
+
+class DateField : public CalendarTest {
+protected:
+    DATESLE* Field(const char* text) {
+        auto* f = Make<DATESLE>(10, 50);
+        f->Edit()->setText(text);
+        f->MODIFIED(false);
+        f->SetFocus();
+        Settle();
+        return f;
+    }
+    // Chooses the day of the calendar's cell (row, column) by a double-click.
+    void ChooseInCalendar(int row, int column, int* firstDay = nullptr) {
+        WhenModal([=](QWidget* dialog) {
+            controls::CalendarView* v = CalendarIn(dialog);
+            ASSERT_NE(v, nullptr);
+            if (firstDay) *firstDay = v->Model().FIRSTDAYOFWEEK();
+            DoubleClick(v, v->CellRect(row, column).center());
+        });
+    }
+};
+
+TEST_F(DateField, TheButtonSpansTheRightmostPixelsAndTwoDigitYearsAreOfThisCentury) {
+    DATESLE* f = Make<DATESLE>(10, 50, 160, 22);
+    const QRect field = f->Edit()->geometry(), button = f->PB()->Handle()->geometry();
+    EXPECT_EQ(field.width(), 135);
+    EXPECT_EQ(button.left(), 10 + 160 - 26);
+    EXPECT_EQ(button.width(), 26);
+    EXPECT_EQ(button.top(), field.top());
+    EXPECT_EQ(button.height(), 23);
+    EXPECT_EQ(rt::settings().epoch, 2000);
+    f->Edit()->setText("01/02/05");
+    EXPECT_EQ(f->VALUE(), rt::Value(Ymd(2005, 1, 2)));
+}
+
+TEST_F(DateField, KeysGiveTodayTheCalendarAndTheNextOrPreviousDay) {
+    struct Case {
+        const char* what;
+        const char* start;
+        const char* keys;
+        const char* text;
+        bool calendar;  // the calendar opens and the 20th of March 2026 is chosen
+    } cases[] = {
+        {"Space", "  /  /    ", " ", "03/18/2026", false},
+        {"Space over a date", "12/31/2024", " ", "03/18/2026", false},
+        {"F4 and a double-click", "  /  /    ", "F4", "03/20/2026", true},
+        {"F4, two days on and Enter", "03/15/2025", "F4{RIGHT}{RIGHT}{ENTER}", "03/17/2025", false},
+        {"F4 and Escape", "03/15/2025", "F4{RIGHT}{ESC}", "03/15/2025", false},
+        {"keypad + at a year's end", "12/31/2024", "{KP+}", "01/01/2025", false},
+        {"keypad + at a month's end", "01/31/2025", "{KP+}", "02/01/2025", false},
+        {"keypad - into a leap day", "03/01/2024", "{KP-}", "02/29/2024", false},
+        {"keypad + on no date", "  /  /    ", "{KP+}", "  /  /    ", false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        DATESLE* f = Field(k.start);
+        // March 2026 with Monday first: the 20th in row 4, column 5.
+        f->FIRSTDAYOFTHEWEEK = 2;
+        if (k.calendar) ChooseInCalendar(4, 5);
+        std::string keys = k.keys;
+        if (keys.rfind("F4", 0) == 0) {
+            // The keys after F4 go to the calendar while it is open.
+            const std::string inCalendar = keys.substr(2);
+            if (!inCalendar.empty())
+                WhenModal([inCalendar](QWidget* dialog) { Type(CalendarIn(dialog), inCalendar); });
+            QTest::keyClick(f->Edit(), Qt::Key_F4);
+        } else {
+            Type(f->Edit(), keys);
+        }
+        Settle();
+        EXPECT_EQ(Text(f), k.text);
+        EXPECT_EQ(f->Edit()->window()->focusWidget(), f->Edit());
+    }
+}
+
+TEST_F(DateField, TheSideButtonOpensTheCalendarEvenWhenADoubleClickGivesToday) {
+    DATESLE* f = Field("03/15/2025");
+    f->FIRSTDAYOFTHEWEEK = 2;
+    f->DOUBLEASTODAY(true);
+    DoubleClick(f->Edit(), QPoint(5, 5));
+    EXPECT_EQ(Text(f), "03/18/2026");
+    EXPECT_TRUE(f->MODIFIED());
+    // March 2026, Monday first: the 4th in row 2, column 3.
+    ChooseInCalendar(2, 3);
+    QTest::mouseClick(f->PB()->Handle(), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(Text(f), "03/04/2026");
+}
+
+TEST_F(DateField, AFieldWithoutASideButtonOpensTheCalendarEvenWhenADoubleClickGivesToday) {
+    auto* f = Make<controls::RIGHTSLE>(10, 50);
+    f->FieldSpec(Spec('D', 8, 0));
+    f->Edit()->setText("03/15/2025");
+    f->DOUBLEASTODAY(true);
+    ASSERT_EQ(f->FIRSTDAYOFTHEWEEK, 99u);
+    const std::string format = rt::GetDateFormat();
+    EXPECT_TRUE(ModalOpened([&] { DoubleClick(f->Edit(), QPoint(5, 5)); }));
+    EXPECT_EQ(gui::FromQt(f->Edit()->text()), "03/15/2025");
+    // The locale's first day of the week, read once and kept.
+    EXPECT_EQ(f->FIRSTDAYOFTHEWEEK, static_cast<unsigned>(controls::LocaleFirstDayOfWeek()));
+    EXPECT_EQ(rt::GetDateFormat(), format);
+}
+
+TEST_F(DateField, TheContextMenuGivesTodayOrTheCalendar) {
+    DATESLE* f = Field("03/15/2025");
+    f->FIRSTDAYOFTHEWEEK = 2;
+    f->DOUBLEASTODAY(true);  // the menu's "&Calendar..." still opens the calendar
+    std::vector<std::string> items;
+    WhenMenu([&](QMenu* menu) {
+        for (QAction* a : menu->actions()) items.push_back(gui::FromQt(a->text()));
+        QTest::keyClick(menu, Qt::Key_C);
+    });
+    // March 2025, Monday first: the 1st in row 1, column 6.
+    ChooseInCalendar(1, 6);
+    f->Messages()->Send(gui::Event{gui::WM_CONTEXTMENU, 0, 0, f});
+    Settle();
+    EXPECT_EQ(items, (std::vector<std::string>{"&Today", "&Calendar..."}));
+    EXPECT_EQ(Text(f), "03/01/2025");
+    WhenMenu([](QMenu* menu) { QTest::keyClick(menu, Qt::Key_T); });
+    f->Messages()->Send(gui::Event{gui::WM_CONTEXTMENU, 0, 0, f});
+    Settle();
+    EXPECT_EQ(Text(f), "03/18/2026");
+}
+
+TEST_F(DateField, ReadOnlyOpensNothingAndKeepsItsDate) {
+    DATESLE* f = Field("03/15/2025");
+    f->READONLY(true);
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } acts[] = {
+        {"Space", [&] { Type(f->Edit(), " "); }},
+        {"F4", [&] { QTest::keyClick(f->Edit(), Qt::Key_F4); }},
+        {"keypad +", [&] { Type(f->Edit(), "{KP+}"); }},
+        {"a double-click", [&] { DoubleClick(f->Edit(), QPoint(5, 5)); }},
+        {"the side button", [&] { QTest::mouseClick(f->PB()->Handle(), Qt::LeftButton); }},
+    };
+    for (const auto& a : acts) {
+        SCOPED_TRACE(a.what);
+        EXPECT_FALSE(ModalOpened(a.act));
+        EXPECT_EQ(Text(f), "03/15/2025");
+    }
+}
+
+TEST_F(DateField, TheCalendarStartsOnTheLocalesFirstDayOfTheWeek) {
+    const QLocale saved;
+    struct Case {
+        const char* locale;
+        int firstDay;
+    } cases[] = {{"de_DE", 2}, {"en_US", 1}, {"ar_EG", 7}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(k.locale)));
+        DATESLE* f = Field("03/15/2025");
+        int shown = 0;
+        WhenModal([&](QWidget* dialog) { shown = CalendarIn(dialog)->Model().FIRSTDAYOFWEEK(); });
+        QTest::keyClick(f->Edit(), Qt::Key_F4);
+        Settle();
+        EXPECT_EQ(shown, k.firstDay);
+        EXPECT_EQ(Text(f), "03/15/2025");  // closed without a date
+    }
+    QLocale::setDefault(saved);
+}
+
+TEST_F(DateField, TheCalendarOpensBesideTheFieldNearEachScreenEdge) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    struct Case {
+        const char* what;
+        int fieldX, fieldY;  // the field's top-left; negative: from the right or bottom
+        bool above, rightAligned;
+    } cases[] = {
+        {"top left", 20, 20, false, false},
+        {"near the bottom", 20, -60, true, false},
+        {"near the right", -170, 20, false, true},
+        {"bottom right", -170, -60, true, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        DATESLE* f = Field("03/15/2025");
+        const int x = k.fieldX < 0 ? screen.right() + 1 + k.fieldX : k.fieldX;
+        const int y = k.fieldY < 0 ? screen.bottom() + 1 + k.fieldY : k.fieldY;
+        host->Handle()->move(host->Handle()->pos() + QPoint(x, y) - f->Edit()->mapToGlobal(QPoint(0, 0)));
+        Settle();
+        const QRect field(f->Edit()->mapToGlobal(QPoint(0, 0)), f->Edit()->size());
+        QRect placed;
+        WhenModal([&](QWidget* dialog) { placed = dialog->frameGeometry(); });
+        QTest::keyClick(f->Edit(), Qt::Key_F4);
+        Settle();
+        ASSERT_FALSE(placed.isNull());
+        if (k.above) EXPECT_EQ(placed.bottom() + 1, field.top() - 2);
+        else EXPECT_EQ(placed.top(), field.bottom() + 1 + 2);
+        if (k.rightAligned) EXPECT_EQ(placed.right() + 1, field.right() + 1 - 2);
+        else EXPECT_EQ(placed.left(), field.left() + 2);
+        EXPECT_TRUE(screen.contains(placed));
+        host->Handle()->move(100, 100);
+    }
+}
+
+}  // namespace
+}  // namespace controlstest
