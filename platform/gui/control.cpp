@@ -77,7 +77,15 @@ void CONTROL::Init(WINDOW* owner, QWidget* widget) {
     ForwardEvents();
 }
 
-CONTROL::~CONTROL() = default;
+// A window frees its controls before their widgets, and a widget that goes
+// later may still emit: a focused edit that loses the focus ends its edit, a
+// button held down is released. Nothing of it reaches the control after: the
+// key forwarder goes, and so do the connections made with Context() and
+// those made with the widget itself as context.
+CONTROL::~CONTROL() {
+    StopForwarding();
+    if (widget_) QObject::disconnect(widget_, nullptr, widget_, nullptr);
+}
 
 void CONTROL::HyperLabel(HYPERLABEL label) {
     label_ = std::move(label);
@@ -140,8 +148,7 @@ void CONTROL::StopForwarding() {
     if (!forwarder_) return;
     if (widget_) widget_->removeEventFilter(forwarder_);
     if (auto* area = qobject_cast<QAbstractScrollArea*>(widget_.data())) area->viewport()->removeEventFilter(forwarder_);
-    delete forwarder_;
-    forwarder_ = nullptr;
+    delete forwarder_.data();
 }
 
 }  // namespace gui

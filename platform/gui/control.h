@@ -66,6 +66,10 @@ public:
     POINT Origin() const;  // counted from the bottom of the window
     DIMENSION Size() const;
 
+    // The context of the control's signal connections: it goes with the
+    // control, and every connection made with it goes too.
+    QObject* Context() const { return context_.get(); }
+
     // Sees the key and mouse events of the control; 0 = handled.
     virtual long DISPATCH(const Event&) { return 1; }
 
@@ -91,7 +95,8 @@ private:
     std::shared_ptr<rdd::FIELDSPEC> spec_;
     bool bound_ = false;
     class Forwarder;
-    Forwarder* forwarder_ = nullptr;
+    QPointer<QObject> forwarder_;  // a child of the widget
+    std::unique_ptr<QObject> context_ = std::make_unique<QObject>();
 };
 
 // Builds the control of a template item on a window.

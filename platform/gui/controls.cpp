@@ -105,7 +105,7 @@ PUSHBUTTON::PUSHBUTTON(WINDOW* owner, int id, POINT at, DIMENSION size, const st
 }
 
 void PUSHBUTTON::Connect() {
-    QObject::connect(Button(), &QPushButton::clicked, Button(), [this] {
+    QObject::connect(Button(), &QPushButton::clicked, Context(), [this] {
         WINDOW* w = Owner();
         RunGuarded([&] { w->ButtonClick(*this); });
     });
@@ -135,12 +135,6 @@ SINGLELINEEDIT::SINGLELINEEDIT(WINDOW* owner, int id, POINT at, DIMENSION size)
     Edit()->show();
 }
 
-// The edit may outlive the control while its window goes, and lose the
-// focus then: it no longer reports to the control.
-SINGLELINEEDIT::~SINGLELINEEDIT() {
-    if (Edit()) QObject::disconnect(Edit(), nullptr, Edit(), nullptr);
-}
-
 QLineEdit* SINGLELINEEDIT::Edit() const { return static_cast<QLineEdit*>(Handle()); }
 
 void SINGLELINEEDIT::Setup(const TemplateItem* item) {
@@ -154,8 +148,8 @@ void SINGLELINEEDIT::Setup(const TemplateItem* item) {
         if (!item->text.empty()) e->setText(ToQt(item->text));
     }
     ApplyEntryRules();
-    QObject::connect(e, &QLineEdit::textEdited, e, [this] { dirty_ = true; });
-    QObject::connect(e, &QLineEdit::editingFinished, e, [this] {
+    QObject::connect(e, &QLineEdit::textEdited, Context(), [this] { dirty_ = true; });
+    QObject::connect(e, &QLineEdit::editingFinished, Context(), [this] {
         if (!dirty_) return;
         dirty_ = false;
         Edited();
@@ -233,7 +227,7 @@ COMBOBOXEX::COMBOBOXEX(WINDOW* owner, const TemplateItem& item)
     }
     // A template's combo height holds its drop-down list; the box is one line.
     Combo()->resize(Combo()->width(), Combo()->sizeHint().height());
-    QObject::connect(Combo(), qOverload<int>(&QComboBox::activated), Combo(), [this](int) { Edited(); });
+    QObject::connect(Combo(), qOverload<int>(&QComboBox::activated), Context(), [this](int) { Edited(); });
 }
 
 QComboBox* COMBOBOXEX::Combo() const { return static_cast<QComboBox*>(Handle()); }
@@ -358,7 +352,7 @@ CHECKBOX::CHECKBOX(WINDOW* owner, const TemplateItem& item) : CONTROL(owner, ite
     auto* c = static_cast<QCheckBox*>(Handle());
     c->setObjectName(ToQt(item.name.empty() ? "CHECKBOX" : item.name));
     c->setText(ToQt(item.text));
-    QObject::connect(c, &QCheckBox::clicked, c, [this] { Edited(); });
+    QObject::connect(c, &QCheckBox::clicked, Context(), [this] { Edited(); });
 }
 bool CHECKBOX::Checked() const { return Handle() && static_cast<QCheckBox*>(Handle())->isChecked(); }
 void CHECKBOX::Checked(bool on) { if (Handle()) static_cast<QCheckBox*>(Handle())->setChecked(on); }

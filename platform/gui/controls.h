@@ -56,7 +56,6 @@ class SINGLELINEEDIT : public CONTROL {
 public:
     SINGLELINEEDIT(WINDOW* owner, const TemplateItem& item);
     SINGLELINEEDIT(WINDOW* owner, int id, POINT at, DIMENSION size);
-    ~SINGLELINEEDIT() override;
     std::string TextValue() const override;
     void TextValue(const std::string& text) override;
     rt::Value Value() const override;

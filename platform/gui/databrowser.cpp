@@ -176,7 +176,7 @@ DATABROWSER::DATABROWSER(DATAWINDOW* owner)
     v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     v->verticalHeader()->setFixedWidth(14);
     v->horizontalHeader()->setHighlightSections(false);
-    QObject::connect(v->selectionModel(), &QItemSelectionModel::currentRowChanged, v,
+    QObject::connect(v->selectionModel(), &QItemSelectionModel::currentRowChanged, Context(),
                      [this](const QModelIndex& current) {
                          rdd::DBSERVER* s = window_->Server();
                          if (s && current.isValid()) s->GoTo(model_->RecordOf(current.row()));

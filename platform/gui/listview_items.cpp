@@ -84,7 +84,7 @@ void DATALISTVIEW::ContextMenu(std::unique_ptr<MENU> menu) {
     if (!contextMenu_) return;
     // The first submenu of the menu pops up; its commands come to the list
     // view as menu commands of no control, as the platform sends them.
-    QObject::connect(t, &QWidget::customContextMenuRequested, t, [this, t](const QPoint& at) {
+    QObject::connect(t, &QWidget::customContextMenuRequested, Context(), [this, t](const QPoint& at) {
         QMenuBar* bar = contextMenu_ ? contextMenu_->Bar() : nullptr;
         if (!bar || bar->actions().isEmpty() || !bar->actions().front()->menu()) return;
         QMenu popup;
@@ -96,7 +96,7 @@ void DATALISTVIEW::ContextMenu(std::unique_ptr<MENU> menu) {
             QAction* a = popup.addAction(item->text());
             a->setEnabled(item->isEnabled());
             const int id = item->data().toInt();
-            QObject::connect(a, &QAction::triggered, t, [this, id] {
+            QObject::connect(a, &QAction::triggered, Context(), [this, id] {
                 RunGuarded([&] { DISPATCH(Event::Command(id, 0)); });
             });
         }

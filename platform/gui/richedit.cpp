@@ -17,7 +17,7 @@ RICHEDIT::RICHEDIT(WINDOW* owner, const TemplateItem& item) : CONTROL(owner, ite
     e->setTabChangesFocus(true);
     if (item.style & ItemStyle::ReadOnly) e->setReadOnly(true);
     if (!item.text.empty()) e->setPlainText(ToQt(item.text));
-    QObject::connect(e, &QTextEdit::textChanged, e, [this] { Edited(); });
+    QObject::connect(e, &QTextEdit::textChanged, Context(), [this] { Edited(); });
 }
 
 QTextEdit* RICHEDIT::Edit() const { return static_cast<QTextEdit*>(Handle()); }
