@@ -140,6 +140,10 @@ long RIGHTSLE::HandOn(const gui::Event& e) {
         ShowContextMenu();
         return 1;
     }
+    if (e.message == gui::WM_CONTEXTMENU && FieldKind() == Kind::Numeric) {
+        ShowEditMenu();
+        return 1;
+    }
     return messages_ ? messages_->Default(e) : 0;
 }
 

@@ -139,6 +139,7 @@ protected:
 private:
     void Setup();
     void ShowContextMenu();
+    void ShowEditMenu();  // a numeric field's own cut, copy and paste
     void CaretOnFocus();
     void Clipboard(char letter);
     int editPosition(int pos) const;

@@ -11,7 +11,11 @@
 
 #include "runtime/date.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeySequence>
+#include <QMenu>
 #include <QLineEdit>
 
 #include <ostream>
@@ -103,10 +107,13 @@ struct ClipCase {
 
 void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.name; }
 
-class Clipboard : public controlstest::WidgetTest, public ::testing::WithParamInterface<ClipCase> {};
+class Clipboard : public controlstest::WidgetTest, public ::testing::WithParamInterface<ClipCase> {
+protected:
+    RIGHTSLE* Start(const ClipCase& c);
+    void Check(RIGHTSLE* field, const ClipCase& c);
+};
 
-TEST_P(Clipboard, KeysOnTheSelection) {
-    const ClipCase& c = GetParam();
+RIGHTSLE* Clipboard::Start(const ClipCase& c) {
     auto* field = Make<RIGHTSLE>(10, 50);
     if (c.type == 'N') field->FieldSpec(Spec('N', 10, 2, "999,999.99"));
     if (c.type == 'D') field->FieldSpec(Spec('D', 8, 0));
@@ -117,10 +124,54 @@ TEST_P(Clipboard, KeysOnTheSelection) {
     if (c.selEnd < 0) field->Edit()->selectAll();
     else field->Edit()->setSelection(c.selStart, c.selEnd - c.selStart);
     QGuiApplication::clipboard()->setText(gui::ToQt(c.clipboard));
-    Type(field->Edit(), c.keys);
+    return field;
+}
+
+void Clipboard::Check(RIGHTSLE* field, const ClipCase& c) {
     EXPECT_EQ(Text(field), c.text);
     EXPECT_EQ(gui::FromQt(QGuiApplication::clipboard()->text()), c.clipAfter);
     EXPECT_EQ(beeps, 0);
+}
+
+TEST_P(Clipboard, KeysOnTheSelection) {
+    const ClipCase& c = GetParam();
+    RIGHTSLE* field = Start(c);
+    Type(field->Edit(), c.keys);
+    Check(field, c);
+}
+
+// The same commands chosen with the mouse from the field's context menu:
+// each Ctrl+letter of the case is its menu item, clicked; a disabled or
+// missing item does nothing. A numeric field's paste is typed through its picture here
+// too.
+TEST_P(Clipboard, TheContextMenuDoesWhatTheKeysDo) {
+    const ClipCase& c = GetParam();
+    RIGHTSLE* field = Start(c);
+    const std::string keys = c.keys;
+    for (size_t at = 0; at < keys.size();) {
+        const size_t chord = keys.find("{^", at);
+        Type(field->Edit(), keys.substr(at, chord == std::string::npos ? std::string::npos : chord - at));
+        if (chord == std::string::npos) break;
+        const QString shortcut =
+            QKeySequence(Qt::CTRL | Qt::Key(keys[chord + 2])).toString(QKeySequence::NativeText);
+        bool found = false;
+        WhenMenu([&](QMenu* menu) {
+            for (QAction* a : menu->actions())
+                if (a->text().endsWith(QLatin1Char('\t') + shortcut)) {
+                    found = true;
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+                    break;
+                }
+        });
+        const QRect r = field->Edit()->rect();
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, r.center(), field->Edit()->mapToGlobal(r.center()));
+        QApplication::sendEvent(field->Edit(), &menuEvent);
+        controlstest::Settle();
+        // A read-only field's menu may leave out what it cannot do.
+        EXPECT_TRUE(found || c.readOnly) << keys.substr(chord, 4);
+        at = chord + 4;
+    }
+    Check(field, c);
 }
 
 INSTANTIATE_TEST_SUITE_P(
