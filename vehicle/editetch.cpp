@@ -40,9 +40,9 @@ constexpr Var kWritten[] = {
     {"MTERM", "TERM"},
 };
 
-constexpr int kNameWidth = 25;
+constexpr int kNameWidth = 25;  // LNAME, as the name-and-VIN index holds it
 
-constexpr const char* kRowGone = "This contract has been deleted by another user. Your changes were not saved.";  // LNAME, as the name-and-VIN index holds it
+constexpr const char* kRowGone = "This contract has been deleted by another user. Your changes were not saved.";
 
 namespace op {
 void Show(gui::CONTROL& c) { c.Show(); }
