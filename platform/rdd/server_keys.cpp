@@ -48,15 +48,18 @@ bool DBSERVER::State::MayRebuild() {
 
 bool DBSERVER::State::RebuildOrders(const std::function<void(long, long)>& progress) {
     if (orders.empty()) return true;
-    std::vector<std::vector<ntx::Entry>> keys(orders.size());
-    for (auto& k : keys) k.reserve(file->Count());
+    std::vector<ntx::KeyList> keys;
+    for (const auto& o : orders) {
+        keys.emplace_back(o.key.Length());
+        keys.back().Reserve(file->Count());
+    }
     bool read = file->ForEachRow([&](uint32_t n, const char* r) {
-        for (size_t i = 0; i < orders.size(); ++i) keys[i].push_back({orders[i].key.Eval(r), n});
+        for (size_t i = 0; i < orders.size(); ++i) orders[i].key.EvalInto(r, keys[i].Add(n));
     });
     if (!read) return Fail(text::Unreadable(display));
     bool ok = true;
     for (size_t i = 0; i < orders.size(); ++i)
-        if (!orders[i].index->Rebuild(std::move(keys[i]), progress)) ok = Fail(IndexFailure(orders[i]));
+        if (!orders[i].index->Rebuild(keys[i], progress)) ok = Fail(IndexFailure(orders[i]));
     return ok;
 }
 

@@ -3,20 +3,22 @@
 #include "rdd/ntx/ntx_tree.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <numeric>
 
 namespace rdd::ntx {
 namespace {
 
 class Builder {
 public:
-    Builder(const fmt::Header& h, const std::vector<Entry>& sorted, std::vector<uint8_t>& image,
-            const std::function<void(long, long)>& progress)
-        : h_(h), e_(sorted), image_(image), progress_(progress) {
+    Builder(const fmt::Header& h, const KeyList& keys, const std::vector<uint32_t>& order,
+            std::vector<uint8_t>& image, const std::function<void(long, long)>& progress)
+        : h_(h), keys_(keys), order_(order), image_(image), progress_(progress) {
         // capacity_[k]: entries a tree of height k + 1 holds with full pages.
         uint64_t cap = static_cast<uint64_t>(h.maxItems);
         capacity_.push_back(cap);
-        while (cap < sorted.size()) {
+        while (cap < order.size()) {
             cap = h.maxItems + (h.maxItems + 1) * cap;
             capacity_.push_back(cap);
         }
@@ -24,8 +26,8 @@ public:
 
     uint32_t Run() {
         image_.clear();
-        image_.reserve((e_.size() / static_cast<size_t>(std::max(1, h_.maxItems / 2)) + 2) * fmt::kPageSize);
-        uint32_t root = Build(0, e_.size(), static_cast<int>(capacity_.size()) - 1);
+        image_.reserve((order_.size() / static_cast<size_t>(std::max(1, h_.maxItems / 2)) + 2) * fmt::kPageSize);
+        uint32_t root = Build(0, order_.size(), static_cast<int>(capacity_.size()) - 1);
         Report();
         return root;
     }
@@ -36,10 +38,10 @@ private:
         fmt::Node n;
         size_t count = hi - lo;
         if (level == 0) {
-            // Leaves, nearly all the pages: straight from the entries.
+            // Leaves, nearly all the pages: straight from the keys.
             uint32_t offset = static_cast<uint32_t>((image_.size() / fmt::kPageSize + 1) * fmt::kPageSize);
             image_.resize(image_.size() + fmt::kPageSize);
-            fmt::EncodeLeaf(e_.data() + lo, count, h_, image_.data() + image_.size() - fmt::kPageSize);
+            fmt::EncodeLeaf(keys_, order_.data() + lo, count, h_, image_.data() + image_.size() - fmt::kPageSize);
             done_ += static_cast<long>(count);
             if (done_ - reported_ >= 4096) Report();
             return offset;
@@ -55,7 +57,8 @@ private:
                 n.child.push_back(Build(at, at + take, level - 1));
                 at += take;
                 if (c + 1 < children) {
-                    n.items.push_back(e_[at++]);
+                    const uint32_t item = order_[at++];
+                    n.items.push_back({std::string(keys_.KeyView(item)), keys_.Recno(item)});
                     ++done_;
                 }
             }
@@ -70,11 +73,12 @@ private:
 
     void Report() {
         reported_ = done_;
-        if (progress_) progress_(done_, static_cast<long>(e_.size()));
+        if (progress_) progress_(done_, static_cast<long>(order_.size()));
     }
 
     const fmt::Header& h_;
-    const std::vector<Entry>& e_;
+    const KeyList& keys_;
+    const std::vector<uint32_t>& order_;
     std::vector<uint8_t>& image_;
     const std::function<void(long, long)>& progress_;
     std::vector<uint64_t> capacity_;
@@ -84,63 +88,55 @@ private:
 
 }  // namespace
 
-namespace {
-
-// The first eight key bytes as one number that orders as the bytes do.
-uint64_t Prefix(const std::string& key) {
-    uint64_t v = 0;
-    for (size_t i = 0; i < 8; ++i) v = v << 8 | (i < key.size() ? static_cast<uint8_t>(key[i]) : 0);
-    return v;
-}
-
-}  // namespace
-
-void SortEntries(std::vector<Entry>& entries, bool unique) {
-    // Sorted as small records (the keys' first bytes, the record number, the
-    // place) by their bytes, least significant first, each pass keeping the
-    // order of the one before; entries are slow to compare and to move.
-    // Where longer keys share their first bytes, the full keys decide.
-    struct Slot {
-        uint64_t prefix;
-        uint32_t recno;
-        uint32_t at;
-        unsigned Byte(int b) const { return b < 4 ? recno >> (8 * b) & 0xFF : prefix >> (8 * (b - 4)) & 0xFF; }
+std::vector<uint32_t> SortedOrder(const KeyList& keys, bool unique) {
+    // The places in the list are sorted, not the keys: by the keys' first
+    // (up to eight) bytes, least significant first, each pass keeping the
+    // order of the one before. Places are small to move, and the keys they
+    // name lie close together in one buffer. Where longer keys share their
+    // first bytes, the full keys decide.
+    const size_t n = keys.Size();
+    const size_t width = static_cast<size_t>(keys.Width());
+    const size_t radix = std::min<size_t>(width, 8);
+    std::vector<uint32_t> order(n), spare(n);
+    std::iota(order.begin(), order.end(), 0u);
+    // Keys read row by row come in record order already.
+    auto byRecno = [&](uint32_t a, uint32_t b) { return keys.Recno(a) < keys.Recno(b); };
+    if (!std::is_sorted(order.begin(), order.end(), byRecno)) std::stable_sort(order.begin(), order.end(), byRecno);
+    // How often each byte value stands at each place, for all places in one sweep.
+    std::vector<std::array<uint32_t, 257>> count(radix);
+    for (size_t i = 0; i < n; ++i) {
+        const auto* key = reinterpret_cast<const uint8_t*>(keys.Key(i));
+        for (size_t b = 0; b < radix; ++b) ++count[b][key[b] + 1u];
+    }
+    for (size_t b = radix; b-- > 0;) {
+        uint32_t* c = count[b].data();
+        if (std::find(c + 1, c + 257, n) != c + 257) continue;  // all alike in this byte
+        for (int v = 0; v < 256; ++v) c[v + 1] += c[v];
+        for (uint32_t at : order) spare[c[static_cast<uint8_t>(keys.Key(at)[b])]++] = at;
+        order.swap(spare);
+    }
+    if (width > 8) {
+        auto samePrefix = [&](uint32_t a, uint32_t b) { return std::memcmp(keys.Key(a), keys.Key(b), 8) == 0; };
+        for (size_t lo = 0; lo < n;) {
+            size_t hi = lo + 1;
+            while (hi < n && samePrefix(order[lo], order[hi])) ++hi;
+            if (hi - lo > 1)
+                std::stable_sort(order.begin() + long(lo), order.begin() + long(hi), [&](uint32_t a, uint32_t b) {
+                    return std::memcmp(keys.Key(a), keys.Key(b), width) < 0;
+                });
+            lo = hi;
+        }
+    }
+    auto same = [&](uint32_t a, uint32_t b) {
+        return std::memcmp(keys.Key(a), keys.Key(b), width) == 0 && (unique || keys.Recno(a) == keys.Recno(b));
     };
-    const size_t n = entries.size();
-    std::vector<Slot> slots(n), spare(n);
-    for (size_t i = 0; i < n; ++i) slots[i] = {Prefix(entries[i].key), entries[i].recno, static_cast<uint32_t>(i)};
-    // Entries made row by row come in record order already.
-    const bool byRecno = std::is_sorted(slots.begin(), slots.end(),
-                                        [](const Slot& a, const Slot& c) { return a.recno < c.recno; });
-    for (int b = byRecno ? 4 : 0; b < 12; ++b) {
-        size_t count[257] = {};
-        for (const Slot& s : slots) ++count[s.Byte(b) + 1];
-        if (std::find(count + 1, count + 257, n) != count + 257) continue;  // all alike in this byte
-        for (int v = 0; v < 256; ++v) count[v + 1] += count[v];
-        for (const Slot& s : slots) spare[count[s.Byte(b)]++] = s;
-        slots.swap(spare);
-    }
-    auto longKey = [&](const Slot& s) { return entries[s.at].key.size() > 8; };
-    for (size_t lo = 0; lo < n;) {
-        size_t hi = lo + 1;
-        while (hi < n && slots[hi].prefix == slots[lo].prefix) ++hi;
-        if (hi - lo > 1 && std::any_of(slots.begin() + long(lo), slots.begin() + long(hi), longKey))
-            std::stable_sort(slots.begin() + long(lo), slots.begin() + long(hi), [&](const Slot& a, const Slot& c) {
-                return entries[a.at].key < entries[c.at].key;
-            });
-        lo = hi;
-    }
-    std::vector<Entry> sorted;
-    sorted.reserve(n);
-    for (const Slot& s : slots) sorted.push_back(std::move(entries[s.at]));
-    entries = std::move(sorted);
-    auto same = [unique](const Entry& a, const Entry& b) { return a.key == b.key && (unique || a.recno == b.recno); };
-    entries.erase(std::unique(entries.begin(), entries.end(), same), entries.end());
+    order.erase(std::unique(order.begin(), order.end(), same), order.end());
+    return order;
 }
 
-uint32_t BuildTree(const fmt::Header& h, const std::vector<Entry>& sorted, std::vector<uint8_t>& image,
-                   const std::function<void(long, long)>& progress) {
-    return Builder(h, sorted, image, progress).Run();
+uint32_t BuildTree(const fmt::Header& h, const KeyList& keys, const std::vector<uint32_t>& order,
+                   std::vector<uint8_t>& image, const std::function<void(long, long)>& progress) {
+    return Builder(h, keys, order, image, progress).Run();
 }
 
 }  // namespace rdd::ntx

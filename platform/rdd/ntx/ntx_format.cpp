@@ -142,14 +142,15 @@ void EncodeNode(const Node& n, const Header& h, Page& page) {
     }
 }
 
-void EncodeLeaf(const Entry* items, size_t count, const Header& h, uint8_t* page) {
+void EncodeLeaf(const KeyList& keys, const uint32_t* order, size_t count, const Header& h, uint8_t* page) {
     std::memset(page, 0, kPageSize);
     Put16(page, static_cast<int>(count));
     WriteOffsets(h, page);
     uint8_t* item = page + SlotBase(h);
+    const size_t width = static_cast<size_t>(std::min(keys.Width(), h.keyLength));
     for (size_t i = 0; i < count; ++i, item += h.itemSize) {
-        Put32(item + 4, items[i].recno);
-        std::memcpy(item + 8, items[i].key.data(), std::min<size_t>(items[i].key.size(), h.keyLength));
+        Put32(item + 4, keys.Recno(order[i]));
+        std::memcpy(item + 8, keys.Key(order[i]), width);
     }
 }
 

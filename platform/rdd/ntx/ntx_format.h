@@ -29,6 +29,7 @@
 // A page on the unused list has count 0; the child of its item 0 links to
 // the next unused page (0 at the end of the list).
 #include "rdd/ntx/ntx_index.h"
+#include "rdd/ntx/ntx_keylist.h"
 
 #include <array>
 #include <cstdint>
@@ -111,8 +112,9 @@ Node DecodeNode(const Page& page, const Header& h, uint32_t offset);
 // Writes the node with the offset table in slot order. A node may hold up to
 // maxItems + 1 items only while it is being split, never on disk.
 void EncodeNode(const Node& n, const Header& h, Page& page);
-// The same for a leaf of `count` entries, straight into `page` (kPageSize bytes).
-void EncodeLeaf(const Entry* items, size_t count, const Header& h, uint8_t* page);
+// The same for a leaf of the `count` keys at the places `order` names,
+// straight into `page` (kPageSize bytes).
+void EncodeLeaf(const KeyList& keys, const uint32_t* order, size_t count, const Header& h, uint8_t* page);
 // An unused page linking to `next`.
 void EncodeFreePage(uint32_t next, const Header& h, Page& page);
 

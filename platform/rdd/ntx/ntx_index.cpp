@@ -4,6 +4,8 @@
 #include "rdd/ntx/ntx_file.h"
 #include "rdd/ntx/ntx_tree.h"
 
+#include <cstring>
+
 namespace rdd::ntx {
 namespace {
 
@@ -31,6 +33,19 @@ bool KeysFit(const std::vector<Entry>& entries, int keyLength) {
         if (static_cast<int>(e.key.size()) != keyLength) return false;
     return true;
 }
+
+// Entries whose keys are all `keyLength` bytes as a key list.
+KeyList ListOf(const std::vector<Entry>& entries, int keyLength) {
+    KeyList keys(keyLength);
+    keys.Reserve(entries.size());
+    for (const Entry& e : entries) std::memcpy(keys.Add(e.recno), e.key.data(), e.key.size());
+    return keys;
+}
+
+std::string DoesNotFit(const std::string& path) {
+    return BaseName(path) + " cannot be created: the key does not fit an index file";
+}
+std::string WrongLength(const std::string& path) { return BaseName(path) + ": key of the wrong length"; }
 
 }  // namespace
 
@@ -159,10 +174,10 @@ struct NtxIndex::Impl {
         return tree.Find(e, c);
     }
 
-    // Writes a fresh tree of `entries` (sorted, unique as the header says).
-    bool WriteTree(fmt::Header h, const std::vector<Entry>& entries, const std::function<void(long, long)>& progress) {
+    // Writes a fresh tree of `keys` (in any order).
+    bool WriteTree(fmt::Header h, const KeyList& keys, const std::function<void(long, long)>& progress) {
         std::vector<uint8_t> image;
-        h.root = BuildTree(h, entries, image, progress);
+        h.root = BuildTree(h, keys, SortedOrder(keys, h.unique), image, progress);
         h.freeList = 0;
         Forget();
         changed = true;
@@ -209,8 +224,20 @@ std::unique_ptr<NtxIndex> NtxIndex::Open(const std::string& path, bool readOnly,
 }
 
 std::unique_ptr<NtxIndex> NtxIndex::Create(const std::string& path, std::string_view keyExpression, int keyLength,
-                                           int keyDecimals, bool unique, std::vector<Entry> entries,
+                                           int keyDecimals, bool unique, const std::vector<Entry>& entries,
                                            std::string* error, const std::function<void(long, long)>& progress,
+                                           std::optional<share::Mode> share) {
+    if (!KeysFit(entries, keyLength)) {
+        if (error) *error = DoesNotFit(path);
+        return nullptr;
+    }
+    return Create(path, keyExpression, keyLength, keyDecimals, unique, ListOf(entries, keyLength), error, progress,
+                  share);
+}
+
+std::unique_ptr<NtxIndex> NtxIndex::Create(const std::string& path, std::string_view keyExpression, int keyLength,
+                                           int keyDecimals, bool unique, const KeyList& keys, std::string* error,
+                                           const std::function<void(long, long)>& progress,
                                            std::optional<share::Mode> share) {
     auto fail = [&](std::string text) -> std::unique_ptr<NtxIndex> {
         if (error) *error = std::move(text);
@@ -218,8 +245,8 @@ std::unique_ptr<NtxIndex> NtxIndex::Create(const std::string& path, std::string_
     };
     if (keyLength < 1 || keyLength > fmt::kMaxKeyLength || keyDecimals < 0 || keyDecimals > keyLength ||
         keyExpression.empty() || keyExpression.size() >= static_cast<size_t>(fmt::kExpressionSize) ||
-        keyExpression.find('\0') != std::string_view::npos || !KeysFit(entries, keyLength))
-        return fail(BaseName(path) + " cannot be created: the key does not fit an index file");
+        keyExpression.find('\0') != std::string_view::npos || keys.Width() != keyLength)
+        return fail(DoesNotFit(path));
     NtxFile::OpenResult result;
     auto file = NtxFile::Open(path, false, true, &result);
     if (!file)
@@ -233,13 +260,12 @@ std::unique_ptr<NtxIndex> NtxIndex::Create(const std::string& path, std::string_
     p.file = std::move(file);
     LockGuard lock(*p.file, true);
     if (!lock.Held()) return fail(BaseName(path) + " cannot be locked");
-    SortEntries(entries, unique);
     // Over a file that others may have open and keep pages of: its version
     // counter goes on rising, so that they notice.
     fmt::Header h = fmt::NewHeader(keyExpression, keyLength, keyDecimals, unique);
     Tree old(*p.file);
     if (old.LoadHeader()) h.version = static_cast<uint16_t>(old.Header().version + 1);
-    if (!p.WriteTree(h, entries, progress)) return fail(p.lastError);
+    if (!p.WriteTree(h, keys, progress)) return fail(p.lastError);
     return index;
 }
 
@@ -316,7 +342,7 @@ bool NtxIndex::Replace(const std::optional<Entry>& old, const std::optional<Entr
     Impl& p = *p_;
     if (!p.Writable()) return false;
     if (now && static_cast<int>(now->key.size()) != p.header.keyLength) {
-        p.lastError = BaseName(p.path) + ": key of the wrong length";
+        p.lastError = WrongLength(p.path);
         return false;
     }
     const bool removable = old && static_cast<int>(old->key.size()) == p.header.keyLength;
@@ -330,11 +356,21 @@ bool NtxIndex::Replace(const std::optional<Entry>& old, const std::optional<Entr
     return p.Changed(tree, ok);
 }
 
-bool NtxIndex::Rebuild(std::vector<Entry> entries, const std::function<void(long, long)>& progress) {
+bool NtxIndex::Rebuild(const std::vector<Entry>& entries, const std::function<void(long, long)>& progress) {
     Impl& p = *p_;
     if (!p.Writable()) return false;
     if (!KeysFit(entries, p.header.keyLength)) {
-        p.lastError = BaseName(p.path) + ": key of the wrong length";
+        p.lastError = WrongLength(p.path);
+        return false;
+    }
+    return Rebuild(ListOf(entries, p.header.keyLength), progress);
+}
+
+bool NtxIndex::Rebuild(const KeyList& keys, const std::function<void(long, long)>& progress) {
+    Impl& p = *p_;
+    if (!p.Writable()) return false;
+    if (keys.Width() != p.header.keyLength) {
+        p.lastError = WrongLength(p.path);
         return false;
     }
     LockGuard lock(*p.file, true);
@@ -345,8 +381,7 @@ bool NtxIndex::Rebuild(std::vector<Entry> entries, const std::function<void(long
     fmt::Header h = p.header;
     Tree tree(*p.file);
     if (tree.LoadHeader()) h.version = static_cast<uint16_t>(tree.Header().version + 1);
-    SortEntries(entries, h.unique);
-    return p.WriteTree(h, entries, progress);
+    return p.WriteTree(h, keys, progress);
 }
 
 bool NtxIndex::Verify(std::string* error) {

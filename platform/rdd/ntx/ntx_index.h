@@ -9,6 +9,7 @@
 // one index file. Pages read are kept while the header's version counter
 // (raised by every writer) stays as it was; an index of a table opened
 // exclusively keeps them without asking the file.
+#include "rdd/ntx/ntx_keylist.h"
 #include "rdd/ntx/share_lock.h"
 
 #include <cstdint>
@@ -41,7 +42,14 @@ public:
     // Creates (or truncates) an index file holding `entries` (any order).
     static std::unique_ptr<NtxIndex> Create(const std::string& path, std::string_view keyExpression,
                                             int keyLength, int keyDecimals, bool unique,
-                                            std::vector<Entry> entries, std::string* error,
+                                            const std::vector<Entry>& entries, std::string* error,
+                                            const std::function<void(long done, long total)>& progress = {},
+                                            std::optional<share::Mode> share = std::nullopt);
+    // The same from a key list (of keys keyLength bytes wide), as a table's
+    // rows give it.
+    static std::unique_ptr<NtxIndex> Create(const std::string& path, std::string_view keyExpression,
+                                            int keyLength, int keyDecimals, bool unique, const KeyList& keys,
+                                            std::string* error,
                                             const std::function<void(long done, long total)>& progress = {},
                                             std::optional<share::Mode> share = std::nullopt);
 
@@ -68,7 +76,8 @@ public:
     bool Remove(const Entry& entry);                  // true also when it was absent
     // Removes `old` and inserts `now` in one step under the lock.
     bool Replace(const std::optional<Entry>& old, const std::optional<Entry>& now);
-    bool Rebuild(std::vector<Entry> entries, const std::function<void(long, long)>& progress = {});
+    bool Rebuild(const std::vector<Entry>& entries, const std::function<void(long, long)>& progress = {});
+    bool Rebuild(const KeyList& keys, const std::function<void(long, long)>& progress = {});
 
     const std::string& LastError() const;
 

@@ -3,6 +3,9 @@
 #include "rdd/ntx/ntx_format.h"
 #include "rdd/ntx/ntx_numkey.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace rdd::ntx {
 namespace {
 
@@ -11,9 +14,7 @@ bool Refuse(std::string* error, std::string text) {
     return false;
 }
 
-std::string LogicKey(char stored) {
-    return stored == 'T' || stored == 't' || stored == 'Y' || stored == 'y' ? "T" : "F";
-}
+char LogicKey(char stored) { return stored == 'T' || stored == 't' || stored == 'Y' || stored == 'y' ? 'T' : 'F'; }
 
 }  // namespace
 
@@ -71,18 +72,26 @@ int KeyExpression::Decimals() const {
 }
 
 std::string KeyExpression::Eval(const char* record) const {
-    std::string key;
-    key.reserve(static_cast<size_t>(length_));
+    std::string key(static_cast<size_t>(length_), ' ');
+    EvalInto(record, key.data());
+    return key;
+}
+
+void KeyExpression::EvalInto(const char* record, char* key) const {
     for (const KeyPart& p : parts_) {
         std::string_view stored(record + p.offset, static_cast<size_t>(p.length));
         switch (p.type) {
-        case 'N': key += NumericKeyFromField(stored, p.length, p.decimals); break;
-        case 'L': key += p.length > 0 ? LogicKey(stored[0]) : std::string("F"); break;
-        default: key += stored; break;  // C as stored; D as stored, "YYYYMMDD" or blanks
+        case 'N': NumericKeyInto(stored, p.decimals, key); break;
+        case 'L':
+            if (p.length > 0) key[0] = LogicKey(stored[0]);
+            std::fill(key + std::min(p.length, 1), key + p.length, ' ');
+            break;
+        default:  // C as stored; D as stored, "YYYYMMDD" or blanks
+            std::memcpy(key, stored.data(), stored.size());
+            break;
         }
+        key += p.length;
     }
-    key.resize(static_cast<size_t>(length_), ' ');
-    return key;
 }
 
 std::optional<std::string> KeyExpression::SeekKey(const rt::Value& value) const {

@@ -37,6 +37,8 @@ public:
     // as stored; numeric parts as the number's digits with leading zeros to
     // the field's width; dates as YYYYMMDD.
     std::string Eval(const char* record) const;
+    // The same written to `key`, Length() bytes.
+    void EvalInto(const char* record, char* key) const;
 
     // The key (or key prefix, for a shorter text) that Seek looks for;
     // nullopt when the value's type does not fit the expression.

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace rdd::ntx {
 namespace {
@@ -50,6 +51,28 @@ std::string NumericKeyFromField(std::string_view stored, int width, int decimals
         fracDigits = stored.substr(fracStart, i - fracStart);
     }
     return Compose(negative, intDigits, fracDigits, width, decimals);
+}
+
+void NumericKeyInto(std::string_view stored, int decimals, char* key) {
+    // Most fields hold a number not below zero, right-aligned as the file
+    // writes it: blanks, digits, and the point at its place. Its key is the
+    // same text with zeros for the blanks.
+    const size_t width = stored.size();
+    const size_t point = decimals > 0 ? width - static_cast<size_t>(decimals) - 1 : width;
+    bool plain = decimals < static_cast<int>(width);
+    bool digitSeen = false;
+    for (size_t i = 0; i < width && plain; ++i) {
+        const char c = stored[i];
+        if (i == point) plain = c == '.';
+        else if (c == ' ') plain = !digitSeen && i < point;
+        else plain = digitSeen = IsDigit(c);
+    }
+    if (plain) {
+        for (size_t i = 0; i < width; ++i) key[i] = stored[i] == ' ' ? '0' : stored[i];
+        return;
+    }
+    const std::string slow = NumericKeyFromField(stored, static_cast<int>(width), decimals);
+    std::memcpy(key, slow.data(), width);
 }
 
 std::string NumericKeyFromValue(double value, int width, int decimals) {

@@ -15,6 +15,8 @@ namespace rdd::ntx {
 // From the text a DBF numeric field stores (blanks, an optional sign,
 // digits, an optional point and decimals). Blank or unreadable text is 0.
 std::string NumericKeyFromField(std::string_view stored, int width, int decimals);
+// The same, of the field's width stored.size(), written to `key`.
+void NumericKeyInto(std::string_view stored, int decimals, char* key);
 
 // From a number, rounded to `decimals`. A number too wide for the field gives
 // a key above (or, when negative, below) every key the field can hold.

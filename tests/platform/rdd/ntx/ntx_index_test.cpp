@@ -228,6 +228,9 @@ TEST_F(NtxIndexTest, WrongKeyWidthsAreRefused) {
     EXPECT_FALSE(index->Rebuild({{"AB", 1}}));
     std::string error;
     EXPECT_EQ(NtxIndex::Create(PathOf("x.ntx"), "K", 3, 0, false, {{"AB", 1}}, &error), nullptr);
+    const KeyList wide(4);
+    EXPECT_FALSE(index->Rebuild(wide));
+    EXPECT_EQ(NtxIndex::Create(PathOf("v.ntx"), "K", 3, 0, false, wide, &error), nullptr);
     EXPECT_EQ(NtxIndex::Create(PathOf("y.ntx"), "K", 257, 0, false, {}, &error), nullptr);
     EXPECT_EQ(NtxIndex::Create(PathOf("z.ntx"), "", 3, 0, false, {}, &error), nullptr);
     EXPECT_NE(error.find("z.ntx"), std::string::npos) << error;

@@ -62,6 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
         EvalCase{"DLR_ID", {"   -0"}, "00000"},                   // minus zero is zero
         EvalCase{"AMT_DUE", {"", "", "", "", "", "", "", "", "   12.50"}, "00012.50"},
         EvalCase{"AMT_DUE", {"", "", "", "", "", "", "", "", "   -1.25"}, ",,,,+.*'"},
+        EvalCase{"DLR_ID", {"00042"}, "00042"},                   // stored with leading zeros
+        EvalCase{"DLR_ID", {"12 34"}, "00012"},                   // a blank ends the number
+        EvalCase{"AMT_DUE", {"", "", "", "", "", "", "", "", "        "}, "00000.00"},
+        EvalCase{"AMT_DUE", {"", "", "", "", "", "", "", "", "     .50"}, "00000.50"},
+        EvalCase{"AMT_DUE", {"", "", "", "", "", "", "", "", "   12.5 "}, "00012.50"},
+        EvalCase{"AMT_DUE", {"", "", "", "", "", "", "", "", "1234.567"}, "01234.56"},  // point out of place
         EvalCase{"ETCH_ID", {"", "AB1"}, "AB1  "},
         EvalCase{"APP_DTE", {"", "", "20240131"}, "20240131"},
         EvalCase{"APP_DTE", {"", "", ""}, "        "},            // empty date: blanks

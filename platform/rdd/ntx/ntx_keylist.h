@@ -1,0 +1,40 @@
+#pragma once
+// The keys an index is built from: every row's key, all of one width, side
+// by side in one buffer, each with its record number. One buffer and one
+// array instead of a string per row keep a build of many rows from
+// allocating, copying and touching fresh memory row by row.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rdd::ntx {
+
+class KeyList {
+public:
+    explicit KeyList(int width) : width_(static_cast<size_t>(width)) {}
+
+    void Reserve(size_t rows) {
+        keys_.reserve(rows * width_);
+        recnos_.reserve(rows);
+    }
+    // Room for the key of record `recno`, Width() bytes for the caller to fill.
+    char* Add(uint32_t recno) {
+        recnos_.push_back(recno);
+        keys_.resize(keys_.size() + width_);
+        return keys_.data() + keys_.size() - width_;
+    }
+
+    int Width() const { return static_cast<int>(width_); }
+    size_t Size() const { return recnos_.size(); }
+    const char* Key(size_t i) const { return keys_.data() + i * width_; }
+    std::string_view KeyView(size_t i) const { return {Key(i), width_}; }
+    uint32_t Recno(size_t i) const { return recnos_[i]; }
+
+private:
+    size_t width_;
+    std::string keys_;
+    std::vector<uint32_t> recnos_;
+};
+
+}  // namespace rdd::ntx
