@@ -54,8 +54,9 @@ const std::string& DataFolder() {
             etch.Append();
             etch.FieldPut("DLR_ID", rt::Value(12L));
             etch.FieldPut("APP_DTE", rt::Value(rt::Date::FromYmd(2026, 1 + i % 12, 1 + i % 28)));
-            etch.FieldPut("FNAME", rt::Value(std::string("JOHN")));
-            etch.FieldPut("LNAME", rt::Value("SMITH-" + std::to_string(i)));
+            // The batch as the etch add window writes it: account, "_", the day of entry.
+            etch.FieldPut("FNAME", rt::Value("BAY12_" + std::to_string(1 + i % 12) + std::to_string(1 + i % 28) + "2026"));
+            etch.FieldPut("LNAME", rt::Value("JOHN SMITH-" + std::to_string(i)));
             etch.FieldPut("VIN", rt::Value(std::string("ABC") + std::to_string(100 + i % 900)));
             etch.FieldPut("ETCH_CDE", rt::Value("E-" + std::to_string(100000 + i)));
             etch.FieldPut("AMT_DUE", rt::Value(99.5 + i % 300, 2));

@@ -8,8 +8,10 @@ namespace {
 using K = ColumnKind;
 
 // One column list per table kind; reports of the same table share it.
-constexpr Column kEtch[] = {{"APP_DTE", "Date", K::Date},      {"LNAME", "Last Name", K::Text},
-                            {"FNAME", "First Name", K::Text},  {"VIN", "VIN", K::Text},
+// LNAME holds the whole customer name; FNAME the batch the row was entered
+// in (the etch account, "_" and the day of entry: "AB12_372006").
+constexpr Column kEtch[] = {{"APP_DTE", "Date", K::Date},      {"LNAME", "Customer Name", K::Text},
+                            {"FNAME", "Batch", K::Text},       {"VIN", "VIN", K::Text},
                             {"ETCH_CDE", "Etch Code", K::Text}, {"TERM", "Term", K::Whole},
                             {"AMT_DUE", "Amount Due", K::Amount}};
 constexpr Column kCreditLife[] = {{"NAME", "Name", K::Text},           {"POL_NO", "Policy", K::Text},

@@ -25,7 +25,8 @@ protected:
         rows_.columns = def_.columns.size();
         for (int r = 0; r < 150; ++r) {
             const std::string n = std::to_string(r);
-            rows_.cells.insert(rows_.cells.end(), {"03/06/2026", "SMITH" + n, "JOHN", "ABC123", "E-" + n, "5", "1.00"});
+            rows_.cells.insert(rows_.cells.end(),
+                               {"03/06/2026", "JOHN SMITH" + n, "BAY12_362026", "ABC123", "E-" + n, "5", "1.00"});
         }
         rows_.totalCents.assign(rows_.columns, 0);
         rows_.totalCents.back() = 15000;

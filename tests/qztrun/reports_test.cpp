@@ -1,5 +1,6 @@
 // Each kind of table printed as the program asks for it: the title, the
-// dealer, every row not deleted with its amounts, exact totals and the
+// dealer, the headings with every row not deleted under them, each field's
+// value under its own heading, exact totals under their amounts and the
 // page numbers, text outside ASCII included; long batches on several
 // pages; copies; the control table made on first use.
 #include "runtime_fixture.h"
@@ -16,19 +17,49 @@ namespace {
 const std::string kMunoz = "MU\xD1OZ";     // Windows-1252, as the tables hold it
 const std::string kMunozUtf8 = "MU\xC3\x91OZ";
 
+// A column as it prints: its heading, the first row's cell (the fixture's
+// value of the column's own field) and, for an amount, both rows' total.
+struct Expected {
+    const char* heading;
+    const char* first;
+    const char* total = nullptr;
+};
+
 struct Kind {
     int number;
     const char* table;
     const char* title;
-    int amountColumns;
+    std::vector<Expected> columns;
 };
+
+// The only heading whose box `cell` reaches into, side to side; -1 when
+// none or several.
+int Under(const Word& cell, const Line& headings) {
+    int found = -1;
+    for (size_t h = 0; h < headings.size(); ++h)
+        if (cell.left < headings[h].right && headings[h].left < cell.right) {
+            if (found >= 0) return -1;
+            found = int(h);
+        }
+    return found;
+}
+
+// The first line whose cells are `texts`, exactly; nullptr when none is.
+const Line* LineOf(const std::vector<Line>& lines, const std::vector<std::string>& texts) {
+    for (const auto& line : lines) {
+        std::vector<std::string> cells;
+        for (const auto& w : line) cells.push_back(w.text);
+        if (cells == texts) return &line;
+    }
+    return nullptr;
+}
 
 class ReportKinds : public RuntimeTest, public ::testing::WithParamInterface<Kind> {};
 
 TEST_P(ReportKinds, PrintsTheBatchWithItsTotals) {
     const Kind k = GetParam();
     AddDealer(12, "BAYSIDE AUTO");
-    AddRows(k.table, {{.name = "SMITH", .amount = 199.00},
+    AddRows(k.table, {{.name = "", .amount = 199.00},
                       {.name = kMunoz, .amount = 1234.56},
                       {.name = "GONE", .amount = 50.00, .deleted = true}});
     const Started s = RunReport(k.number);
@@ -43,29 +74,72 @@ TEST_P(ReportKinds, PrintsTheBatchWithItsTotals) {
     EXPECT_EQ(PdfPages(files[0]), 1);
     const std::string text = PdfText(files[0]);
     for (const std::string& expected :
-         {std::string(k.title), std::string("Dealer 12"), std::string("BAYSIDE AUTO"), std::string("SMITH"), kMunozUtf8,
-          std::string("Printed "), std::string("Total, 2 contracts"), std::string("Page 1 of 1")})
+         {std::string(k.title), std::string("Dealer 12"), std::string("BAYSIDE AUTO"), kMunozUtf8,
+          std::string("Printed "), std::string("Page 1 of 1")})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
     EXPECT_EQ(text.find("GONE"), std::string::npos) << text;
-    // Every amount column lists both amounts and totals them to the cent.
-    auto count = [&](const std::string& what) {
-        int n = 0;
-        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-        return n;
-    };
-    EXPECT_EQ(count("199.00"), k.amountColumns);
-    EXPECT_EQ(count("1,234.56"), k.amountColumns);
-    EXPECT_EQ(count("1,433.56"), k.amountColumns);
+
+    // The headings in order; under each its own field's value, and under
+    // each amount the total of both rows to the cent.
+    std::vector<std::string> headings, first, totals{"Total, 2 contracts"};
+    for (const Expected& c : k.columns) {
+        headings.push_back(c.heading);
+        first.push_back(c.first);
+        if (c.total) totals.push_back(c.total);
+    }
+    const auto lines = PdfLines(files[0]);
+    const Line* head = LineOf(lines, headings);
+    ASSERT_NE(head, nullptr) << text;
+    const Line* row = LineOf(lines, first);
+    ASSERT_NE(row, nullptr) << text;
+    for (size_t c = 0; c < row->size(); ++c) EXPECT_EQ(Under((*row)[c], *head), int(c)) << (*row)[c].text;
+    const Line* total = LineOf(lines, totals);
+    ASSERT_NE(total, nullptr) << text;
+    for (size_t c = 0, t = 1; c < k.columns.size(); ++c)
+        if (k.columns[c].total) {
+            EXPECT_EQ(Under((*total)[t++], *head), int(c)) << k.columns[c].total;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     OnePerTable, ReportKinds,
-    ::testing::Values(Kind{1, "ETCH.DBF", "AFI Etch", 1}, Kind{2, "Zarvo.dbf", "American Heritage Life", 4},
-                      Kind{4, "Gap.dbf", "Auto Gap", 1}, Kind{7, "Dent.dbf", "AUL Contracts", 1},
-                      Kind{11, "TIRE.DBF", "Tire and Wheel", 1}, Kind{15, "Autosave.dbf", "Pro Certified", 1},
-                      Kind{16, "PAINT.DBF", "Xzilon", 3}, Kind{17, "Gap_Pin.dbf", "Deversified GAP", 1},
-                      Kind{19, "COOLSOURCE.DBF", "CoolSource", 4}, Kind{22, "GAP_SG.DBF", "Safe Guard", 1},
-                      Kind{24, "Pre_Pay.dbf", "Multi-Shield", 1}, Kind{25, "XFIT.DBF", "Xzilon FIT", 1}),
+    ::testing::Values(
+        Kind{1, "ETCH.DBF", "AFI Etch",
+             {{"Date", "03/06/2026"}, {"Customer Name", "LNAME1"}, {"Batch", "FNAME1"}, {"VIN", "VIN1"},
+              {"Etch Code", "ETCH_CDE1"}, {"Term", "1"}, {"Amount Due", "199.00", "1,433.56"}}},
+        Kind{2, "Zarvo.dbf", "American Heritage Life",
+             {{"Name", "NAME1"}, {"Policy", "POL_NO1"}, {"CL Premium", "199.00", "1,433.56"},
+              {"A&H Premium", "398.00", "2,867.12"}, {"CL Refund", "597.00", "4,300.68"},
+              {"A&H Refund", "796.00", "5,734.24"}}},
+        Kind{4, "Gap.dbf", "Auto Gap",
+             {{"Date", "03/06/2026"}, {"Name", "NAME1"}, {"Prefix", "PREFIX1"}, {"Waiver", "WAV_NO1"}, {"Term", "61"},
+              {"Amount Due", "199.00", "1,433.56"}}},
+        Kind{7, "Dent.dbf", "AUL Contracts",
+             {{"Date", "03/06/2026"}, {"Name", "NAME1"}, {"Contract", "POL_NO1"}, {"Amount Due", "199.00", "1,433.56"}}},
+        Kind{11, "TIRE.DBF", "Tire and Wheel",
+             {{"Date", "03/06/2026"}, {"Name", "NAME1"}, {"Contract", "41"}, {"Term", "51"},
+              {"Amount Due", "199.00", "1,433.56"}}},
+        Kind{15, "Autosave.dbf", "Pro Certified",
+             {{"Date", "03/06/2026"}, {"Name", "NAME1"}, {"Prefix", "PREF1"}, {"Contract", "41"}, {"Service", "61"},
+              {"Amount Due", "199.00", "1,433.56"}}},
+        Kind{16, "PAINT.DBF", "Xzilon",
+             {{"Date", "03/06/2026"}, {"Name", "NAME1"}, {"Policy", "41"}, {"VIN", "VIN1"}, {"Term", "81"},
+              {"Cost", "199.00", "1,433.56"}, {"Print Cost", "398.00", "2,867.12"}, {"Surcharge", "597.00", "4,300.68"}}},
+        Kind{17, "Gap_Pin.dbf", "Deversified GAP",
+             {{"Date", "03/06/2026"}, {"Name", "NAME1"}, {"Make", "MAKE1"}, {"Model", "MODEL1"}, {"Year", "61"},
+              {"VIN", "VIN1"}, {"S/P", "1"}, {"Amount Due", "199.00", "1,433.56"}}},
+        Kind{19, "COOLSOURCE.DBF", "CoolSource",
+             {{"Date", "03/06/2026"}, {"Name", "NAME1"}, {"FWD", "199.00", "1,433.56"}, {"Turbo", "398.00", "2,867.12"},
+              {"Lux", "597.00", "4,300.68"}, {"Amount Due", "796.00", "5,734.24"}}},
+        Kind{22, "GAP_SG.DBF", "Safe Guard",
+             {{"Date", "03/06/2026"}, {"Name", "NAME1"}, {"Product", "PRODUCT1"}, {"Term", "41"},
+              {"Amount Due", "199.00", "1,433.56"}}},
+        Kind{24, "Pre_Pay.dbf", "Multi-Shield",
+             {{"Date", "03/06/2026"}, {"Name", "NAME1"}, {"Prefix", "PREFI1"}, {"Contract", "POL_NO1"},
+              {"Amount Due", "199.00", "1,433.56"}}},
+        Kind{25, "XFIT.DBF", "Xzilon FIT",
+             {{"Date", "03/06/2026"}, {"Name", "NAME1"}, {"Policy", "41"}, {"VIN", "VIN1"}, {"Plan", "DESC11"},
+              {"Term", "91"}, {"Cost", "199.00", "1,433.56"}}}),
     [](const auto& info) { return "Report" + std::to_string(info.param.number); });
 
 TEST_F(RuntimeTest, TheDealersReportListsEveryDealerWithItsMaintenanceAccount) {
@@ -101,7 +175,7 @@ TEST_F(RuntimeTest, ALongBatchRunsToSeveralNumberedPagesWithTheTotalInExactCents
         const std::string text = PdfText(pdf, p);
         EXPECT_NE(text.find("Page " + std::to_string(p) + " of " + std::to_string(pages)), std::string::npos) << p;
         EXPECT_NE(text.find("AFI Etch"), std::string::npos) << p;
-        EXPECT_NE(text.find("Last Name"), std::string::npos) << p;
+        EXPECT_NE(text.find("Customer Name"), std::string::npos) << p;
         all += text;
     }
     // Every row on exactly one line (its name fills each text field).

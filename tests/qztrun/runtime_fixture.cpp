@@ -4,8 +4,10 @@
 #include "runtime/profile.h"
 #include "tables/table_files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sys/wait.h>
@@ -90,14 +92,25 @@ void RuntimeTest::AddDealer(long id, const std::string& name) {
 void RuntimeTest::AddRows(const std::string& table, const std::vector<SampleRow>& rows) {
     rdd::DBSERVER t(data_ + "/" + table, true);
     ASSERT_EQ(t.Status(), nullptr) << table;
-    for (const SampleRow& r : rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const SampleRow& r = rows[i];
+        const std::string number = std::to_string(i + 1);
         ASSERT_TRUE(t.Append());
+        int amounts = 0, place = 0;
         for (const rdd::DbField& f : t.Fields()) {
+            ++place;
             if (f.name == "DLR_ID") t.FieldPut(f.name, rt::Value(r.dealer));
-            else if (f.type == 'C') t.FieldPut(f.name, rt::Value(r.name));
-            else if (f.type == 'D') t.FieldPut(f.name, rt::Value(r.date));
-            else if (f.type == 'N' && f.decimals == 2) t.FieldPut(f.name, rt::Value(r.amount, 2));
-            else if (f.type == 'N') t.FieldPut(f.name, rt::Value(long(f.length < 2 ? 5 : 36)));
+            else if (f.type == 'C' && !r.name.empty()) t.FieldPut(f.name, rt::Value(r.name));
+            else if (f.type == 'C') {
+                const size_t room = size_t(f.length) > number.size() ? size_t(f.length) - number.size() : 0;
+                t.FieldPut(f.name, rt::Value(f.name.substr(0, room) + number));
+            } else if (f.type == 'D') t.FieldPut(f.name, rt::Value(r.date));
+            else if (f.type == 'N' && f.decimals == 2) t.FieldPut(f.name, rt::Value(r.amount * ++amounts, 2));
+            else if (f.type == 'N') {
+                long whole = place * 10 + long(i + 1), limit = 1;
+                for (int d = 0; d < f.length; ++d) limit *= 10;
+                t.FieldPut(f.name, rt::Value(whole % limit));
+            }
         }
         if (r.deleted) t.Delete();
         t.Commit();
@@ -123,6 +136,60 @@ std::vector<std::string> RuntimeTest::ReportFiles() const {
 std::string RuntimeTest::PdfText(const std::string& pdf, int page) {
     std::string range = page ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
     return Output("pdftotext -layout -enc UTF-8" + range + " " + Quote(pdf) + " - 2>/dev/null");
+}
+
+std::vector<Word> RuntimeTest::PdfWords(const std::string& pdf, int page) {
+    const std::string p = std::to_string(page);
+    const std::string html =
+        Output("pdftotext -bbox -enc UTF-8 -f " + p + " -l " + p + " " + Quote(pdf) + " - 2>/dev/null");
+    auto number = [&](size_t from, const char* name) {
+        const size_t at = html.find(std::string(name) + "=\"", from);
+        return at == std::string::npos ? 0.0 : std::atof(html.c_str() + at + std::strlen(name) + 2);
+    };
+    std::vector<Word> words;
+    for (size_t at = html.find("<word "); at != std::string::npos; at = html.find("<word ", at + 1)) {
+        const size_t open = html.find('>', at), close = html.find("</word>", at);
+        if (open == std::string::npos || close == std::string::npos) break;
+        // The text as written, its markup's escapes undone.
+        std::string text = html.substr(open + 1, close - open - 1);
+        for (const auto& [escape, plain] : {std::pair{"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""},
+                                            {"&apos;", "'"}, {"&#39;", "'"}})
+            for (size_t e = text.find(escape); e != std::string::npos; e = text.find(escape, e + 1))
+                text.replace(e, std::strlen(escape), plain);
+        words.push_back({text, number(at, "xMin"), number(at, "yMin"), number(at, "xMax"), number(at, "yMax")});
+    }
+    return words;
+}
+
+std::vector<Line> RuntimeTest::PdfLines(const std::string& pdf, int page) {
+    std::vector<Word> words = PdfWords(pdf, page);
+    std::sort(words.begin(), words.end(), [](const Word& a, const Word& b) { return a.top < b.top; });
+    std::vector<std::vector<Word>> rows;
+    for (const Word& w : words) {
+        if (rows.empty() || w.top - rows.back().front().top > 2) rows.emplace_back();
+        rows.back().push_back(w);
+    }
+    std::vector<Line> lines;
+    for (auto& row : rows) {
+        std::sort(row.begin(), row.end(), [](const Word& a, const Word& b) { return a.left < b.left; });
+        Line& line = lines.emplace_back();
+        for (const Word& w : row) {
+            // Words that overlap stay apart, so that a test sees them.
+            if (!line.empty() && w.left > line.back().right - 0.5 && w.left - line.back().right < 5) {
+                line.back().text += " " + w.text;
+                line.back().right = std::max(line.back().right, w.right);
+            } else {
+                line.push_back(w);
+            }
+        }
+    }
+    return lines;
+}
+
+std::string RuntimeTest::Joined(const Line& line) {
+    std::string text;
+    for (const Word& w : line) text += (text.empty() ? "" : " ") + w.text;
+    return text;
 }
 
 int RuntimeTest::PdfPages(const std::string& pdf) {

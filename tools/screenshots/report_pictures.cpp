@@ -16,19 +16,20 @@ namespace {
 
 // A dealer's etch batch of 80 contracts: two pages.
 qztrun::ReportRows SampleBatch(const qztrun::ReportDef& def) {
-    static const char* const last[] = {"SMITH", "JOHNSON", "MU\xD1OZ", "WILLIAMS", "O'BRIEN", "GARC\xCD" "A", "LEE",
-                                       "VANDERHOEVEN-MARSHALL"};
-    static const char* const first[] = {"JOHN", "MARY", "JOS\xC9", "ROBERT", "PATRICIA", "ANA", "KIM", "ELIZABETH"};
+    static const char* const customers[] = {"JOHN SMITH",      "MARY JOHNSON",   "JOS\xC9 MU\xD1OZ",
+                                            "ROBERT WILLIAMS", "PATRICIA O'BRIEN", "ANA GARC\xCD" "A",
+                                            "KIM LEE",         "ELIZABETH VANDERHOEVEN"};
     qztrun::ReportRows rows;
     rows.columns = def.columns.size();
     rows.totalCents.assign(rows.columns, 0);
     for (int i = 0; i < 80; ++i) {
         const long long cents = 19900 + (i % 4) * 5025;
-        char date[16], vin[8], code[16];
+        char date[16], batch[16], vin[8], code[16];
         std::snprintf(date, sizeof date, "03/%02d/2026", 1 + i % 28);
+        std::snprintf(batch, sizeof batch, "BAY12_3%d2026", 1 + i % 28);  // as the etch add window writes it
         std::snprintf(vin, sizeof vin, "%06d", 481516 + i * 2342 % 999999);
         std::snprintf(code, sizeof code, "E-%05d", 10400 + i);
-        rows.cells.insert(rows.cells.end(), {date, last[i % 8], first[i % 8], vin, code, std::to_string(1 + i % 5),
+        rows.cells.insert(rows.cells.end(), {date, customers[i % 8], batch, vin, code, std::to_string(1 + i % 5),
                                              qztrun::FormatCents(cents)});
         rows.totalCents.back() += cents;
     }
