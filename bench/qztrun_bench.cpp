@@ -137,7 +137,7 @@ void BM_Report10000Rows_DirectCairo(benchmark::State& state) {
         for (size_t page = 1; page <= pages; ++page) {
             cairo_set_source_rgb(cr, 0, 0, 0);
             show(title, def.title, 1275 - width(title, def.title) / 2, 220);
-            show(body, rows.dealer, 150, 290);
+            show(body, "Dealer " + rows.dealers.at(0), 150, 290);
             show(bold, def.columns[0].heading, left[0], 390);
             for (size_t c = 1; c < n; ++c) show(bold, def.columns[c].heading, left[c], 390);
             cairo_rectangle(cr, 150, 398, 2250, 3);

@@ -1,5 +1,7 @@
 #include "qztrun/report_pages.h"
 
+#include "qztrun/heading_lines.h"
+
 #include <algorithm>
 
 namespace qztrun {
@@ -25,11 +27,13 @@ struct Layout {
     int size = kBodySize;
     int lineMove = 0;             // 1/720 inch
     std::vector<int> left, right; // record units
+    DealerLines dealers;          // in printer dots
+    int headLine = 0;             // from one dealer line to the next, 1/720 inch
     int headerMove = 0;           // from the page's top to the first row
     int rowsPerPage = 0;
 };
 
-Layout Lay(TreskJob& job, const ReportDef& def, const ReportRows& rows) {
+Layout Lay(TreskJob& job, const ReportDef& def, const ReportHeading& heading, const ReportRows& rows) {
     Layout l;
     const size_t n = def.columns.size();
     const int usable = UnitsToDots(kRight - kMargin);
@@ -73,9 +77,15 @@ Layout Lay(TreskJob& job, const ReportDef& def, const ReportRows& rows) {
             break;
         }
     }
+    // The dealers under the title, the first line beside the date printed,
+    // as many more as they take.
+    const auto measure = [&](const std::string& text) { return job.TextWidth(text, kRegular, kHeadSize); };
+    l.dealers = WrapDealers(def, rows.dealers, usable - measure(heading.printed) - UnitsToDots(kUnitsPerInch / 4),
+                            usable, measure);
+    l.headLine = job.FontHeight(kRegular, kHeadSize) * 6 / 5;
     l.lineMove = job.FontHeight(kRegular, l.size) * 6 / 5;
     l.headerMove = kTop + job.FontHeight(kBold, kTitleSize) + job.FontHeight(kRegular, kHeadSize) * 3 / 2 +
-                   l.lineMove * 2 + l.lineMove / 2;
+                   l.headLine * int(l.dealers.lines.size() - 1) + l.lineMove * 2 + l.lineMove / 2;
     const int footer = job.FontHeight(kRegular, kHeadSize) * 2;
     l.rowsPerPage = std::max(3, (kBottom - footer - l.headerMove) / l.lineMove);
     return l;
@@ -97,12 +107,17 @@ std::string Cell(const Layout& l, const ReportDef& def, size_t c, const std::str
     return RightAligned(def.columns[c].kind) ? RightTo(l.right[c], text) : At(l.left[c]) + text;
 }
 
-bool PageTop(TreskJob& job, const Layout& l, const ReportDef& def, const ReportHeading& h, const std::string& dealer) {
+bool PageTop(TreskJob& job, const Layout& l, const ReportDef& def, const ReportHeading& h) {
     bool ok = true;
     job.NewLine(kTop + job.FontHeight(kBold, kTitleSize));
     ok &= job.Text(Font(kBold, kTitleSize) + CentredAt((kMargin + kRight) / 2, h.title));
     job.NewLine(job.FontHeight(kRegular, kHeadSize) * 3 / 2);
-    ok &= job.Text(Font(kRegular, kHeadSize) + At(kMargin) + dealer + RightTo(kRight, h.printed));
+    const std::vector<std::string>& dealers = l.dealers.lines;
+    ok &= job.Text(Font(kRegular, kHeadSize) + At(kMargin) + dealers[0] + RightTo(kRight, h.printed));
+    for (size_t i = 1; i < dealers.size(); ++i) {
+        job.NewLine(l.headLine);
+        ok &= job.Text(Font(kRegular, kHeadSize) + At(kMargin + DotsToUnits(l.dealers.indent)) + dealers[i]);
+    }
     job.NewLine(l.lineMove * 2);
     std::string heads = Font(kBold, l.size);
     for (size_t c = 0; c < def.columns.size(); ++c) heads += Cell(l, def, c, def.columns[c].heading);
@@ -121,19 +136,19 @@ bool PageFoot(TreskJob& job, int page, int pages) {
 
 }  // namespace
 
-int CountPages(TreskJob& job, const ReportDef& def, const ReportRows& rows) {
-    return Pages(Lay(job, def, rows), rows.RowCount());
+int CountPages(TreskJob& job, const ReportDef& def, const ReportHeading& heading, const ReportRows& rows) {
+    return Pages(Lay(job, def, heading, rows), rows.RowCount());
 }
 
 bool RecordReport(TreskJob& job, const ReportDef& def, const ReportHeading& heading, const ReportRows& rows,
                   const std::function<bool()>& more) {
-    const Layout l = Lay(job, def, rows);
+    const Layout l = Lay(job, def, heading, rows);
     const size_t count = rows.RowCount();
     const int pages = Pages(l, count);
     const std::string body = Font(kRegular, l.size);
     size_t row = 0;
     for (int page = 1; page <= pages; ++page) {
-        bool ok = job.BeginPage() && PageTop(job, l, def, heading, rows.dealer);
+        bool ok = job.BeginPage() && PageTop(job, l, def, heading);
         for (int line = 0; line < l.rowsPerPage && row < count; ++line, ++row) {
             job.NewLine(l.lineMove);
             std::string text = body;

@@ -1,7 +1,8 @@
 #pragma once
 // Lays a report's rows out on pages and records them through a Tresk job:
-// on every page the title, the dealer and the date printed, the column
-// headings and "Page n of m"; one line per row; the totals on the last.
+// on every page the title, the dealers (on as many lines as they take) and
+// the date printed, the column headings and "Page n of m"; one line per
+// row; the totals on the last.
 #include "qztrun/report_defs.h"
 #include "qztrun/report_rows.h"
 #include "qztrun/tresk_job.h"
@@ -17,7 +18,7 @@ struct ReportHeading {
 };
 
 // Pages the report takes.
-int CountPages(TreskJob& job, const ReportDef& def, const ReportRows& rows);
+int CountPages(TreskJob& job, const ReportDef& def, const ReportHeading& heading, const ReportRows& rows);
 
 // Records every page of one copy; `more` is asked after each page and
 // stops the recording when it answers false. False when Tresk refused a

@@ -41,16 +41,17 @@ std::map<long long, std::string> DealerNames() {
     return names;
 }
 
-std::string DealerHeading(const std::vector<long long>& ids) {
-    if (ids.empty()) return "";
+// Each dealer as the heading names it: the number, two blanks and the name.
+std::vector<std::string> DealerEntries(const std::vector<long long>& ids) {
+    if (ids.empty()) return {};
     const auto names = DealerNames();
-    std::string text = ids.size() == 1 ? "Dealer " : "Dealers ";
-    for (size_t i = 0; i < ids.size(); ++i) {
-        if (i) text += ", ";
-        text += std::to_string(ids[i]);
-        if (auto it = names.find(ids[i]); it != names.end() && !it->second.empty()) text += "  " + it->second;
+    std::vector<std::string> entries;
+    for (long long id : ids) {
+        std::string entry = std::to_string(id);
+        if (auto it = names.find(id); it != names.end() && !it->second.empty()) entry += "  " + it->second;
+        entries.push_back(entry);
     }
-    return text;
+    return entries;
 }
 
 }  // namespace
@@ -124,7 +125,7 @@ bool ReadReportRows(const ReportDef& def, const std::string& tableName, ReportRo
         *error = "no rows to print in " + shown;
         return false;
     }
-    rows->dealer = def.byDealer ? DealerHeading(dealers) : "All dealers";
+    rows->dealers = def.byDealer ? DealerEntries(dealers) : std::vector<std::string>{};
     return true;
 }
 

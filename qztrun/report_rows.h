@@ -1,6 +1,6 @@
 #pragma once
 // The rows of one report read from its table: the cells as they print,
-// exact totals in cents, and the dealer the batch belongs to.
+// exact totals in cents, and the dealers the batch belongs to.
 #include "qztrun/report_defs.h"
 
 #include <string>
@@ -12,7 +12,10 @@ struct ReportRows {
     size_t columns = 0;
     std::vector<std::string> cells;      // row by row, Windows-1252 text
     std::vector<long long> totalCents;   // per column; amounts only
-    std::string dealer;                  // "Dealer 12  BAYSIDE AUTO", or "All dealers"
+    // The batch's dealers in the order first met, each "12  BAYSIDE AUTO"
+    // (the number alone when the dealer table does not name it); none in a
+    // report of all dealers.
+    std::vector<std::string> dealers;
     size_t RowCount() const { return columns ? cells.size() / columns : 0; }
     const std::string& Cell(size_t row, size_t column) const { return cells[row * columns + column]; }
 };

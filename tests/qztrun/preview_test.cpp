@@ -30,7 +30,7 @@ protected:
         }
         rows_.totalCents.assign(rows_.columns, 0);
         rows_.totalCents.back() = 15000;
-        rows_.dealer = "Dealer 12  BAYSIDE AUTO";
+        rows_.dealers = {"12  BAYSIDE AUTO"};
     }
     const qztrun::ReportDef& def_ = *qztrun::FindReport(1);
     qztrun::ReportHeading heading_{"AFI Etch", "Printed 03/07/2026"};

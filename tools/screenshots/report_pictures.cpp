@@ -33,7 +33,7 @@ qztrun::ReportRows SampleBatch(const qztrun::ReportDef& def) {
                                              qztrun::FormatCents(cents)});
         rows.totalCents.back() += cents;
     }
-    rows.dealer = "Dealer 12  BAYSIDE AUTO";
+    rows.dealers = {"12  BAYSIDE AUTO"};
     return rows;
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+// The dealers of a report's page heading broken into lines that fit
+// between the margins: "Dealers 12  BAYSIDE AUTO, 14  ..." (or "All
+// dealers"), broken after a dealer's comma and never inside a dealer that
+// fits on a line of its own.
+#include "qztrun/report_defs.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qztrun {
+
+struct DealerLines {
+    std::vector<std::string> lines;  // never empty; the first starts with the label
+    int indent = 0;                  // the label's width: where the lines after the first start
+};
+
+// The first line holds at most `first` (it shares its line with the date
+// printed), the others `others` less the indent; `width` measures a text
+// in the same units.
+DealerLines WrapDealers(const ReportDef& def, const std::vector<std::string>& dealers, int first, int others,
+                        const std::function<int(const std::string&)>& width);
+
+}  // namespace qztrun
