@@ -15,6 +15,7 @@
 
 #include "runtime/value.h"
 
+#include <QObject>
 #include <QPointer>
 
 #include <functional>
@@ -141,6 +142,13 @@ private:
     void ShowContextMenu();
     void ShowEditMenu();  // a numeric field's own cut, copy and paste
     void CaretOnFocus();
+    // A date field: the clerk's arrival (Tab, a click, a mnemonic) makes the
+    // next character start a new entry; leaving it shows a readable date in
+    // full and refuses one that cannot be read (true: the leave is refused).
+    void Arrived(Qt::FocusReason reason);
+    bool DateLeft(Qt::FocusReason reason);
+    bool DateReadable(std::string* full = nullptr) const;
+    void TakeFocusBack();
     void Clipboard(char letter);
     int editPosition(int pos) const;
 
@@ -156,6 +164,9 @@ private:
     int alignment_ = 0;
     class FormWatcher;
     QPointer<FormWatcher> watcher_;
+    class EntryWatcher;
+    QPointer<EntryWatcher> entryWatcher_;
+    bool fresh_ = false;  // a date field: no key since the clerk brought the focus
 };
 
 }  // namespace controls

@@ -149,6 +149,98 @@ TEST_F(DateField, TheContextMenuGivesTodayOrTheCalendar) {
     EXPECT_EQ(Text(f), "03/18/2026");
 }
 
+TEST_F(DateField, LeavingShowsTheDateInFullOrKeepsTheFocusOnWhatCannotBeRead) {
+    enum class Leave { Tab, Backtab, Click };
+    struct Case {
+        const char* what;
+        const char* typed;
+        Leave how;
+        const char* after;
+        bool readable;
+    } cases[] = {
+        {"a short date, Tab", "3/7/06", Leave::Tab, "03/07/2006", true},
+        {"a short date, a click", "3/7/06", Leave::Click, "03/07/2006", true},
+        {"a full date, Backtab", "12/31/2024", Leave::Backtab, "12/31/2024", true},
+        {"nothing", "", Leave::Tab, "", true},
+        {"no such day, Tab", "02/30/2025", Leave::Tab, "02/30/2025", false},
+        {"no such day, Backtab", "02/30/2025", Leave::Backtab, "02/30/2025", false},
+        {"no such day, a click", "02/30/2025", Leave::Click, "02/30/2025", false},
+        {"no such month", "13/45/2006", Leave::Tab, "13/45/2006", false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto* before = Make<controls::RIGHTSLE>(10, 10);
+        DATESLE* f = Make<DATESLE>(10, 50);
+        auto* after = Make<controls::RIGHTSLE>(10, 100);
+        before->SetFocus();
+        Settle();
+        Type(before->Edit(), "{TAB}");
+        ASSERT_TRUE(f->HasFocus());
+        Type(f->Edit(), k.typed);
+        beeps = 0;
+        host->edits = 0;
+        switch (k.how) {
+        case Leave::Tab: Type(f->Edit(), "{TAB}"); break;
+        case Leave::Backtab: QTest::keyClick(f->Edit(), Qt::Key_Tab, Qt::ShiftModifier); break;
+        case Leave::Click: QTest::mouseClick(after->Edit(), Qt::LeftButton); break;
+        }
+        Settle();
+        EXPECT_EQ(Text(f), k.after);
+        EXPECT_EQ(f->HasFocus(), !k.readable);
+        EXPECT_EQ(beeps, k.readable ? 0 : 1);
+        if (k.readable) {
+            const std::optional<rt::Date> date = rt::Date::Parse(k.after);
+            EXPECT_EQ(f->VALUE(), rt::Value(date ? *date : rt::Date()));
+            const controls::RIGHTSLE* moved = k.how == Leave::Backtab ? before : k.how == Leave::Click ? after : nullptr;
+            EXPECT_TRUE(!moved || moved->HasFocus());
+        } else {
+            EXPECT_EQ(gui::FromQt(f->Edit()->selectedText()), k.after);
+            EXPECT_EQ(host->edits, 0);  // nothing stored in place of what was typed
+        }
+        for (controls::RIGHTSLE* used : {before, static_cast<controls::RIGHTSLE*>(f), after}) used->HIDE();
+    }
+}
+
+TEST_F(DateField, AnotherWindowOrThePopupMenuLeavesAnUnreadableDateAlone) {
+    DATESLE* f = Field("02/30/2025");
+    WhenMenu([](QMenu*) {});
+    f->Messages()->Send(gui::Event{gui::WM_CONTEXTMENU, 0, 0, f});
+    Settle();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    Settle();
+    EXPECT_EQ(beeps, 0);
+    EXPECT_EQ(Text(f), "02/30/2025");
+}
+
+TEST_F(DateField, AClickIntoAFilledDateStartsANewOneUnlessAKeyEditsItInPlace) {
+    struct Case {
+        const char* what;
+        const char* keys;
+        const char* text;
+    } cases[] = {
+        {"digits", "04/01/2025", "04/01/2025"},
+        {"End and Backspace first", "{END}{BS}6", "03/15/2026"},
+        {"a letter is refused and the next digit starts anew", "x4/1/25", "4/1/25"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto* other = Make<controls::RIGHTSLE>(10, 100);
+        DATESLE* f = Field("03/15/2025");
+        other->SetFocus();
+        Settle();
+        beeps = 0;
+        QTest::mouseClick(f->Edit(), Qt::LeftButton, {}, QPoint(f->Edit()->width() - 3, f->Edit()->height() / 2));
+        Settle();
+        ASSERT_TRUE(f->HasFocus());
+        Type(f->Edit(), k.keys);
+        EXPECT_EQ(Text(f), k.text);
+        EXPECT_EQ(beeps, std::string(k.keys).find('x') == std::string::npos ? 0 : 1);
+    }
+}
+
 TEST_F(DateField, ReadOnlyOpensNothingAndKeepsItsDate) {
     DATESLE* f = Field("03/15/2025");
     f->READONLY(true);
