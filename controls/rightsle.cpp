@@ -195,7 +195,7 @@ long RIGHTSLE::HandOn(const gui::Event& e) {
         ShowContextMenu();
         return 1;
     }
-    if (e.message == gui::WM_CONTEXTMENU && FieldKind() == Kind::Numeric) {
+    if (e.message == gui::WM_CONTEXTMENU && (FieldKind() == Kind::Numeric || FieldKind() == Kind::Time)) {
         ShowEditMenu();
         return 1;
     }
@@ -312,7 +312,7 @@ void RIGHTSLE::Clipboard(char letter) {
     QLineEdit* edit = Edit();
     switch (letter) {
     case 'X':
-        if (NumericEdit* en = Engine(); en && FieldKind() == Kind::Numeric) {
+        if (NumericEdit* en = Engine(); en && (FieldKind() == Kind::Numeric || FieldKind() == Kind::Time)) {
             // Cut, then the rest formatted under the picture, the caret
             // where the cut selection ended.
             edit->cut();
@@ -326,7 +326,7 @@ void RIGHTSLE::Clipboard(char letter) {
         break;
     case 'C': edit->copy(); break;
     case 'V':
-        if (FieldKind() == Kind::Numeric) RSLEPASTE();
+        if (FieldKind() == Kind::Numeric || FieldKind() == Kind::Time) RSLEPASTE();
         else edit->paste();
         break;
     case 'Z': edit->undo(); break;
@@ -617,6 +617,16 @@ std::string RIGHTSLE::ZEROPAD() const {
     }
     if (negative && !s.empty()) s[0] = '-';
     return s;
+}
+
+void RIGHTSLE::Value(const rt::Value& value) {
+    const Kind kind = FieldKind();
+    const bool shown = value.IsNumber() || (value.IsText() && !rt::Trim(value.AsText()).empty());
+    if ((kind == Kind::Numeric || kind == Kind::Time) && Engine() && shown) {
+        TextValue(SETFIELD(gui::ShowValue(value, FieldSpec().get()), 1));
+        return;
+    }
+    SINGLELINEEDIT::Value(value);
 }
 
 bool RIGHTSLE::MODIFIED() const { return Edit()->isModified(); }

@@ -99,7 +99,9 @@ public:
     using SINGLELINEEDIT::FieldSpec;
     void FieldSpec(std::shared_ptr<rdd::FIELDSPEC> spec) override;
     rt::Value Value() const override { return VALUE(); }
-    using SINGLELINEEDIT::Value;
+    // A number or time field shows a value as its picture shows it
+    // ("1,234.50" under "999,999.99"); other fields as the plain edit does.
+    void Value(const rt::Value& value) override;
 
     // Methods by name (the popup action).
     bool HasMethod(std::string_view name) const;
@@ -140,7 +142,7 @@ protected:
 private:
     void Setup();
     void ShowContextMenu();
-    void ShowEditMenu();  // a numeric field's own cut, copy and paste
+    void ShowEditMenu();  // a numeric or time field's own cut, copy and paste
     void CaretOnFocus();
     // A date field: the clerk's arrival (Tab, a click, a mnemonic) makes the
     // next character start a new entry; leaving it shows a readable date in
