@@ -271,7 +271,8 @@ long RIGHTSLE::DISPATCH(const gui::Event& e) {
             return 1;
         }
         if (msg == WM_COMMAND && e.wParam == kCmdToday) {
-            SINGLELINEEDIT::Value(rt::Value(rt::Date::Today()));
+            // As typed, so that the window stores it when the field is left.
+            WriteText(rt::DToC(rt::Date::Today()));
             MODIFIED(true);
             return 1;
         }

@@ -67,20 +67,23 @@ TEST_F(DateField, KeysGiveTodayTheCalendarAndTheNextOrPreviousDay) {
         const char* keys;
         const char* text;
         bool calendar;  // the calendar opens and the 20th of March 2026 is chosen
+        int beeps = 0;
     } cases[] = {
         {"Space", "  /  /    ", " ", "03/18/2026", false},
         {"Space over a date", "12/31/2024", " ", "03/18/2026", false},
+        {"Space over a date, the caret at its end", "12/31/2024", "{END} ", "03/18/2026", false},
         {"F4 and a double-click", "  /  /    ", "F4", "03/20/2026", true},
         {"F4, two days on and Enter", "03/15/2025", "F4{RIGHT}{RIGHT}{ENTER}", "03/17/2025", false},
         {"F4 and Escape", "03/15/2025", "F4{RIGHT}{ESC}", "03/15/2025", false},
         {"keypad + at a year's end", "12/31/2024", "{KP+}", "01/01/2025", false},
         {"keypad + at a month's end", "01/31/2025", "{KP+}", "02/01/2025", false},
         {"keypad - into a leap day", "03/01/2024", "{KP-}", "02/29/2024", false},
-        {"keypad + on no date", "  /  /    ", "{KP+}", "  /  /    ", false},
+        {"keypad + on no date", "  /  /    ", "{KP+}", "  /  /    ", false, 1},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         DATESLE* f = Field(k.start);
+        beeps = 0;
         // March 2026 with Monday first: the 20th in row 4, column 5.
         f->FIRSTDAYOFTHEWEEK = 2;
         if (k.calendar) ChooseInCalendar(4, 5);
@@ -97,6 +100,7 @@ TEST_F(DateField, KeysGiveTodayTheCalendarAndTheNextOrPreviousDay) {
         Settle();
         EXPECT_EQ(Text(f), k.text);
         EXPECT_EQ(f->Edit()->window()->focusWidget(), f->Edit());
+        EXPECT_EQ(beeps, k.beeps);
     }
 }
 
@@ -147,6 +151,36 @@ TEST_F(DateField, TheContextMenuGivesTodayOrTheCalendar) {
     f->Messages()->Send(gui::Event{gui::WM_CONTEXTMENU, 0, 0, f});
     Settle();
     EXPECT_EQ(Text(f), "03/18/2026");
+}
+
+TEST_F(DateField, TodayIsStoredWhenTheFieldIsLeftHoweverItCame) {
+    const struct {
+        const char* what;
+        std::function<void(DATESLE*)> act;
+    } acts[] = {
+        {"Space", [](DATESLE* f) { Type(f->Edit(), " "); }},
+        {"the menu's Today", [this](DATESLE* f) {
+             WhenMenu([](QMenu* menu) { QTest::keyClick(menu, Qt::Key_T); });
+             f->Messages()->Send(gui::Event{gui::WM_CONTEXTMENU, 0, 0, f});
+             // The closed menu hands the window its activation back.
+             host->Handle()->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(host->Handle()));
+         }},
+    };
+    for (const auto& a : acts) {
+        SCOPED_TRACE(a.what);
+        auto* next = Make<controls::RIGHTSLE>(10, 100);
+        DATESLE* f = Field("03/15/2025");
+        host->edits = 0;
+        a.act(f);
+        Settle();
+        EXPECT_EQ(Text(f), "03/18/2026");
+        EXPECT_TRUE(f->MODIFIED());
+        QTest::mouseClick(next->Edit(), Qt::LeftButton);
+        Settle();
+        EXPECT_TRUE(next->HasFocus());
+        EXPECT_EQ(host->edits, 1);
+    }
 }
 
 TEST_F(DateField, LeavingShowsTheDateInFullOrKeepsTheFocusOnWhatCannotBeRead) {
