@@ -65,11 +65,14 @@ public:
         QWidget* w = field_->Handle();
         if (!w || dw == 0) return false;
         QRect g = w->geometry();
+        // The button keeps the place it has from the field's right edge
+        // (each kind of button overlaps or clears the field as made).
+        QWidget* button = field_->PB() ? field_->PB()->Handle() : nullptr;
+        const int fromEdge = button ? button->x() - (g.right() + 1) : 0;
         if (field_->alignment_ & kAlignMove) g.translate(dw, 0);
         if (field_->alignment_ & kAlignStretch) g.setWidth(g.width() + dw);
         w->setGeometry(g);
-        if (SLEBUTTON* pb = field_->PB(); pb && pb->Handle())
-            pb->Handle()->move(g.right() + 1 + 2, pb->Handle()->y());
+        if (button) button->move(g.right() + 1 + fromEdge, button->y());
         return false;
     }
 
@@ -294,6 +297,9 @@ long RIGHTSLE::DISPATCH(const gui::Event& e) {
         }
         if (msg == WM_CHAR) {
             if (ctrlChar) return 1;
+            // Enter reaches the field's keys only when the field does not
+            // take it: the window's own handling (the default button) has it.
+            if (e.wParam == 13) return HandOn(e);
             PROCESSNUM(e);
             return 1;
         }

@@ -17,6 +17,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <ostream>
 
@@ -253,6 +254,48 @@ TEST_F(Enter, DoubleClickSelectsANumberAndTheNextDigitReplacesIt) {
     EXPECT_EQ(Text(b), "      4.00");
 }
 
+TEST_F(Enter, EnterTheFieldDoesNotTakePressesTheDefaultButton) {
+    struct Case {
+        const char* what;
+        const char* controlClass;
+        int direction;
+        bool processEnter;
+    } cases[] = {
+        {"a number field that moves nowhere", "RIGHTSLE", 0, true},
+        {"a number field that leaves Enter", "RIGHTSLE", 1, false},
+        {"a calculating field that leaves Enter", "INLINECALCSLE", 1, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const gui::Registration dialog(gui::DialogTemplate{
+            "ControlsEnter", "Enter", 150, 60, gui::WindowStyle::Caption, "MS Shell Dlg", 8,
+            {{.id = 100, .kind = gui::ControlKind::SingleLineEdit, .name = "MAMOUNT", .x = 5, .y = 5, .width = 80,
+              .height = 12, .controlClass = k.controlClass},
+             {.id = 101, .kind = gui::ControlKind::PushButton, .name = "PBOK", .text = "OK", .x = 90, .y = 40,
+              .width = 50, .height = 14, .style = gui::ItemStyle::Default}}});
+        gui::DIALOGWINDOW w(nullptr, false);
+        w.Create("ControlsEnter");
+        auto* field = w.ControlAs<RIGHTSLE>("MAMOUNT");
+        ASSERT_NE(field, nullptr);
+        field->FieldSpec(Spec('N', 10, 2, "999,999.99"));
+        field->Edit()->setText("     12.50");
+        field->NDIRECTION = k.direction;
+        field->PROCESSENTERKEY(k.processEnter);
+        int pressed = 0;
+        QObject::connect(w.ControlAs<gui::PUSHBUTTON>("PBOK")->Button(), &QPushButton::clicked, [&] { ++pressed; });
+        w.Show();
+        w.Handle()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.Handle()));
+        field->SetFocus();
+        controlstest::Settle();
+        Type(field->Edit(), "{ENTER}");
+        EXPECT_EQ(pressed, 1);
+        EXPECT_FALSE(field->MODIFIED());
+        EXPECT_EQ(Text(field), "     12.50");
+        EXPECT_EQ(beeps, 0);
+    }
+}
+
 // ---- Values shown under the picture ----
 
 TEST_F(Enter, AValueGivenIsShownAsThePictureShowsIt) {
@@ -280,6 +323,41 @@ TEST_F(Enter, AValueGivenIsShownAsThePictureShowsIt) {
             EXPECT_EQ(b->VALUE(), k.value);
         }
         EXPECT_FALSE(b->MODIFIED());
+    }
+}
+
+TEST_F(Enter, ASideButtonKeepsItsPlaceBesideTheFieldAsTheWindowResizes) {
+    struct Case {
+        const char* controlClass;
+        int fromEdge;  // the button's left edge from the field's right edge
+    } cases[] = {
+        {"DATESLE", -1}, {"PBFILESLE", -1}, {"PBFOLDERSLE", -1}, {"SEARCHSLE", 2}, {"PBCALCSLE", 2},
+        {"PBINLINECALCSLE", 2},
+    };
+    QWidget* form = host->Form();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.controlClass);
+        auto* field = dynamic_cast<RIGHTSLE*>(
+            gui::CreateControl(k.controlClass, host.get(), ++ids, gui::POINT{10, 10}, gui::DIMENSION{160, 22}));
+        ASSERT_NE(field, nullptr);
+        ASSERT_NE(field->PB(), nullptr);
+        field->SHOW();
+        ASSERT_EQ(field->OWNERALIGNMENT(controls::kAlignStretch), controls::kAlignStretch);
+        auto fromEdge = [&] {
+            const QRect f = field->Edit()->geometry();
+            return field->PB()->Handle()->x() - (f.right() + 1);
+        };
+        EXPECT_EQ(fromEdge(), k.fromEdge);
+        const int narrowed = field->Edit()->width();
+        for (int width : {360, 320}) {
+            form->setFixedWidth(width);
+            controlstest::Settle();
+            EXPECT_EQ(field->Edit()->width(), narrowed + width - 300);
+            EXPECT_EQ(fromEdge(), k.fromEdge) << width;
+        }
+        form->setFixedWidth(300);
+        controlstest::Settle();
+        field->HIDE();
     }
 }
 
