@@ -78,7 +78,7 @@ public:
     void DISABLE();
     void SHOW();
     void HIDE();
-    void DESTROY();
+    virtual void DESTROY();
     void SHOWPB();
     SLEBUTTON* PB() const { return pb_; }
 
