@@ -191,6 +191,7 @@ TEST_F(DateField, LeavingShowsTheDateInFullOrKeepsTheFocusOnWhatCannotBeRead) {
         Leave how;
         const char* after;
         bool readable;
+        bool pictureField = false;  // a picture field of type D rather than the date field
     } cases[] = {
         {"a short date, Tab", "3/7/06", Leave::Tab, "03/07/2006", true},
         {"a short date, a click", "3/7/06", Leave::Click, "03/07/2006", true},
@@ -200,11 +201,14 @@ TEST_F(DateField, LeavingShowsTheDateInFullOrKeepsTheFocusOnWhatCannotBeRead) {
         {"no such day, Backtab", "02/30/2025", Leave::Backtab, "02/30/2025", false},
         {"no such day, a click", "02/30/2025", Leave::Click, "02/30/2025", false},
         {"no such month", "13/45/2006", Leave::Tab, "13/45/2006", false},
+        {"a picture field, a short date", "3/7/06", Leave::Tab, "03/07/2006", true, true},
+        {"a picture field, no such day", "02/30/2025", Leave::Click, "02/30/2025", false, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         auto* before = Make<controls::RIGHTSLE>(10, 10);
-        DATESLE* f = Make<DATESLE>(10, 50);
+        controls::RIGHTSLE* f = k.pictureField ? Make<controls::RIGHTSLE>(10, 50) : Make<DATESLE>(10, 50);
+        if (k.pictureField) f->FieldSpec(Spec('D', 8, 0));
         auto* after = Make<controls::RIGHTSLE>(10, 100);
         before->SetFocus();
         Settle();
@@ -219,7 +223,7 @@ TEST_F(DateField, LeavingShowsTheDateInFullOrKeepsTheFocusOnWhatCannotBeRead) {
         case Leave::Click: QTest::mouseClick(after->Edit(), Qt::LeftButton); break;
         }
         Settle();
-        EXPECT_EQ(Text(f), k.after);
+        EXPECT_EQ(gui::FromQt(f->Edit()->text()), k.after);
         EXPECT_EQ(f->HasFocus(), !k.readable);
         EXPECT_EQ(beeps, k.readable ? 0 : 1);
         if (k.readable) {
@@ -231,7 +235,7 @@ TEST_F(DateField, LeavingShowsTheDateInFullOrKeepsTheFocusOnWhatCannotBeRead) {
             EXPECT_EQ(gui::FromQt(f->Edit()->selectedText()), k.after);
             EXPECT_EQ(host->edits, 0);  // nothing stored in place of what was typed
         }
-        for (controls::RIGHTSLE* used : {before, static_cast<controls::RIGHTSLE*>(f), after}) used->HIDE();
+        for (controls::RIGHTSLE* used : {before, f, after}) used->HIDE();
     }
 }
 
