@@ -30,7 +30,9 @@ void DATESLE::Setup() {
 }
 
 long DATESLE::DISPATCH(const gui::Event& e) {
-    // The release of the key acts; its press goes to the field as usual.
+    // The release of the key acts. The press's Space is taken here: typed
+    // into a field that shows a date it would be refused.
+    if (e.message == gui::WM_CHAR && e.wParam == 0x20 && !IsReadOnly()) return 1;
     if (e.message == gui::WM_KEYUP && (e.wParam == 0x20 || e.wParam == gui::VK_F4)) {
         if (IsReadOnly()) return 1;
         if (e.wParam == 0x20) {

@@ -31,7 +31,9 @@ void INLINECALCSLE::FieldSpec(std::shared_ptr<rdd::FIELDSPEC> spec) {
 
 long INLINECALCSLE::DISPATCH(const gui::Event& e) {
     if (const long r = CalcTriggers(e); r >= 0) return r;
-    if (calc_ && !IsReadOnly() && e.message == gui::WM_CHAR) {
+    // Enter reaches the keys only when the field does not take it: the base
+    // hands it on to the window.
+    if (calc_ && !IsReadOnly() && e.message == gui::WM_CHAR && e.wParam != 13) {
         // Ctrl+X, C, V and Z did their work on the key press.
         if ((e.wParam == 3 || e.wParam == 22 || e.wParam == 24 || e.wParam == 26) &&
             (gui::GetKeyState(gui::VK_CONTROL) & 0x8000))

@@ -5,6 +5,7 @@
 
 #include "gui/beep.h"
 #include "gui/cp1252.h"
+#include "gui/fieldvalue.h"
 #include "gui/resource.h"
 #include "gui/window.h"
 
@@ -17,10 +18,15 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QSignalBlocker>
+#include <QValidator>
+#include <QTimer>
 
 #include <cctype>
 
@@ -59,12 +65,61 @@ public:
         QWidget* w = field_->Handle();
         if (!w || dw == 0) return false;
         QRect g = w->geometry();
+        // The button keeps the place it has from the field's right edge
+        // (each kind of button overlaps or clears the field as made).
+        QWidget* button = field_->PB() ? field_->PB()->Handle() : nullptr;
+        const int fromEdge = button ? button->x() - (g.right() + 1) : 0;
         if (field_->alignment_ & kAlignMove) g.translate(dw, 0);
         if (field_->alignment_ & kAlignStretch) g.setWidth(g.width() + dw);
         w->setGeometry(g);
-        if (SLEBUTTON* pb = field_->PB(); pb && pb->Handle())
-            pb->Handle()->move(g.right() + 1 + 2, pb->Handle()->y());
+        if (button) button->move(g.right() + 1 + fromEdge, button->y());
         return false;
+    }
+
+private:
+    RIGHTSLE* field_;
+};
+
+// Sees the edit's focus changes and keys before the message translator
+// does: the translator takes focus events whole, so the reason of a change
+// is read here, and a date field's entry is checked here before the edit
+// reports its editing finished.
+class RIGHTSLE::EntryWatcher : public QObject {
+public:
+    EntryWatcher(RIGHTSLE* field, QLineEdit* edit) : QObject(edit), field_(field) { edit->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::FocusIn: field_->Arrived(static_cast<QFocusEvent*>(e)->reason()); return false;
+        case QEvent::FocusOut: {
+            if (!field_->DateLeft(static_cast<QFocusEvent*>(e)->reason())) return false;
+            // Refused: the edit and the control still see the focus go, but
+            // the edit reports no finished editing, so that what cannot be
+            // read is not stored as the empty date.
+            QLineEdit* edit = field_->Edit();
+            QSignalBlocker hold(edit);
+            if (QObject* m = field_->Messages()) m->eventFilter(edit, e);
+            else static_cast<QObject*>(edit)->event(e);
+            return true;
+        }
+        case QEvent::KeyPress: {
+            // A key that types no character (an arrow, Backspace, Delete)
+            // edits the shown date in place.
+            auto* k = static_cast<QKeyEvent*>(e);
+            const QString typed = k->text();
+            const bool character = !typed.isEmpty() && typed[0].isPrint() &&
+                                   !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+            switch (k->key()) {
+            case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_Meta: case Qt::Key_AltGr:
+            case Qt::Key_CapsLock: case Qt::Key_NumLock: case Qt::Key_Tab: case Qt::Key_Backtab:
+            case Qt::Key_Return: case Qt::Key_Enter:
+                break;
+            default:
+                if (!character) field_->fresh_ = false;
+            }
+            return false;
+        }
+        default: return false;
+        }
     }
 
 private:
@@ -82,6 +137,7 @@ RIGHTSLE::~RIGHTSLE() {
     // The widget may outlive the control while its window goes.
     delete messages_.data();
     delete watcher_.data();
+    delete entryWatcher_.data();
     if (QWidget* w = Handle()) QObject::disconnect(w, nullptr, w, nullptr);
 }
 
@@ -89,6 +145,8 @@ void RIGHTSLE::Setup() {
     StopForwarding();
     messages_ = new gui::MessageTranslator(
         Edit(), [this](const gui::Event& e) { return DISPATCH(e); }, [this](bool gained) { FOCUSCHANGE(gained); });
+    // Installed after the translator, so it sees the events first.
+    entryWatcher_ = new EntryWatcher(this, Edit());
     CFORMATCHARS = std::string(1, rt::settings().thousandsSep) + "()$ ";
     RegisterMethod("SHOWCALENDAR", [this] { SHOWCALENDAR(); });
     FieldSpec(FieldSpec());  // a template item's field spec
@@ -140,7 +198,7 @@ long RIGHTSLE::HandOn(const gui::Event& e) {
         ShowContextMenu();
         return 1;
     }
-    if (e.message == gui::WM_CONTEXTMENU && FieldKind() == Kind::Numeric) {
+    if (e.message == gui::WM_CONTEXTMENU && (FieldKind() == Kind::Numeric || FieldKind() == Kind::Time)) {
         ShowEditMenu();
         return 1;
     }
@@ -182,6 +240,18 @@ long RIGHTSLE::DISPATCH(const gui::Event& e) {
     const bool ctrlChar = ctrl && ((e.wParam == 3 || e.wParam == 22 || e.wParam == 24 || e.wParam == 26) || clipLetter);
     switch (FieldKind()) {
     case Kind::Date:
+        if (msg == WM_CHAR && fresh_) {
+            // The first character typed after the clerk brought the focus
+            // starts a new date; one the field refuses leaves the shown
+            // date, and the next may start it. "+" and "-" step the date.
+            const bool typed = e.wParam >= 0x20 && e.wParam != '+' && e.wParam != '-' && !ctrl && !alt;
+            QString probe = gui::ToQt(std::string(1, static_cast<char>(e.wParam)));
+            int at = 0;
+            const QValidator* rule = Edit()->validator();
+            const bool refused = typed && rule && rule->validate(probe, at) == QValidator::Invalid;
+            if (typed && !refused) Edit()->setText(QString());
+            if (!refused) fresh_ = false;
+        }
         if (msg == WM_LBUTTONDBLCLK) {
             if (!HasMethod(SYMMETHOD)) return HandOn(e);
             CallMethod(SYMMETHOD);
@@ -204,7 +274,8 @@ long RIGHTSLE::DISPATCH(const gui::Event& e) {
             return 1;
         }
         if (msg == WM_COMMAND && e.wParam == kCmdToday) {
-            SINGLELINEEDIT::Value(rt::Value(rt::Date::Today()));
+            // As typed, so that the window stores it when the field is left.
+            WriteText(rt::DToC(rt::Date::Today()));
             MODIFIED(true);
             return 1;
         }
@@ -226,6 +297,9 @@ long RIGHTSLE::DISPATCH(const gui::Event& e) {
         }
         if (msg == WM_CHAR) {
             if (ctrlChar) return 1;
+            // Enter reaches the field's keys only when the field does not
+            // take it: the window's own handling (the default button) has it.
+            if (e.wParam == 13) return HandOn(e);
             PROCESSNUM(e);
             return 1;
         }
@@ -245,7 +319,7 @@ void RIGHTSLE::Clipboard(char letter) {
     QLineEdit* edit = Edit();
     switch (letter) {
     case 'X':
-        if (NumericEdit* en = Engine(); en && FieldKind() == Kind::Numeric) {
+        if (NumericEdit* en = Engine(); en && (FieldKind() == Kind::Numeric || FieldKind() == Kind::Time)) {
             // Cut, then the rest formatted under the picture, the caret
             // where the cut selection ended.
             edit->cut();
@@ -259,7 +333,7 @@ void RIGHTSLE::Clipboard(char letter) {
         break;
     case 'C': edit->copy(); break;
     case 'V':
-        if (FieldKind() == Kind::Numeric) RSLEPASTE();
+        if (FieldKind() == Kind::Numeric || FieldKind() == Kind::Time) RSLEPASTE();
         else edit->paste();
         break;
     case 'Z': edit->undo(); break;
@@ -299,6 +373,7 @@ void RIGHTSLE::StoreEngine(NumericEdit& en) {
 void RIGHTSLE::WriteText(const std::string& text) {
     QLineEdit* edit = Edit();
     const QString t = gui::ToQt(text);
+    fresh_ = false;
     if (edit->text() == t) return;
     const bool wasModified = edit->isModified();
     edit->selectAll();
@@ -406,6 +481,59 @@ void RIGHTSLE::CaretOnFocus() {
     }
 }
 
+void RIGHTSLE::Arrived(Qt::FocusReason reason) {
+    fresh_ = FieldKind() == Kind::Date && !IsReadOnly() &&
+             (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason ||
+              reason == Qt::ShortcutFocusReason);
+}
+
+bool RIGHTSLE::DateReadable(std::string* full) const {
+    const std::string text = TextValue();
+    // Blanks and separators alone are no date at all, which is allowed.
+    if (text.find_first_of("0123456789") == std::string::npos) return true;
+    const auto value = gui::ParseValue(text, FieldSpec().get());
+    if (value && full) *full = gui::ShowValue(*value, FieldSpec().get());
+    return value.has_value();
+}
+
+bool RIGHTSLE::DateLeft(Qt::FocusReason reason) {
+    fresh_ = false;
+    QLineEdit* edit = Edit();
+    if (FieldKind() != Kind::Date || edit->isReadOnly() || !edit->isEnabled() || !edit->isVisible()) return false;
+    // The clerk's own moves are held up by a date that cannot be read; the
+    // program's (OtherFocusReason) only show a readable one in full, and a
+    // switch to another window or a popup menu leaves the text alone.
+    const bool clerks = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                        reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
+    if (!clerks && reason != Qt::OtherFocusReason) return false;
+    std::string full;
+    if (DateReadable(&full)) {
+        if (!full.empty() && gui::ToQt(full) != edit->text()) {
+            const bool modified = edit->isModified();
+            edit->setText(gui::ToQt(full));
+            edit->setModified(modified);
+        }
+        return false;
+    }
+    if (!clerks) return false;
+    INVALIDACTION();
+    QTimer::singleShot(0, entryWatcher_.data(), [this] { TakeFocusBack(); });
+    return true;
+}
+
+// The focus comes back once it has settled where it went, unless it went
+// to another window or the field has been put right meanwhile.
+void RIGHTSLE::TakeFocusBack() {
+    QLineEdit* edit = Edit();
+    QWidget* now = QApplication::focusWidget();
+    if (now && gui::WINDOW::FromWidget(now) != gui::WINDOW::FromWidget(edit)) return;
+    if (edit->isReadOnly() || !edit->isEnabled() || !edit->isVisible() || DateReadable()) return;
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    // After any caret placement that the focus gain has posted.
+    gui::PostMessage(edit, gui::EM_SETSEL, 0, -1);
+}
+
 // ---- Read-only, enabling, the side button ----
 
 void RIGHTSLE::READONLY(bool on) {
@@ -496,6 +624,16 @@ std::string RIGHTSLE::ZEROPAD() const {
     }
     if (negative && !s.empty()) s[0] = '-';
     return s;
+}
+
+void RIGHTSLE::Value(const rt::Value& value) {
+    const Kind kind = FieldKind();
+    const bool shown = value.IsNumber() || (value.IsText() && !rt::Trim(value.AsText()).empty());
+    if ((kind == Kind::Numeric || kind == Kind::Time) && Engine() && shown) {
+        TextValue(SETFIELD(gui::ShowValue(value, FieldSpec().get()), 1));
+        return;
+    }
+    SINGLELINEEDIT::Value(value);
 }
 
 bool RIGHTSLE::MODIFIED() const { return Edit()->isModified(); }

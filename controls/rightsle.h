@@ -15,6 +15,7 @@
 
 #include "runtime/value.h"
 
+#include <QObject>
 #include <QPointer>
 
 #include <functional>
@@ -77,7 +78,7 @@ public:
     void DISABLE();
     void SHOW();
     void HIDE();
-    void DESTROY();
+    virtual void DESTROY();
     void SHOWPB();
     SLEBUTTON* PB() const { return pb_; }
 
@@ -98,7 +99,9 @@ public:
     using SINGLELINEEDIT::FieldSpec;
     void FieldSpec(std::shared_ptr<rdd::FIELDSPEC> spec) override;
     rt::Value Value() const override { return VALUE(); }
-    using SINGLELINEEDIT::Value;
+    // A number or time field shows a value as its picture shows it
+    // ("1,234.50" under "999,999.99"); other fields as the plain edit does.
+    void Value(const rt::Value& value) override;
 
     // Methods by name (the popup action).
     bool HasMethod(std::string_view name) const;
@@ -139,8 +142,15 @@ protected:
 private:
     void Setup();
     void ShowContextMenu();
-    void ShowEditMenu();  // a numeric field's own cut, copy and paste
+    void ShowEditMenu();  // a numeric or time field's own cut, copy and paste
     void CaretOnFocus();
+    // A date field: the clerk's arrival (Tab, a click, a mnemonic) makes the
+    // next character start a new entry; leaving it shows a readable date in
+    // full and refuses one that cannot be read (true: the leave is refused).
+    void Arrived(Qt::FocusReason reason);
+    bool DateLeft(Qt::FocusReason reason);
+    bool DateReadable(std::string* full = nullptr) const;
+    void TakeFocusBack();
     void Clipboard(char letter);
     int editPosition(int pos) const;
 
@@ -156,6 +166,9 @@ private:
     int alignment_ = 0;
     class FormWatcher;
     QPointer<FormWatcher> watcher_;
+    class EntryWatcher;
+    QPointer<EntryWatcher> entryWatcher_;
+    bool fresh_ = false;  // a date field: no key since the clerk brought the focus
 };
 
 }  // namespace controls

@@ -1,9 +1,9 @@
-// The edit menu of a numeric field that has no context menu of its own.
-// The line edit's stock menu would cut, paste, delete and undo behind the
-// numeric engine's back, so that a pasted "1,234.5x" stood in the field as
-// it came; this menu offers the same commands and runs each as its key
-// does: Ctrl+X, Ctrl+C, Ctrl+V (the paste typed through the engine),
-// Ctrl+Z, the Delete key and select-all.
+// The edit menu of a numeric or time field that has no context menu of its
+// own. The line edit's stock menu would cut, paste, delete and undo behind
+// the numeric engine's back, so that a pasted "1,234.5x" stood in the field
+// as it came (or any text in a "99:99" time); this menu offers the same
+// commands and runs each as its key does: Ctrl+X, Ctrl+C, Ctrl+V (the paste
+// typed through the engine), Ctrl+Z, the Delete key and select-all.
 #include "controls/rightsle.h"
 
 #include "gui/messages.h"

@@ -31,6 +31,7 @@ void TIMERSLE::Setup() {
 void TIMERSLE::START() {
     if (NTIMERID != 0) return;
     // A negative interval counts as none: the field refreshes as often as it can.
+    if (!timer_) return;
     timer_->start(gui::seams::TimerInterval(std::max(NINTERVAL, 0)));
     NTIMERID = 1;
     count_.Start(rt::Seconds());
@@ -38,7 +39,7 @@ void TIMERSLE::START() {
 
 void TIMERSLE::STOP() {
     if (NTIMERID == 0) return;
-    timer_->stop();
+    if (timer_) timer_->stop();
     NTIMERID = 0;
     count_.Stop(rt::Seconds());
 }
@@ -51,6 +52,11 @@ void TIMERSLE::RESET() {
 
 void TIMERSLE::SLETIMER() {
     if (const auto v = count_.Refresh(rt::Seconds(), rt::Time())) Value(*v);
+}
+
+void TIMERSLE::DESTROY() {
+    STOP();
+    RIGHTSLE::DESTROY();
 }
 
 long TIMERSLE::DISPATCH(const gui::Event& e) {

@@ -8,7 +8,8 @@
 #include "controls/engine/stopwatch.h"
 #include "controls/rightsle.h"
 
-class QTimer;
+#include <QPointer>
+#include <QTimer>
 
 namespace controls {
 
@@ -28,6 +29,8 @@ public:
     void INTERVAL(int ms) { NINTERVAL = ms; }  // from the next start on
 
     long DISPATCH(const gui::Event& e) override;
+    // Stops the timer before the field's window (and the timer with it) goes.
+    void DESTROY() override;
 
     int NTIMERID = 0;  // 1 while running
     int NINTERVAL = 500;
@@ -36,7 +39,8 @@ public:
 private:
     void Setup();
     Stopwatch count_;
-    QTimer* timer_ = nullptr;
+    // Owned by the field's window; gone with it after DESTROY.
+    QPointer<QTimer> timer_;
 };
 
 }  // namespace controls

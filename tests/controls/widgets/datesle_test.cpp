@@ -67,20 +67,23 @@ TEST_F(DateField, KeysGiveTodayTheCalendarAndTheNextOrPreviousDay) {
         const char* keys;
         const char* text;
         bool calendar;  // the calendar opens and the 20th of March 2026 is chosen
+        int beeps = 0;
     } cases[] = {
         {"Space", "  /  /    ", " ", "03/18/2026", false},
         {"Space over a date", "12/31/2024", " ", "03/18/2026", false},
+        {"Space over a date, the caret at its end", "12/31/2024", "{END} ", "03/18/2026", false},
         {"F4 and a double-click", "  /  /    ", "F4", "03/20/2026", true},
         {"F4, two days on and Enter", "03/15/2025", "F4{RIGHT}{RIGHT}{ENTER}", "03/17/2025", false},
         {"F4 and Escape", "03/15/2025", "F4{RIGHT}{ESC}", "03/15/2025", false},
         {"keypad + at a year's end", "12/31/2024", "{KP+}", "01/01/2025", false},
         {"keypad + at a month's end", "01/31/2025", "{KP+}", "02/01/2025", false},
         {"keypad - into a leap day", "03/01/2024", "{KP-}", "02/29/2024", false},
-        {"keypad + on no date", "  /  /    ", "{KP+}", "  /  /    ", false},
+        {"keypad + on no date", "  /  /    ", "{KP+}", "  /  /    ", false, 1},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         DATESLE* f = Field(k.start);
+        beeps = 0;
         // March 2026 with Monday first: the 20th in row 4, column 5.
         f->FIRSTDAYOFTHEWEEK = 2;
         if (k.calendar) ChooseInCalendar(4, 5);
@@ -97,6 +100,7 @@ TEST_F(DateField, KeysGiveTodayTheCalendarAndTheNextOrPreviousDay) {
         Settle();
         EXPECT_EQ(Text(f), k.text);
         EXPECT_EQ(f->Edit()->window()->focusWidget(), f->Edit());
+        EXPECT_EQ(beeps, k.beeps);
     }
 }
 
@@ -147,6 +151,132 @@ TEST_F(DateField, TheContextMenuGivesTodayOrTheCalendar) {
     f->Messages()->Send(gui::Event{gui::WM_CONTEXTMENU, 0, 0, f});
     Settle();
     EXPECT_EQ(Text(f), "03/18/2026");
+}
+
+TEST_F(DateField, TodayIsStoredWhenTheFieldIsLeftHoweverItCame) {
+    const struct {
+        const char* what;
+        std::function<void(DATESLE*)> act;
+    } acts[] = {
+        {"Space", [](DATESLE* f) { Type(f->Edit(), " "); }},
+        {"the menu's Today", [this](DATESLE* f) {
+             WhenMenu([](QMenu* menu) { QTest::keyClick(menu, Qt::Key_T); });
+             f->Messages()->Send(gui::Event{gui::WM_CONTEXTMENU, 0, 0, f});
+             // The closed menu hands the window its activation back.
+             host->Handle()->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(host->Handle()));
+         }},
+    };
+    for (const auto& a : acts) {
+        SCOPED_TRACE(a.what);
+        auto* next = Make<controls::RIGHTSLE>(10, 100);
+        DATESLE* f = Field("03/15/2025");
+        host->edits = 0;
+        a.act(f);
+        Settle();
+        EXPECT_EQ(Text(f), "03/18/2026");
+        EXPECT_TRUE(f->MODIFIED());
+        QTest::mouseClick(next->Edit(), Qt::LeftButton);
+        Settle();
+        EXPECT_TRUE(next->HasFocus());
+        EXPECT_EQ(host->edits, 1);
+    }
+}
+
+TEST_F(DateField, LeavingShowsTheDateInFullOrKeepsTheFocusOnWhatCannotBeRead) {
+    enum class Leave { Tab, Backtab, Click };
+    struct Case {
+        const char* what;
+        const char* typed;
+        Leave how;
+        const char* after;
+        bool readable;
+        bool pictureField = false;  // a picture field of type D rather than the date field
+    } cases[] = {
+        {"a short date, Tab", "3/7/06", Leave::Tab, "03/07/2006", true},
+        {"a short date, a click", "3/7/06", Leave::Click, "03/07/2006", true},
+        {"a full date, Backtab", "12/31/2024", Leave::Backtab, "12/31/2024", true},
+        {"nothing", "", Leave::Tab, "", true},
+        {"no such day, Tab", "02/30/2025", Leave::Tab, "02/30/2025", false},
+        {"no such day, Backtab", "02/30/2025", Leave::Backtab, "02/30/2025", false},
+        {"no such day, a click", "02/30/2025", Leave::Click, "02/30/2025", false},
+        {"no such month", "13/45/2006", Leave::Tab, "13/45/2006", false},
+        {"a picture field, a short date", "3/7/06", Leave::Tab, "03/07/2006", true, true},
+        {"a picture field, no such day", "02/30/2025", Leave::Click, "02/30/2025", false, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto* before = Make<controls::RIGHTSLE>(10, 10);
+        controls::RIGHTSLE* f = k.pictureField ? Make<controls::RIGHTSLE>(10, 50) : Make<DATESLE>(10, 50);
+        if (k.pictureField) f->FieldSpec(Spec('D', 8, 0));
+        auto* after = Make<controls::RIGHTSLE>(10, 100);
+        before->SetFocus();
+        Settle();
+        Type(before->Edit(), "{TAB}");
+        ASSERT_TRUE(f->HasFocus());
+        Type(f->Edit(), k.typed);
+        beeps = 0;
+        host->edits = 0;
+        switch (k.how) {
+        case Leave::Tab: Type(f->Edit(), "{TAB}"); break;
+        case Leave::Backtab: QTest::keyClick(f->Edit(), Qt::Key_Tab, Qt::ShiftModifier); break;
+        case Leave::Click: QTest::mouseClick(after->Edit(), Qt::LeftButton); break;
+        }
+        Settle();
+        EXPECT_EQ(gui::FromQt(f->Edit()->text()), k.after);
+        EXPECT_EQ(f->HasFocus(), !k.readable);
+        EXPECT_EQ(beeps, k.readable ? 0 : 1);
+        if (k.readable) {
+            const std::optional<rt::Date> date = rt::Date::Parse(k.after);
+            EXPECT_EQ(f->VALUE(), rt::Value(date ? *date : rt::Date()));
+            const controls::RIGHTSLE* moved = k.how == Leave::Backtab ? before : k.how == Leave::Click ? after : nullptr;
+            EXPECT_TRUE(!moved || moved->HasFocus());
+        } else {
+            EXPECT_EQ(gui::FromQt(f->Edit()->selectedText()), k.after);
+            EXPECT_EQ(host->edits, 0);  // nothing stored in place of what was typed
+        }
+        for (controls::RIGHTSLE* used : {before, f, after}) used->HIDE();
+    }
+}
+
+TEST_F(DateField, AnotherWindowOrThePopupMenuLeavesAnUnreadableDateAlone) {
+    DATESLE* f = Field("02/30/2025");
+    WhenMenu([](QMenu*) {});
+    f->Messages()->Send(gui::Event{gui::WM_CONTEXTMENU, 0, 0, f});
+    Settle();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    Settle();
+    EXPECT_EQ(beeps, 0);
+    EXPECT_EQ(Text(f), "02/30/2025");
+}
+
+TEST_F(DateField, AClickIntoAFilledDateStartsANewOneUnlessAKeyEditsItInPlace) {
+    struct Case {
+        const char* what;
+        const char* keys;
+        const char* text;
+    } cases[] = {
+        {"digits", "04/01/2025", "04/01/2025"},
+        {"End and Backspace first", "{END}{BS}6", "03/15/2026"},
+        {"a letter is refused and the next digit starts anew", "x4/1/25", "4/1/25"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto* other = Make<controls::RIGHTSLE>(10, 100);
+        DATESLE* f = Field("03/15/2025");
+        other->SetFocus();
+        Settle();
+        beeps = 0;
+        QTest::mouseClick(f->Edit(), Qt::LeftButton, {}, QPoint(f->Edit()->width() - 3, f->Edit()->height() / 2));
+        Settle();
+        ASSERT_TRUE(f->HasFocus());
+        Type(f->Edit(), k.keys);
+        EXPECT_EQ(Text(f), k.text);
+        EXPECT_EQ(beeps, std::string(k.keys).find('x') == std::string::npos ? 0 : 1);
+    }
 }
 
 TEST_F(DateField, ReadOnlyOpensNothingAndKeepsItsDate) {

@@ -25,6 +25,10 @@ namespace controlstest {
 class Host : public gui::DIALOGWINDOW {
 public:
     Host();
+    // Edits the window is told of when a field is left (a data window
+    // writes each to its server).
+    void ControlEdited(gui::CONTROL&) override { ++edits; }
+    int edits = 0;
 };
 
 std::shared_ptr<rdd::FIELDSPEC> Spec(char type, int length, int decimals, std::string picture = {});

@@ -17,6 +17,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <ostream>
 
@@ -95,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct ClipCase {
     const char* name;
-    char type;  // 'N' (10.2 under "999,999.99"), 'D', 'C' (plain)
+    char type;  // 'N' (10.2 under "999,999.99"), 'T' (a time, C 5 under "99:99"), 'D', 'C' (plain)
     bool readOnly;
     const char* start;
     int selStart, selEnd;  // -1: the whole text
@@ -117,6 +118,7 @@ RIGHTSLE* Clipboard::Start(const ClipCase& c) {
     auto* field = Make<RIGHTSLE>(10, 50);
     if (c.type == 'N') field->FieldSpec(Spec('N', 10, 2, "999,999.99"));
     if (c.type == 'D') field->FieldSpec(Spec('D', 8, 0));
+    if (c.type == 'T') field->FieldSpec(Spec('C', 5, 0, "99:99"));
     field->Edit()->setText(gui::ToQt(c.start));
     field->READONLY(c.readOnly);
     field->SetFocus();
@@ -186,6 +188,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A selection is removed before the paste is typed.
         ClipCase{"NumericPasteOverSelection", 'N', false, "     12.50", -1, -1, "7", "{^V}", "      7.00", "7"},
         ClipCase{"NumericUndo", 'N', false, "      0.00", 0, 0, "", "12{^Z}", "      1.00", ""},
+        // A time's paste is typed through its picture as a number's is.
+        ClipCase{"TimePasteText", 'T', false, "12:30", 0, 0, "hello world", "{^V}", "12:30", "hello world"},
+        ClipCase{"TimePaste", 'T', false, "", 0, 0, "09:45", "{^V}", " 9:45", "09:45"},
+        ClipCase{"TimePasteOverSelection", 'T', false, "12:30", -1, -1, "1015", "{^V}", "10:15", "1015"},
+        ClipCase{"TimeCut", 'T', false, "12:30", 0, 2, "x", "{^X}", "  :30", "12"},
         ClipCase{"DateCut", 'D', false, "12/31/2024", -1, -1, "x", "{^X}", "", "12/31/2024"},
         ClipCase{"DatePaste", 'D', false, "", -1, -1, "01/02/2025", "{^V}", "01/02/2025", "01/02/2025"},
         ClipCase{"PlainCutUndo", 'C', false, "ABC", 1, 2, "x", "{^X}{^Z}", "ABC", "B"},
@@ -245,6 +252,113 @@ TEST_F(Enter, DoubleClickSelectsANumberAndTheNextDigitReplacesIt) {
     QTest::mouseDClick(b->Edit(), Qt::LeftButton);
     Type(b->Edit(), "4");
     EXPECT_EQ(Text(b), "      4.00");
+}
+
+TEST_F(Enter, EnterTheFieldDoesNotTakePressesTheDefaultButton) {
+    struct Case {
+        const char* what;
+        const char* controlClass;
+        int direction;
+        bool processEnter;
+    } cases[] = {
+        {"a number field that moves nowhere", "RIGHTSLE", 0, true},
+        {"a number field that leaves Enter", "RIGHTSLE", 1, false},
+        {"a calculating field that leaves Enter", "INLINECALCSLE", 1, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const gui::Registration dialog(gui::DialogTemplate{
+            "ControlsEnter", "Enter", 150, 60, gui::WindowStyle::Caption, "MS Shell Dlg", 8,
+            {{.id = 100, .kind = gui::ControlKind::SingleLineEdit, .name = "MAMOUNT", .x = 5, .y = 5, .width = 80,
+              .height = 12, .controlClass = k.controlClass},
+             {.id = 101, .kind = gui::ControlKind::PushButton, .name = "PBOK", .text = "OK", .x = 90, .y = 40,
+              .width = 50, .height = 14, .style = gui::ItemStyle::Default}}});
+        gui::DIALOGWINDOW w(nullptr, false);
+        w.Create("ControlsEnter");
+        auto* field = w.ControlAs<RIGHTSLE>("MAMOUNT");
+        ASSERT_NE(field, nullptr);
+        field->FieldSpec(Spec('N', 10, 2, "999,999.99"));
+        field->Edit()->setText("     12.50");
+        field->NDIRECTION = k.direction;
+        field->PROCESSENTERKEY(k.processEnter);
+        int pressed = 0;
+        QObject::connect(w.ControlAs<gui::PUSHBUTTON>("PBOK")->Button(), &QPushButton::clicked, [&] { ++pressed; });
+        w.Show();
+        w.Handle()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.Handle()));
+        field->SetFocus();
+        controlstest::Settle();
+        Type(field->Edit(), "{ENTER}");
+        EXPECT_EQ(pressed, 1);
+        EXPECT_FALSE(field->MODIFIED());
+        EXPECT_EQ(Text(field), "     12.50");
+        EXPECT_EQ(beeps, 0);
+    }
+}
+
+// ---- Values shown under the picture ----
+
+TEST_F(Enter, AValueGivenIsShownAsThePictureShowsIt) {
+    struct Case {
+        char type;
+        int length, decimals;
+        const char* picture;
+        rt::Value value;
+        const char* text;
+    } cases[] = {
+        {'N', 10, 2, "999,999.99", rt::Value::Decimal(1234.5, 2), "  1,234.50"},
+        {'N', 10, 2, "999,999.99", rt::Value::Decimal(0, 2), "      0.00"},
+        {'N', 7, 2, "@( 9999.99", rt::Value::Decimal(-12.5, 2), "  (12.50)"},
+        {'N', 7, 2, "@( 9999.99", rt::Value::Decimal(12.5, 2), "   12.50 "},
+        {'N', 9, 2, "**,**9.99", rt::Value::Decimal(1234, 2), "*1,234.00"},
+        {'C', 5, 0, "99:99", rt::Value("12:30"), "12:30"},
+        {'C', 5, 0, "99:99", rt::Value("0915"), " 9:15"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.picture) + " " + k.value.ToString());
+        b->FieldSpec(Spec(k.type, k.length, k.decimals, k.picture));
+        b->Value(k.value);
+        EXPECT_EQ(Text(b), k.text);
+        if (k.type == 'N') {
+            EXPECT_EQ(b->VALUE(), k.value);
+        }
+        EXPECT_FALSE(b->MODIFIED());
+    }
+}
+
+TEST_F(Enter, ASideButtonKeepsItsPlaceBesideTheFieldAsTheWindowResizes) {
+    struct Case {
+        const char* controlClass;
+        int fromEdge;  // the button's left edge from the field's right edge
+    } cases[] = {
+        {"DATESLE", -1}, {"PBFILESLE", -1}, {"PBFOLDERSLE", -1}, {"SEARCHSLE", 2}, {"PBCALCSLE", 2},
+        {"PBINLINECALCSLE", 2},
+    };
+    QWidget* form = host->Form();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.controlClass);
+        auto* field = dynamic_cast<RIGHTSLE*>(
+            gui::CreateControl(k.controlClass, host.get(), ++ids, gui::POINT{10, 10}, gui::DIMENSION{160, 22}));
+        ASSERT_NE(field, nullptr);
+        ASSERT_NE(field->PB(), nullptr);
+        field->SHOW();
+        ASSERT_EQ(field->OWNERALIGNMENT(controls::kAlignStretch), controls::kAlignStretch);
+        auto fromEdge = [&] {
+            const QRect f = field->Edit()->geometry();
+            return field->PB()->Handle()->x() - (f.right() + 1);
+        };
+        EXPECT_EQ(fromEdge(), k.fromEdge);
+        const int narrowed = field->Edit()->width();
+        for (int width : {360, 320}) {
+            form->setFixedWidth(width);
+            controlstest::Settle();
+            EXPECT_EQ(field->Edit()->width(), narrowed + width - 300);
+            EXPECT_EQ(fromEdge(), k.fromEdge) << width;
+        }
+        form->setFixedWidth(300);
+        controlstest::Settle();
+        field->HIDE();
+    }
 }
 
 // ---- Date fields ----

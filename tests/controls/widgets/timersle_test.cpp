@@ -8,7 +8,9 @@
 #include "gui/cp1252.h"
 #include "runtime/clock.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace controlstest {
 namespace {
@@ -81,6 +83,21 @@ TEST_F(TimerField, ANewIntervalTakesEffectAtTheNextStart) {
     EXPECT_EQ(clock.Timers(), (std::vector<int>{500, 200}));
     f->RESET();
     EXPECT_EQ(f->NTIMERID, 0);
+}
+
+TEST_F(TimerField, AfterDestroyStartStopAndTheFieldsEndTouchNoTimer) {
+    TIMERSLE* f = Field(1);
+    QPointer<QLineEdit> edit = f->Edit();
+    f->START();
+    f->DESTROY();
+    EXPECT_EQ(f->NTIMERID, 0);  // stopped with the field's window
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(edit.isNull());
+    f->STOP();
+    f->START();
+    f->STOP();
+    At(5);
+    host.reset();  // the field itself goes with its owner
 }
 
 }  // namespace
