@@ -14,6 +14,8 @@ const gui::ClassRegistration<ADDETCH> registration("ADDETCH");
 
 std::string Account(forms::AddWindowBase& w) { return w.Get("METCH_ID").ToString(); }
 
+constexpr const char* kDealerTableInUse = "Dealer Database in use by another user. Try again later.";
+
 // The dealer look-up of the account, made once per Accept by the first
 // check that asks and kept for the next.
 frame::DealerAccount DealerOf(forms::AddWindowBase& w) { return static_cast<ADDETCH&>(w).DealerLookup(); }
@@ -34,11 +36,15 @@ const forms::AddForm& ADDETCH::Description() {
         .reinitVars = {"MFNAME", "MLNAME", "MVIN", "METCH_CDE"},
         .checks =
             {
+                // The account could not be looked up when the window opened, nor again now.
+                Custom(
+                    "METCH_ID", [](AddWindowBase& w) { return static_cast<ADDETCH&>(w).AccountPending(); },
+                    kDealerTableInUse, "METCH_ID"),
                 BlankText("METCH_ID", "You must enter a Valid Dealer Number"),
                 // A dealer table held elsewhere keeps the account for the next try.
                 Custom(
                     "METCH_ID", [](AddWindowBase& w) { return DealerOf(w) == frame::DealerAccount::TableInUse; },
-                    "Dealer Database in use by another user. Try again later.", "METCH_ID"),
+                    kDealerTableInUse, "METCH_ID"),
                 Custom(
                     "METCH_ID", [](AddWindowBase& w) { return DealerOf(w) == frame::DealerAccount::NotFound; },
                     "That is Not a Valid Dealer", "METCH_ID", true),
@@ -76,13 +82,21 @@ const forms::AddForm& ADDETCH::Description() {
 ADDETCH::ADDETCH(QObject* owner, std::shared_ptr<rdd::DBSERVER> table)
     : forms::ADDWINDOW(owner, Description(), std::move(table), false) {
     POSTINIT();
+    if (accountPending_) frame::MYERRORBOX(kDealerTableInUse);
 }
 
 void ADDETCH::INIT_VARS() {
-    Put("MDLR_ID", rt::Value(frame::CURRENT_DLR_ID));
-    Put("METCH_ID", rt::Value(frame::ASSIGNETCH_ID(frame::CURRENT_DLR_ID)));
+    dealer_ = frame::CURRENT_DLR_ID;
+    Put("MDLR_ID", rt::Value(dealer_));
     AddWindowBase::INIT_VARS();
-    Put("MDEALER", rt::Value(frame::DEALER_NAME(Account(*this))));
+    TakeAccount();
+}
+
+void ADDETCH::TakeAccount() {
+    const frame::AssignedAccount found = frame::FindEtchAccount(dealer_);
+    accountPending_ = found.outcome == frame::DealerAccount::TableInUse;
+    Put("METCH_ID", rt::Value(accountPending_ ? std::string() : found.account));
+    Put("MDEALER", rt::Value(accountPending_ ? std::string() : frame::DEALER_NAME(Account(*this))));
 }
 
 void ADDETCH::REINIT_VARS() {
@@ -94,6 +108,7 @@ void ADDETCH::BeforeWrite() { frame::CURRENT_ETCH_ID = Account(*this); }
 
 bool ADDETCH::VALIDATEDATA() {
     lookup_.reset();
+    if (accountPending_) TakeAccount();
     return AddWindowBase::VALIDATEDATA();
 }
 

@@ -276,6 +276,10 @@ void EDITETCH::EnterSearch(const char* mode, std::initializer_list<const char*> 
     Each(keys, op::Enable);
     ReadOnly(keys, false);
     Focus(*keys.begin());
+    // The keys shown are those of the row on screen: the clerk types the
+    // sought ones over them.
+    for (const char* key : keys)
+        if (auto* edit = ControlAs<gui::SINGLELINEEDIT>(key)) edit->SelectAll();
     state_ = State::Search;
 }
 

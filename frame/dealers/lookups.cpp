@@ -25,9 +25,14 @@ std::optional<rt::Value> FindDealerField(const char* order, const rt::Value& key
 
 }  // namespace
 
-std::string ASSIGNETCH_ID(long long dealerNumber) {
-    auto account = FindDealerField("ID_NO", rt::Value(dealerNumber), "ETCH_ID");
-    return account ? account->AsText() : kNotRecognized;
+std::string ASSIGNETCH_ID(long long dealerNumber) { return FindEtchAccount(dealerNumber).account; }
+
+AssignedAccount FindEtchAccount(long long dealerNumber) {
+    bool opened = false;
+    if (auto account = FindDealerField("ID_NO", rt::Value(dealerNumber), "ETCH_ID", &opened))
+        return {DealerAccount::Found, account->AsText()};
+    if (!opened) return {DealerAccount::TableInUse, kNotRecognized};
+    return {DealerAccount::NotFound, kNotRecognized};
 }
 
 std::string DEALER_NAME(std::string_view etchAccount) {

@@ -24,4 +24,13 @@ bool GOOD_DEALER(std::string_view etchAccount);
 enum class DealerAccount { Found, NotFound, TableInUse };
 DealerAccount FindDealerAccount(std::string_view etchAccount);
 
+// The dealer's etch account as ASSIGNETCH_ID gives it, with whether the
+// dealer was found: TableInUse when the dealer table could not be opened,
+// NotFound when no dealer has the number (the account kNotRecognized in both).
+struct AssignedAccount {
+    DealerAccount outcome;
+    std::string account;
+};
+AssignedAccount FindEtchAccount(long long dealerNumber);
+
 }  // namespace frame

@@ -67,7 +67,9 @@ const gui::Registration editDealer(gui::DialogTemplate{
         Entry(107, "PHONE", 64, 70, "NAME_PHONE", "Name_PHONE", "Phone:"),
         Label(108, "SC_CNA", "Cna No", 82),
         Entry(109, "CNA", 82, 60, "NAME_CNA", "Name_CNA", "CNA No"),
-        Entry(110, "ETCH_ID", 100, 60, "NAME_ETCH_ID", "", "Etch ID#"),
+        // In capitals as the add window takes it: the etch add window shows
+        // and looks the account up so, and the index tells the cases apart.
+        Entry(110, "ETCH_ID", 100, 60, "NAME_ETCH_ID", "", "Etch ID#", "@!"),
     }});
 
 }  // namespace

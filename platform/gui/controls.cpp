@@ -199,6 +199,10 @@ void SINGLELINEEDIT::ReadOnly(bool on) {
 
 bool SINGLELINEEDIT::IsReadOnly() const { return Handle() && Edit()->isReadOnly(); }
 
+void SINGLELINEEDIT::SelectAll() {
+    if (Handle()) Edit()->selectAll();
+}
+
 // ---- GROUPBOX ----
 
 GROUPBOX::GROUPBOX(WINDOW* owner, const TemplateItem& item) : CONTROL(owner, item, new QGroupBox(owner->Form())) {

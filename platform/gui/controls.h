@@ -71,6 +71,8 @@ public:
     void TextLimit(int characters);
     void ReadOnly(bool on = true);
     bool IsReadOnly() const;
+    // The whole text selected: the next key typed replaces it.
+    void SelectAll();
     // A number or date entry that reads as a value (any other entry does).
     bool Readable() const;
     QLineEdit* Edit() const;

@@ -161,6 +161,7 @@ void EntryField::Show(const std::string& text) {
     if (upper_) t = t.toUpper();
     edit_->setText(t);
     edit_->setCursorPosition(0);
+    fresh_ = true;  // a value the program shows: the first key replaces it
 }
 
 bool EntryField::Readable() const {
@@ -199,26 +200,51 @@ void EntryField::Left() {
 bool EntryField::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusIn:
-        fresh_ = TakesNewEntries() && !edit_->isReadOnly();
+        // Tab, Backtab, Enter and a mnemonic arrive at the field: the next
+        // key starts a new entry. So does a click, once its press lands in
+        // the field: a click elsewhere in the window (its frame, its form)
+        // also brings the focus back here. A return from another window or
+        // a popup menu, or the program's own move, leaves the entry as it
+        // stands: the clerk goes on typing where the caret is.
+        switch (static_cast<QFocusEvent*>(event)->reason()) {
+        case Qt::TabFocusReason: case Qt::BacktabFocusReason: case Qt::ShortcutFocusReason:
+            fresh_ = TakesNewEntries() && !edit_->isReadOnly();
+            break;
+        case Qt::MouseFocusReason: clickedInto_ = true; break;
+        default: break;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        if (clickedInto_) fresh_ = TakesNewEntries() && !edit_->isReadOnly();
+        clickedInto_ = false;
         break;
     case QEvent::FocusOut: {
+        clickedInto_ = false;
+        // The focus gone to another control of the window ends the entry:
+        // whatever brings it back starts a new one. Gone to another window
+        // or a popup, it comes back to the entry as it stands.
+        const QWidget* now = QApplication::focusWidget();
+        const bool withinWindow = now && now != edit_ && WINDOW::FromWidget(now) == WINDOW::FromWidget(edit_);
+        if (withinWindow) fresh_ = TakesNewEntries() && !edit_->isReadOnly();
         // The clerk's own moves (Tab, Enter, a click, a mnemonic) are held
         // up by an entry that cannot be read; the program's (a check that
-        // names another field) and a switch to another window are not.
+        // names another field) and a switch to another window are not, and
+        // a switch to another window leaves the entry as typed.
         switch (static_cast<QFocusEvent*>(event)->reason()) {
         case Qt::TabFocusReason: case Qt::BacktabFocusReason: case Qt::MouseFocusReason: case Qt::ShortcutFocusReason:
             if (check_) Left();
             break;
         case Qt::OtherFocusReason:
-            if (check_ && TakesNewEntries() && Readable()) Reformat();
+            if (withinWindow && check_ && TakesNewEntries() && Readable()) Reformat();
             break;
         default: break;
         }
         break;
     }
     case QEvent::KeyPress: {
+        clickedInto_ = false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!fresh_ || KeepsFocusKey(key->key())) break;
+        if (!fresh_ || !TakesNewEntries() || KeepsFocusKey(key->key())) break;
         const QString typed = key->text();
         const bool character = !typed.isEmpty() && typed[0].isPrint() &&
                                !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));

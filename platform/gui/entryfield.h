@@ -9,9 +9,12 @@
 //   places (a term of N 1 takes 0 to 9, an amount of N 8.2 up to 99999.99
 //   and down to -9999.99). A date field admits digits and separators.
 // - A template with other characters is a mask whose literals stay in the text.
-// - In a number or date field the first character typed after the field got
-//   the focus (by Tab, Enter or a click) starts a new entry; an arrow key,
+// - In a number or date field the first character typed after the clerk
+//   arrived at the field (by Tab, Enter, a mnemonic or a click into it), or
+//   after the program showed a value, starts a new entry; an arrow key,
 //   Home, End, Backspace or Delete first edits the shown value in place.
+//   An entry stays as typed while the clerk visits another window or a
+//   popup menu: back in the field, the keys go on where the caret is.
 // - A key the field refuses beeps.
 // - Leaving a number or date field (when the field checks on leaving) shows
 //   what will be stored: a readable entry in its field's form ("1250.5"
@@ -61,7 +64,8 @@ private:
     bool upper_ = false;
     bool mask_ = false;
     std::string maskTemplate_;
-    bool fresh_ = false;  // no key typed since the field got the focus
+    bool fresh_ = false;        // the next character typed starts a new entry (number and date fields)
+    bool clickedInto_ = false;  // the focus came by a click, not yet known to be into the field
 };
 
 }  // namespace gui

@@ -1,7 +1,8 @@
 // The etch add window: opened from the File menu for the current dealer,
 // its eight ordered checks, the row it writes, what it keeps for the next
-// contract, numbers that do not fit their field, and a save refused while
-// another table object or another process holds the etch table's lock.
+// contract, numbers that do not fit their field, a dealer table held by
+// another process at opening or at Accept, and a save refused while another
+// table object or another process holds the etch table's lock.
 #include "etch_fixture.h"
 
 #include "frame/session.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int kNewEtch = 24857;  // File, "New Etch Policy -New AFI"
 const char* const kLockText = "Data Server in use by another user. Try again later.";
+const char* const kDealerTableInUse = "Dealer Database in use by another user. Try again later.";
 const rt::Date kDay = rt::Date::FromYmd(2006, 3, 7);
 
 class AddEtch : public EtchTest {
@@ -144,8 +146,7 @@ TEST_F(AddEtch, ADealerTableHeldByAnotherProcessIsSaidSoAndTheAccountIsKept) {
         frametest::Holder holder("NAME", false, [](rdd::DBSERVER&) { return true; });
         ASSERT_TRUE(holder.Holding());
         EXPECT_FALSE(window_->PBACCEPT());
-        EXPECT_EQ(Texts(boxes_.Shown()),
-                  std::vector<std::string>{"Dealer Database in use by another user. Try again later."});
+        EXPECT_EQ(Texts(boxes_.Shown()), std::vector<std::string>{kDealerTableInUse});
         EXPECT_EQ(boxes_.Shown()[0].caption, "Error");
         EXPECT_EQ(rt::RTrim(Text(*window_, "METCH_ID")), "AB12");
         EXPECT_EQ(FileRows("ETCH"), 0);
@@ -153,6 +154,32 @@ TEST_F(AddEtch, ADealerTableHeldByAnotherProcessIsSaidSoAndTheAccountIsKept) {
     // Once the other workstation lets the table go, the same entries are saved.
     EXPECT_TRUE(window_->PBACCEPT());
     EXPECT_EQ(EtchRows(), std::vector<EtchRow>{Saved(kBayside, "SMITH", "ABC123", "E100")});
+}
+
+TEST_F(AddEtch, OpenedWhileAnotherProcessHoldsTheDealerTableItSaysSoAndTakesTheAccountOnceFree) {
+    auto holder = std::make_unique<frametest::Holder>("NAME", false, [](rdd::DBSERVER&) { return true; });
+    ASSERT_TRUE(holder->Holding());
+    Open();
+    ASSERT_NE(window_, nullptr);
+    ASSERT_EQ(Texts(boxes_.Shown()), std::vector<std::string>{kDealerTableInUse});
+    EXPECT_EQ(boxes_.Shown()[0].caption, "Error");
+    // Nothing stands in for the account or the name that could not be looked up.
+    EXPECT_EQ(rt::Trim(Text(*window_, "METCH_ID")), "");
+    EXPECT_EQ(rt::Trim(Text(*window_, "MDEALER")), "");
+    EXPECT_EQ(Focused(*window_), "MAPP_DTE");
+    TypeContract("SMITH", "ABC123", "E100");
+    // Accept while the table is still held says so again.
+    Click(*window_, "PBACCEPT");
+    EXPECT_EQ(Texts(boxes_.Shown()), (std::vector<std::string>{kDealerTableInUse, kDealerTableInUse}));
+    EXPECT_EQ(FileRows("ETCH"), 0);
+    // Once the other workstation lets the table go, Accept looks the account up and saves.
+    holder.reset();
+    Click(*window_, "PBACCEPT");
+    EXPECT_EQ(boxes_.Shown().size(), 2u);
+    EXPECT_EQ(EtchRows(), std::vector<EtchRow>{Saved(kBayside, "SMITH", "ABC123", "E100")});
+    EXPECT_EQ(rt::RTrim(Text(*window_, "METCH_ID")), "AB12");
+    EXPECT_EQ(Text(*window_, "MDEALER"), "BAYSIDE AUTO");
+    EXPECT_EQ(rt::RTrim(frame::CURRENT_ETCH_ID), "AB12");
 }
 
 TEST_F(AddEtch, EachSaveWritesOneRowAndKeepsDateTermAmountAndAccount) {

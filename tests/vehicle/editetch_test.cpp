@@ -1,6 +1,7 @@
 // The etch edit window: one row at a time, read-only until Edit; Accept
 // under a verified row lock, Cancel; first, previous, next and last with
-// their ends; the search by etch code and by last name and VIN; Delete
+// their ends; the search by etch code and by last name and VIN, its keys
+// typed over the values shown; Delete
 // after its question; and what it offers in each state.
 #include "etch_fixture.h"
 
@@ -9,8 +10,10 @@
 #include "gui/controls.h"
 #include "tables/etch.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 namespace vehicletest {
@@ -403,6 +406,47 @@ TEST_F(EditEtch, KeysTypedAfterAClickIntoAShownValueAreTaken) {
     EXPECT_TRUE(window_->PBACCEPT());
     EXPECT_EQ(EtchRows()[1].vin, "DEF457");
 }
+
+// A search as a clerk makes it by keys alone: the Find button clicked, the
+// keys typed at once over the values the fields show, Enter after each to
+// move on, and Enter on the Search button that the focus reaches last.
+struct TypedSearchCase {
+    const char* name;
+    const char* button;
+    std::vector<const char*> keys;  // one per key field, in the order Enter visits them
+    const char* shown;
+};
+void PrintTo(const TypedSearchCase& c, std::ostream* os) { *os << c.name; }
+
+class EditEtchTypedSearch : public EditEtch, public ::testing::WithParamInterface<TypedSearchCase> {};
+
+TEST_P(EditEtchTypedSearch, KeysTypedRightAfterFindReplaceTheValuesShown) {
+    const TypedSearchCase& c = GetParam();
+    AddRows();
+    Open();
+    Shell()->Handle()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Shell()->Handle()));
+    // "Find by Code" is offered once a search has been made.
+    Click(*window_, "PDFINDVIN");
+    Click(*window_, "PBSEARCH");
+    ASSERT_EQ(Shown(), "SMITH");
+    QTest::mouseClick(window_->ControlAs<gui::PUSHBUTTON>(c.button)->Button(), Qt::LeftButton);
+    for (const char* key : c.keys) {
+        QTest::keyClicks(QApplication::focusWidget(), key);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    ASSERT_EQ(Focused(*window_), "PBSEARCH");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(boxes_.Shown().empty()) << boxes_.Shown()[0].text;
+    EXPECT_EQ(Shown(), c.shown);
+    EXPECT_EQ(window_->CurrentState(), vehicle::EDITETCH::State::View);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, EditEtchTypedSearch,
+    ::testing::Values(TypedSearchCase{"NameAndVin", "PDFINDVIN", {"jones", "def456"}, "JONES"},
+                      TypedSearchCase{"Code", "PBFINDBYCODE", {"e3"}, "BROWN"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditEtch, AnEmptyTableShowsAnEmptyFormAndAcceptAndDeleteDoNothing) {
     Open();

@@ -1,5 +1,5 @@
 // The dealer edit window: every dealer in number order, its columns,
-// corrections that reach the file, and Ctrl+D.
+// corrections typed into the cells that reach the file, and Ctrl+D.
 #include "etch_accounts.h"
 #include "frame_fixture.h"
 
@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTableView>
+#include <QTest>
 
 namespace frametest {
 namespace {
@@ -75,19 +76,51 @@ TEST_F(EditDealer, CorrectionReachesTheFileAndCtrlDDeletes) {
 
 class EditDealerAccounts : public EditDealer, public ::testing::WithParamInterface<AccountCase> {};
 
+// The account typed into its cell key by key, Enter ending the entry (a
+// control character cannot be typed: put into the cell).
 TEST_P(EditDealerAccounts, AnAccountThatCannotNameATransferFileIsRefusedInItsCell) {
     const AccountCase& c = GetParam();
     ASSERT_NE(browser_, nullptr);
-    QAbstractItemModel* m = browser_->View()->model();
+    QTableView* view = browser_->View();
+    QAbstractItemModel* m = view->model();
+    const QModelIndex cell = m->index(1, 5);
     const bool taken = *c.refusal == 0;
-    EXPECT_EQ(m->setData(m->index(1, 5), QString::fromLatin1(c.account), Qt::EditRole), taken);
+    if (std::string(c.account).find('\t') != std::string::npos) {
+        EXPECT_EQ(m->setData(cell, QString::fromLatin1(c.account), Qt::EditRole), taken);
+    } else {
+        Shell()->Handle()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Shell()->Handle()));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+        ASSERT_EQ(view->currentIndex(), cell);
+        // The first key opens the cell's editor over the value shown (F2
+        // opens it for an empty account, the value then rubbed out).
+        const QString account = QString::fromLatin1(c.account);
+        if (account.isEmpty()) QTest::keyClick(view, Qt::Key_F2);
+        else QTest::keyClick(view, account[0].toLatin1());
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, view);
+        if (account.isEmpty()) {
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(editor, Qt::Key_Delete);
+        } else {
+            QTest::keyClicks(editor, account.mid(1));
+        }
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
     Settle();
-    EXPECT_EQ(Cell(1, 5), taken ? c.account : "AB12");
-    tables::NAME t(rt::Value(), rt::Value(true), rt::Value(true));
-    ASSERT_TRUE(t.Seek(rt::Value(12)));
-    EXPECT_EQ(rt::RTrim(t.FieldGet("ETCH_ID").AsText()), taken ? c.account : "AB12");
+    const std::string expected = taken ? Stored(c) : "AB12";
+    EXPECT_EQ(Cell(1, 5), expected);
+    {
+        tables::NAME t(rt::Value(), rt::Value(true), rt::Value(true));
+        ASSERT_TRUE(t.Seek(rt::Value(12)));
+        EXPECT_EQ(rt::RTrim(t.FieldGet("ETCH_ID").AsText()), expected);
+    }
     if (taken) {
         EXPECT_TRUE(boxes_.Shown().empty());
+        // The etch add window finds the dealer by the account stored.
+        if (!expected.empty()) {
+            EXPECT_EQ(EtchContractAccount(*Shell(), 12), expected);
+        }
     } else {
         ASSERT_EQ(boxes_.Shown().size(), 1u);
         EXPECT_EQ(boxes_.Shown()[0].caption, "Error");

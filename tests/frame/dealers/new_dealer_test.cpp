@@ -132,18 +132,27 @@ TEST_P(NewDealerAccounts, AnAccountThatCannotNameATransferFileIsRefusedWhereItIs
     QLineEdit* edit = window_->ControlAs<gui::SINGLELINEEDIT>("METCH_ID")->Edit();
     if (std::string(c.account).find('\t') == std::string::npos) QTest::keyClicks(edit, c.account);
     else window_->Put("METCH_ID", rt::Value(c.account));
-    ASSERT_EQ(rt::RTrim(window_->Get("METCH_ID").AsText()), c.account);
+    ASSERT_EQ(rt::RTrim(window_->Get("METCH_ID").AsText()), Stored(c));
     const bool taken = *c.refusal == 0;
     EXPECT_EQ(window_->Accept(), taken);
     if (taken) {
-        EXPECT_EQ(FileRows("NAME"), 1);
+        ASSERT_EQ(FileRows("NAME"), 1);
+        rdd::DBSERVER t("NAME", true, true);
+        t.GoTop();
+        EXPECT_EQ(rt::RTrim(t.FieldGet("ETCH_ID").AsText()), Stored(c));
+        const long dealer = static_cast<long>(t.FieldGet("ID_NO").AsInt());
+        t.Close();
+        // The etch add window finds the dealer by the account stored.
+        if (!Stored(c).empty()) {
+            EXPECT_EQ(EtchContractAccount(*Shell(), dealer), Stored(c));
+        }
         return;
     }
     ASSERT_EQ(boxes_.Shown().size(), 1u);
     EXPECT_EQ(boxes_.Shown()[0].caption, "Error");
     EXPECT_EQ(boxes_.Shown()[0].text, c.refusal);
     EXPECT_EQ(Focused(), "METCH_ID");
-    EXPECT_EQ(rt::RTrim(window_->Get("METCH_ID").AsText()), c.account);  // kept for correction
+    EXPECT_EQ(rt::RTrim(window_->Get("METCH_ID").AsText()), Stored(c));  // kept for correction
     EXPECT_EQ(Counter(), 0);
     EXPECT_EQ(FileRows("NAME"), 0);
 }

@@ -1,14 +1,17 @@
 // Entry fields as a clerk types them: keys and clicks through QTest into
 // edits of number, date and text fields under the pictures the windows use,
-// whichever way the caret got there; what leaving a field shows; Enter on a
+// whichever way the caret got there; an entry that goes on after a switch to
+// another window or a popup menu; what leaving a field shows; Enter on a
 // focused button.
 #include "testwindows.h"
 
 #include "gui/resource.h"
 #include "runtime/settings.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -45,9 +48,9 @@ std::shared_ptr<rdd::FIELDSPEC> Spec(const Field& f) {
 
 class EntryTest : public guitest::WithApp, public ::testing::Test {
 protected:
-    void Open(const Field& f, const rt::Value& shown) {
+    void Open(const Field& f, const rt::Value& shown, QObject* owner = nullptr) {
         rt::SetEpoch(2000);  // as the program sets it
-        window = std::make_unique<TestForm>(nullptr, "EntryTest");
+        window = std::make_unique<TestForm>(owner, "EntryTest");
         window->EnterMovesToNextField(true);
         field = window->ControlAs<gui::SINGLELINEEDIT>("MFIELD");
         field->FieldSpec(Spec(f));
@@ -149,6 +152,112 @@ TEST_F(EntryTest, AKeyANumberRefusesBeepsAndKeepsTheShownValue) {
     EXPECT_EQ(field->Edit()->text(), "71234");
     EXPECT_EQ(beeps.Count(), 3);
 }
+
+// ---- coming back to a field part-way through an entry ----
+
+// Where the clerk goes while an entry is half typed, and how the focus
+// comes back to the field.
+enum class Away {
+    OtherWindow,       // another program window activated, then this one again
+    PopupMenu,         // a popup menu opened over the field and closed by Escape
+    OtherChildWindow,  // a click into another child window of the shell, then onto this one's form
+    ClickBack,         // another window and back, then a click into another field and back into this one
+};
+
+struct ReturnCase {
+    const char* name;
+    Field field;
+    double shown;
+    Arrive arrive;
+    const char* before;  // typed before going away
+    Away away;
+    const char* after;   // typed once back
+    const char* result;  // the text once the field is left
+};
+
+const ReturnCase kReturnCases[] = {
+    {"AmountAfterAnotherWindow", {'N', 8, 2, "99999.99"}, 0, Arrive::Tab, "12", Away::OtherWindow, "5.50", "125.50"},
+    {"AmountAfterAPopupMenu", {'N', 8, 2, "99999.99"}, 0, Arrive::Mouse, "12", Away::PopupMenu, "5.50",
+     "125.50"},
+    {"AmountAfterAnotherChildWindow", {'N', 8, 2, "99999.99"}, 0, Arrive::Enter, "12", Away::OtherChildWindow,
+     "5.50", "125.50"},
+    {"DateAfterAnotherWindow", {'D', 8, 0, ""}, 0, Arrive::Tab, "03/07", Away::OtherWindow, "/2006", "03/07/2006"},
+    // Nothing typed yet: the first key once back still starts the entry.
+    {"NothingTypedYet", {'N', 8, 2, "99999.99"}, 1250, Arrive::Mouse, "", Away::OtherWindow, "99.5", "99.50"},
+    // Coming back by a click into the field is arriving at it anew.
+    {"ClickedIntoAgain", {'N', 8, 2, "99999.99"}, 0, Arrive::Tab, "12", Away::ClickBack, "5.50", "5.50"},
+};
+
+void PrintTo(const ReturnCase& c, std::ostream* os) { *os << c.name; }
+
+class ReturningToAField : public EntryTest, public ::testing::WithParamInterface<ReturnCase> {
+protected:
+    ~ReturningToAField() override { window.reset(); }  // a child window goes before its shell
+    void GoAwayAndBack(Away away) {
+        QLineEdit* edit = field->Edit();
+        switch (away) {
+        case Away::OtherWindow:
+        case Away::ClickBack: {
+            QWidget other;
+            auto* otherEdit = new QLineEdit(&other);
+            ASSERT_TRUE(guitest::Activate(&other));
+            QTest::keyClicks(otherEdit, "x");
+            ASSERT_TRUE(guitest::Activate(window->Handle()->window()));
+            if (away == Away::ClickBack) {
+                QTest::mouseClick(Edit("MLAST"), Qt::LeftButton);
+                QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(3, edit->height() / 2));
+            }
+            break;
+        }
+        case Away::PopupMenu: {
+            QMenu menu;
+            menu.addAction(QStringLiteral("Copy"));
+            menu.popup(edit->mapToGlobal(QPoint(0, edit->height())));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+            ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+            QTest::keyClick(&menu, Qt::Key_Escape);
+            break;
+        }
+        case Away::OtherChildWindow: {
+            TestForm other(shell.get(), "EntryTest");
+            other.Show();
+            QLineEdit* otherEdit = other.ControlAs<gui::SINGLELINEEDIT>("MFIRST")->Edit();
+            QTest::mouseClick(otherEdit, Qt::LeftButton);
+            QTest::keyClicks(otherEdit, "x");
+            // A click on this window's form, beside its fields.
+            QWidget* form = window->Form();
+            QTest::mouseClick(form, Qt::LeftButton, {}, QPoint(form->width() - 5, form->height() - 5));
+            break;
+        }
+        }
+        Settle();
+        ASSERT_TRUE(edit->hasFocus());
+    }
+
+    std::unique_ptr<guitest::TestShell> shell;
+};
+
+TEST_P(ReturningToAField, GoesOnWithTheEntryUnlessTheClerkArrivesAnew) {
+    const ReturnCase& c = GetParam();
+    QObject* owner = nullptr;
+    if (c.away == Away::OtherChildWindow) {
+        shell = std::make_unique<guitest::TestShell>();
+        shell->Show();
+        ASSERT_TRUE(guitest::Activate(shell->Handle()));
+        owner = shell.get();
+    }
+    Open(c.field, c.field.type == 'N' ? rt::Value::Decimal(c.shown, c.field.decimals) : rt::Value(), owner);
+    ArriveBy(c.arrive);
+    QTest::keyClicks(field->Edit(), c.before);
+    GoAwayAndBack(c.away);
+    QTest::keyClicks(field->Edit(), c.after);
+    Leave();
+    EXPECT_EQ(field->Edit()->text().toStdString(), c.result);
+    EXPECT_EQ(beeps.Count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Returns, ReturningToAField, ::testing::ValuesIn(kReturnCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- leaving a number or date field ----
 
