@@ -270,6 +270,14 @@ bool Tree::Find(const Entry& entry, Cursor& c) {
     return false;
 }
 
+bool Tree::NextToKey(const Cursor& c, std::string_view key) {
+    for (bool right : {true, false}) {
+        Cursor side = c;
+        if ((right ? Settle(side) : SettleLeft(side)) && At(side).key == key) return true;
+    }
+    return false;
+}
+
 bool Tree::Insert(const Entry& entry) {
     if (h_.unique) {
         Cursor c;
@@ -284,6 +292,14 @@ bool Tree::Insert(const Entry& entry) {
     for (const Cursor::Frame& f : c.frames) {
         fmt::PageView v(*f.page, h_);
         if (f.index < v.Count() && v.Recno(f.index) == entry.recno && v.KeyView(f.index) == entry.key) return true;
+    }
+    // Beside a run of its key, which other writers leave in any order of
+    // record numbers, the entry may stand anywhere in that run: looked for
+    // there too. The run, if any, borders the place found.
+    if (!h_.unique && NextToKey(c, entry.key)) {
+        Cursor found;
+        if (Find(entry, found)) return true;
+        if (fault_ != Fault::None) return false;
     }
     std::vector<Step> path;
     PathOf(c, path);

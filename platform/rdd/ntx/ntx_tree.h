@@ -143,6 +143,8 @@ private:
     // right / the nearest item on the left, climbing as needed.
     bool Settle(Cursor& c);
     bool SettleLeft(Cursor& c);
+    // Whether the entry right or left of the place `c` stands at has `key`.
+    bool NextToKey(const Cursor& c, std::string_view key);
     bool ReadPage(uint32_t offset, fmt::Page& page);
     std::shared_ptr<const fmt::Page> FetchPage(uint32_t offset);  // nullptr on a fault
     bool LoadNode(uint32_t offset, fmt::Node& node);
