@@ -59,9 +59,13 @@ std::unique_ptr<DbfFile> DbfFile::Open(const std::string& path, bool shared, boo
     // exclusively (nobody can change it anyway).
     f->exclusive_ = !shared && locks::TryLock(fd, locks::kOpen, 1, locks::Kind::Write);
     bool opened = f->exclusive_ || ((shared || !writable) && locks::TryLock(fd, locks::kOpen, 1, locks::Kind::Read));
-    // Other programs look for the share mode as a flock instead.
-    if (!opened || !share::Take(fd, f->exclusive_ ? share::Mode::Exclusive : share::Mode::Shared))
-        return fail(OpenResult::InUse);
+    // Other programs look for the share mode as a flock instead. Without
+    // one (a network share) they may write the file however it is held, so
+    // it is read as a shared one is.
+    if (!opened) return fail(OpenResult::InUse);
+    share::Taken taken = share::Take(fd, f->exclusive_ ? share::Mode::Exclusive : share::Mode::Shared);
+    if (taken == share::Taken::InUse) return fail(OpenResult::InUse);
+    f->alone_ = f->exclusive_ && taken == share::Taken::Flock;
 
     // The header first, the file's size after: others write rows before the
     // count that covers them, so the count read is never past the size.
@@ -136,7 +140,7 @@ bool DbfFile::WriteDateAndCount(uint32_t count) {
 }
 
 uint32_t DbfFile::RefreshCount() {
-    if (!shared_) return count_;
+    if (alone_) return count_;
     char b[4];
     if (ReadAt(dbf::kCountOffset, b, 4)) count_ = written_ = Le32(b);
     return count_;
@@ -160,7 +164,7 @@ bool DbfFile::ReadRow(uint32_t recno, char* row) {
         std::memcpy(row, pending_.data() + size_t(recno - written_ - 1) * len, len);
         return true;
     }
-    if (shared_) return ReadAt(RowOffset(recno), row, len);
+    if (!alone_) return ReadAt(RowOffset(recno), row, len);
     return ReadKept(recno, row);
 }
 
@@ -190,7 +194,7 @@ bool DbfFile::ReadKept(uint32_t recno, char* row) {
 }
 
 bool DbfFile::ReadRowInScan(uint32_t recno, char* row) {
-    if (!shared_ || recno < 1 || recno > count_) return ReadRow(recno, row);
+    if (alone_ || recno < 1 || recno > count_) return ReadRow(recno, row);
     const uint32_t len = h_.recordLength;
     bool fresh = recno >= cacheFirst_ && recno < cacheFirst_ + cacheRows_ &&
                  cacheGeneration_ == g_changes.load(std::memory_order_relaxed) &&
@@ -228,7 +232,7 @@ uint32_t DbfFile::Append(const char* rows, uint32_t n, bool lockFirst, bool* inU
     if (!writable_ || n == 0) return 0;
     Changed();
     const size_t bytes = size_t(n) * h_.recordLength;
-    if (!shared_) {
+    if (alone_) {
         if (uint64_t(count_) + n > 0xFFFFFFFFull) return 0;
         uint32_t first = count_ + 1;
         pending_.append(rows, bytes);

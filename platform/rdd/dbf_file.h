@@ -4,10 +4,12 @@
 // objects of this process.
 //
 // Shared: every append goes to the file at once under the append lock, and
-// the row count is re-read from the header on request. Exclusive: nobody else
-// has the file open, so appended rows collect in memory, and rows are read in
-// blocks that are kept (up to kKeptBytes) for later reads; Flush writes the
-// appended rows. The header's count is written only after the
+// the row count is re-read from the header on request. Exclusive, with the
+// flock that other programs look for: nobody else has the file open, so
+// appended rows collect in memory, and rows are read in blocks that are kept
+// (up to kKeptBytes) for later reads; Flush writes the appended rows.
+// Exclusive without the flock (a network share), rows are read and appended
+// as shared. The header's count is written only after the
 // rows it counts, so a process killed at any moment leaves a readable table.
 #include "dbf_header.h"
 
@@ -37,7 +39,9 @@ public:
     const std::vector<DbField>& Fields() const { return h_.fields; }
     uint32_t RecordLength() const { return h_.recordLength; }
     bool Shared() const { return shared_; }
-    bool Exclusive() const { return exclusive_; }  // held so: nobody else has it open
+    bool Exclusive() const { return exclusive_; }  // held so: none of our programs has it open
+    // Exclusive and marked so with a flock: no other program writes it.
+    bool Alone() const { return alone_; }
     bool Writable() const { return writable_; }
 
     uint32_t Count() const { return count_; }   // rows as last known, unflushed ones included
@@ -93,24 +97,25 @@ private:
         kept_.clear();
         keptBytes_ = 0;
     }
-    // Exclusive: row `recno` (at most written_) from the kept blocks.
+    // Alone: row `recno` (at most written_) from the kept blocks.
     bool ReadKept(uint32_t recno, char* row);
     static constexpr size_t kKeptBytes = 64 * 1024 * 1024;
 
     int fd_ = -1;
     bool shared_ = true;
     bool exclusive_ = false;
+    bool alone_ = false;
     bool writable_ = false;
     dbf::Header h_;
     uint32_t count_ = 0;        // rows including pending ones
     uint32_t written_ = 0;      // rows on disk and counted in the header
-    std::string pending_;       // exclusive: appended rows after `written_`
+    std::string pending_;       // alone: appended rows after `written_`
     bool FillCache(uint32_t first, uint32_t rows);
     std::string cache_;         // a block of rows read ahead
     uint32_t cacheFirst_ = 0, cacheRows_ = 0;
     uint64_t cacheGeneration_ = 0;  // shared: the process's change count when read
     int64_t cacheTime_ = 0;         // shared: when read, in ms
-    // Exclusive: blocks of rows by block number (rows from number * rows a
+    // Alone: blocks of rows by block number (rows from number * rows a
     // block + 1), each holding the rows the file had when it was read.
     std::unordered_map<uint32_t, std::string> kept_;
     size_t keptBytes_ = 0;

@@ -33,7 +33,7 @@ bool DBSERVER::SetIndex(const FILESPEC& index) {
     if (!key) return s.Fail(text::BadKeyExpression(s.display, file->KeyExpressionText()));
     if (key->Length() != file->KeyLength()) return s.Fail(text::NotValidIndex(shown));
     s.Flush();
-    file->SetExclusive(s.file->Exclusive());
+    file->SetExclusive(s.file->Alone());
     s.orders.push_back(Order{real.FileName(), path, std::move(file), std::move(*key)});
     return s.Ok();
 }
@@ -110,7 +110,7 @@ bool DBSERVER::CreateIndex(const FILESPEC& index, std::string_view keyExpression
     auto file = ntx::NtxIndex::Create(path, key->Text(), key->Length(), key->Decimals(), unique, keys, &error,
                                       progress_, s.ShareMode());
     if (!file) return s.Fail(error.empty() ? text::NotWritable(target.FileName() + target.Extension()) : error);
-    file->SetExclusive(s.file->Exclusive());
+    file->SetExclusive(s.file->Alone());
 
     Order made{target.FileName(), path, std::move(file), std::move(*key)};
     s.orders.insert(s.orders.begin() + long(at), std::move(made));

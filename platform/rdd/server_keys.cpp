@@ -30,12 +30,19 @@ bool DBSERVER::State::InsertKeys(uint32_t n, const char* r) {
 
 bool DBSERVER::State::UpdateKeys(uint32_t n, const char* before, const char* after) {
     bool ok = true;
-    for (auto& o : orders) {
+    for (size_t i = 0; i < orders.size(); ++i) {
+        Order& o = orders[i];
         std::string was = o.key.Eval(before), now = o.key.Eval(after);
         if (was == now) continue;
         if (!o.index->Replace(ntx::Entry{was, n}, ntx::Entry{now, n})) ok = Fail(IndexFailure(o));
-        // The row now stands where its new key puts it.
-        if (&o == Controlling() && n == recno) Reached({now, n});
+        // The row now stands where its new key puts it: in the controlling
+        // order, and in the order whose entry it was reached by, which moves
+        // go on from once that order is chosen again.
+        const int number = int(i) + 1;
+        if (n == recno && (number == order || (at && atOrder == number && at->recno == n))) {
+            at = ntx::Entry{now, n};
+            atOrder = number;
+        }
     }
     return ok;
 }

@@ -32,6 +32,7 @@ bool DBSERVER::State::Load(uint32_t n, bool scan) {
 void DBSERVER::State::Phantom() {
     recno = file->Count() + 1;
     onRow = false;
+    at.reset();  // a row of that number appended later was reached by no entry
     eof = true;
     dirty = false;
     row.assign(file->RecordLength(), ' ');

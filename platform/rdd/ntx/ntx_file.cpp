@@ -104,7 +104,7 @@ bool NtxFile::Truncate(uint64_t size) {
 
 namespace rdd::ntx {
 
-bool NtxFile::TakeShare(share::Mode mode) { return share::Take(fd_, mode); }
+share::Taken NtxFile::TakeShare(share::Mode mode) { return share::Take(fd_, mode); }
 
 void NtxFile::StartSync() { ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE); }
 

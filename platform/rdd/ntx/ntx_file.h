@@ -41,7 +41,7 @@ public:
     bool Truncate(uint64_t size);
     bool Sync();  // fdatasync
     void StartSync();  // writing of changed pages begun, not waited for
-    bool TakeShare(share::Mode mode);  // see share_lock.h
+    share::Taken TakeShare(share::Mode mode);  // see share_lock.h
 
 private:
     NtxFile(int fd, bool readOnly) : fd_(fd), readOnly_(readOnly) {}

@@ -63,6 +63,7 @@ struct NtxIndex::Impl {
     // writer raises the version) drops them. Exclusive, nobody else can
     // change the file, so the header is not read again either.
     bool exclusive = false;
+    bool unmarked = false;  // the share mode asked for has no flock behind it
     bool knownValid = false;
     fmt::Header known;
     PageCache cache;
@@ -205,7 +206,8 @@ std::unique_ptr<NtxIndex> NtxIndex::Open(const std::string& path, bool readOnly,
     NtxFile::OpenResult result;
     auto file = NtxFile::Open(path, readOnly, false, &result);
     if (!file) return fail(OpenFailure(path, result));
-    if (share && !file->TakeShare(*share)) return fail(InUse(path));
+    const share::Taken taken = share ? file->TakeShare(*share) : share::Taken::Flock;
+    if (taken == share::Taken::InUse) return fail(InUse(path));
     {
         LockGuard lock(*file, false);
         if (!lock.Held()) return fail(BaseName(path) + " cannot be locked");
@@ -218,6 +220,7 @@ std::unique_ptr<NtxIndex> NtxIndex::Open(const std::string& path, bool readOnly,
         index->p_->header = tree.Header();
         index->p_->known = tree.Header();
         index->p_->knownValid = true;
+        index->p_->unmarked = taken == share::Taken::None;
         index->p_->file = std::move(file);
         return index;
     }
@@ -253,9 +256,11 @@ std::unique_ptr<NtxIndex> NtxIndex::Create(const std::string& path, std::string_
         return fail(BaseName(path) + (result == NtxFile::OpenResult::Denied ? " cannot be created: access denied"
                                                                              : " cannot be created"));
     // Not truncated while another program has it open.
-    if (share && !file->TakeShare(*share)) return fail(InUse(path));
+    const share::Taken taken = share ? file->TakeShare(*share) : share::Taken::Flock;
+    if (taken == share::Taken::InUse) return fail(InUse(path));
     std::unique_ptr<NtxIndex> index(new NtxIndex());
     Impl& p = *index->p_;
+    p.unmarked = taken == share::Taken::None;
     p.path = path;
     p.file = std::move(file);
     LockGuard lock(*p.file, true);
@@ -311,7 +316,8 @@ std::optional<Entry> NtxIndex::SeekGE(std::string_view keyPrefix) {
 }
 
 void NtxIndex::SetExclusive(bool exclusive) {
-    p_->exclusive = exclusive;
+    // Without the flock, programs that look only for it may write the file.
+    p_->exclusive = exclusive && !p_->unmarked;
     p_->Forget();
 }
 

@@ -82,7 +82,9 @@ public:
     const std::string& LastError() const;
 
     // Nobody else writes the file while this is on (its table is open
-    // exclusively): the header and pages read are kept without asking.
+    // exclusively): the header and pages read are kept without asking. Not
+    // taken on when the share mode asked for at the open could not be marked
+    // with a flock (a network share): other programs may still write then.
     void SetExclusive(bool exclusive);
     // Changes since the last Sync to the disk (fdatasync); false on failure.
     // StartSync sets their writing going without waiting, so that it goes

@@ -73,7 +73,7 @@ bool Tree::LoadHeader() {
     std::string why;
     auto h = fmt::DecodeHeader(page, &why);
     if (!h) return Fail(Fault::Corrupt, "bad header: " + why);
-    h_ = *h;
+    h_ = disk_ = *h;
     if (h_.root < fmt::kPageSize || h_.root % fmt::kPageSize) return Fail(Fault::Corrupt, "bad root page offset");
     return true;
 }
@@ -161,13 +161,15 @@ std::optional<uint32_t> Tree::Allocate() {
 
 bool Tree::Finish() { return !headerDue_ || WriteHeader(); }
 
-bool Tree::WriteHeader(bool raise) {
+bool Tree::WriteHeader() {
     fmt::Page page;
-    if (raise && !raised_) h_.version = static_cast<uint16_t>(h_.version + 1);
-    raised_ = raised_ || raise;
+    if (!raised_) h_.version = static_cast<uint16_t>(h_.version + 1);
+    raised_ = true;
     headerDue_ = false;
     fmt::EncodeHeader(h_, page);
-    return file_.Write(0, page) || Fail(Fault::Io, "write failed");
+    if (!file_.Write(0, page)) return Fail(Fault::Io, "write failed");
+    disk_ = h_;
+    return true;
 }
 
 int Tree::MinFill() const { return std::min(h_.halfPage, h_.maxItems / 2); }
@@ -268,6 +270,14 @@ bool Tree::Find(const Entry& entry, Cursor& c) {
     return false;
 }
 
+bool Tree::NextToKey(const Cursor& c, std::string_view key) {
+    for (bool right : {true, false}) {
+        Cursor side = c;
+        if ((right ? Settle(side) : SettleLeft(side)) && At(side).key == key) return true;
+    }
+    return false;
+}
+
 bool Tree::Insert(const Entry& entry) {
     if (h_.unique) {
         Cursor c;
@@ -282,6 +292,14 @@ bool Tree::Insert(const Entry& entry) {
     for (const Cursor::Frame& f : c.frames) {
         fmt::PageView v(*f.page, h_);
         if (f.index < v.Count() && v.Recno(f.index) == entry.recno && v.KeyView(f.index) == entry.key) return true;
+    }
+    // Beside a run of its key, which other writers leave in any order of
+    // record numbers, the entry may stand anywhere in that run: looked for
+    // there too. The run, if any, borders the place found.
+    if (!h_.unique && NextToKey(c, entry.key)) {
+        Cursor found;
+        if (Find(entry, found)) return true;
+        if (fault_ != Fault::None) return false;
     }
     std::vector<Step> path;
     PathOf(c, path);
@@ -324,11 +342,12 @@ bool Tree::Store(std::vector<Step>& path, const std::vector<fmt::Node>& madeIn, 
     std::vector<fmt::Node> made = madeIn;
     // The change, already made in memory, goes to the file so that a process
     // stopped between any two writes leaves a sound tree holding every entry
-    // that is to stay: the changed pages below the topmost one go to pages
-    // that nothing points to yet, then the topmost changed page (or, when the
-    // root itself changes, the header) is written over in place, which puts
-    // them all in use at once. The pages they replace go to the unused list
-    // last; a stop before that only leaves them unused.
+    // that is to stay: the header first (see below), then the changed pages
+    // below the topmost one go to pages that nothing points to yet, then the
+    // topmost changed page (or, when the root itself changes, the header) is
+    // written over in place, which puts them all in use at once. The pages
+    // they replace go to the unused list last; a stop before that only
+    // leaves them unused.
     size_t top = path.size(), bottom = 0;
     for (size_t level = 0; level < path.size(); ++level)
         if (path[level].dirty || path[level].freed) {
@@ -364,6 +383,18 @@ bool Tree::Store(std::vector<Step>& path, const std::vector<fmt::Node>& madeIn, 
     for (fmt::Node& n : made) remap(n);
     for (fmt::Node& n : changed) remap(n);
     if (auto it = moved.find(h_.root); it != moved.end()) h_.root = it->second;
+    // Before the first page: the header with the version raised, so that
+    // every process keeping pages drops them, and without the pages taken
+    // above in its unused list, so that a stop from here on can leave pages
+    // unused but never list a page in use as unused. It still names the
+    // root the file has: a new root is named only once its pages are there.
+    if (!raised_ || h_.freeList != disk_.freeList) {
+        const uint32_t root = h_.root;
+        h_.root = disk_.root;
+        const bool written = WriteHeader();
+        h_.root = root;
+        if (!written) return false;
+    }
     for (const auto* list : {&made, &changed})
         for (const fmt::Node& n : *list)
             if (!WriteNode(n)) return false;
@@ -371,17 +402,13 @@ bool Tree::Store(std::vector<Step>& path, const std::vector<fmt::Node>& madeIn, 
         if (path[level].dirty && !path[level].freed && (newRoot || level != top) && !WriteNode(path[level].node))
             return false;
     if (!newRoot && top < path.size() && !WriteNode(path[top].node)) return false;
-    // The header: at once when it names the new root; else it only counts
-    // the change, and a held header is written by Finish.
-    auto header = [&] {
-        if (hold_ && !newRoot) return headerDue_ = true;
-        return WriteHeader();
-    };
-    if (!header()) return false;
+    if (newRoot && !WriteHeader()) return false;
     if (freed.empty()) return true;
     for (uint32_t offset : freed)
         if (!FreePage(offset)) return false;
-    return header();
+    // The freed pages join the unused list; held, Finish writes it.
+    if (hold_) return headerDue_ = true;
+    return WriteHeader();
 }
 
 fmt::Node& Tree::NodeOf(Step& s) {

@@ -78,7 +78,7 @@ public:
 
     // Reads and checks the header; false with Corrupt when it is unusable.
     bool LoadHeader();
-    void SetHeader(const fmt::Header& h) { h_ = h; }
+    void SetHeader(const fmt::Header& h) { h_ = disk_ = h; }
     const fmt::Header& Header() const { return h_; }
     fmt::Header& MutableHeader() { return h_; }
 
@@ -93,9 +93,11 @@ public:
     bool Find(const Entry& entry, Cursor& c);
     Entry At(const Cursor& c) const;
 
-    // Changes; the header (root, unused list, version) is written at the end.
-    // A process stopped at any write leaves every entry that is to stay
-    // findable (see Store).
+    // Changes; the header (version, unused list) is written before the pages
+    // of a change, and again after them when the root or the unused list
+    // changes once more. A process stopped at any write leaves every entry
+    // that is to stay findable, and no page in use listed as unused (see
+    // Store).
     // Insert leaves the tree as it was when the entry is there already, or,
     // in a unique index, when its key is.
     bool Insert(const Entry& entry);
@@ -141,13 +143,15 @@ private:
     // right / the nearest item on the left, climbing as needed.
     bool Settle(Cursor& c);
     bool SettleLeft(Cursor& c);
+    // Whether the entry right or left of the place `c` stands at has `key`.
+    bool NextToKey(const Cursor& c, std::string_view key);
     bool ReadPage(uint32_t offset, fmt::Page& page);
     std::shared_ptr<const fmt::Page> FetchPage(uint32_t offset);  // nullptr on a fault
     bool LoadNode(uint32_t offset, fmt::Node& node);
     bool WriteNode(const fmt::Node& node);
     bool FreePage(uint32_t offset);
     std::optional<uint32_t> Allocate();
-    bool WriteHeader(bool raise = true);  // raising the version counter, once per operation
+    bool WriteHeader();  // raising the version counter, once per operation
     int MinFill() const;
     // Rebalances path[level] after it lost an item, in memory: marks the
     // pages of the path it changed, adds the neighbours it changed to
@@ -164,6 +168,7 @@ private:
     NtxFile& file_;
     PageCache* cache_;
     fmt::Header h_;
+    fmt::Header disk_;  // the header as the file holds it
     uint64_t appendAt_ = 0;
     Fault fault_ = Fault::None;
     std::string why_;

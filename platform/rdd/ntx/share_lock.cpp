@@ -44,12 +44,12 @@ bool FlockKeptApart(long fsType) {
 
 void SetFsTypeProbe(FsTypeProbe probe) { g_probe = probe; }
 
-bool Take(int fd, Mode mode) {
-    if (!FlockKeptApart(g_probe ? g_probe(fd) : StatFsType(fd))) return true;
+Taken Take(int fd, Mode mode) {
+    if (!FlockKeptApart(g_probe ? g_probe(fd) : StatFsType(fd))) return Taken::None;
     int r;
     do r = flock(fd, (mode == Mode::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB);
     while (r != 0 && errno == EINTR);
-    return r == 0 || errno != EWOULDBLOCK;
+    return r == 0 ? Taken::Flock : errno == EWOULDBLOCK ? Taken::InUse : Taken::None;
 }
 
 }  // namespace rdd::share

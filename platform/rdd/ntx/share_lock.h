@@ -23,9 +23,14 @@ bool FlockKeptApart(long fsType);
 using FsTypeProbe = long (*)(int fd);
 void SetFsTypeProbe(FsTypeProbe probe);
 
-// Takes the mode on `fd` where the file system allows it. False only when
-// another open file holds a mode that conflicts; true also where no flock is
-// taken or the system does not support it.
-bool Take(int fd, Mode mode);
+// What Take did.
+enum class Taken {
+    Flock,  // the flock is held: programs that heed it keep away
+    None,   // no flock, as the file system keeps none apart or has none
+    InUse,  // another open file holds a mode that conflicts
+};
+
+// Takes the mode on `fd` where the file system allows it.
+Taken Take(int fd, Mode mode);
 
 }  // namespace rdd::share

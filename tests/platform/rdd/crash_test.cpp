@@ -4,6 +4,7 @@
 #include "child_process.h"
 #include "rdd_fixture.h"
 
+#include "rdd/ntx/ntx_index.h"
 #include "rdd/ntx/write_hook.h"
 
 #include <filesystem>
@@ -24,17 +25,28 @@ void StopBeforeTheLastWrite() {
     if (--g_writesLeft == 0) raise(SIGKILL);
 }
 
-// The saves, reporting each one that Commit has confirmed.
-int Saver(int report) {
+// The saves, reporting each one that Commit has confirmed; `paced`, waiting
+// for the test's go after each report.
+int Saver(int go, int report, bool paced = false) {
     io::SetBeforeWrite(&StopBeforeTheLastWrite);
     DBSERVER t("C", true);
     if (t.Status() || !t.SetIndex("CODE.NTX")) return 1;
     for (int i = 1; i <= kSaves; ++i) {
         if (!t.Append() || !t.RLock() || !t.FieldPut("CODE", rt::Value(KeyOf(i))) || !t.Commit()) return 2;
         Child::Tell(report, i);
+        if (paced) Child::WaitGo(go);
         t.Unlock();
     }
     return 0;
+}
+
+// Appends a row of each key through `t`; false at the first that fails.
+bool Save(DBSERVER& t, const std::vector<int>& keys) {
+    for (int i : keys) {
+        if (!t.Append() || !t.RLock() || !t.FieldPut("CODE", rt::Value(KeyOf(i))) || !t.Commit()) return false;
+        t.Unlock();
+    }
+    return true;
 }
 
 // In memory where the machine has a tmpfs folder: the saves sync every
@@ -57,24 +69,33 @@ protected:
         TableDir::TearDown();
     }
 
+    // The empty table and its index, which every run starts from.
+    void MakeEmpty() {
+        Make("C.DBF", {{"CODE", 'C', kKeyWidth, 0}});
+        {
+            DBSERVER t("C", false);
+            ASSERT_TRUE(t.CreateIndex(FILESPEC("CODE.NTX"), "CODE"));
+        }
+        table_ = ReadBytes("C.DBF");
+        index_ = ReadBytes("CODE.NTX");
+    }
+    void Restore() {
+        WriteBytes("C.DBF", table_);
+        WriteBytes("CODE.NTX", index_);
+    }
+
 private:
-    std::string memory_;
+    std::string memory_, table_, index_;
 };
 
 TEST_F(Crash, EveryCommittedKeyIsFoundAfterAStopAtAnyWrite) {
-    Make("C.DBF", {{"CODE", 'C', kKeyWidth, 0}});
-    {
-        DBSERVER t("C", false);
-        ASSERT_TRUE(t.CreateIndex(FILESPEC("CODE.NTX"), "CODE"));
-    }
-    const std::string table = ReadBytes("C.DBF"), index = ReadBytes("CODE.NTX");
+    ASSERT_NO_FATAL_FAILURE(MakeEmpty());
     bool ranThrough = false;
     int stops = 0;
     for (int n = 1; !ranThrough && n < 5000; ++n, ++stops) {
-        WriteBytes("C.DBF", table);
-        WriteBytes("CODE.NTX", index);
+        Restore();
         g_writesLeft = n;
-        Child child([](int, int report) { return Saver(report); });
+        Child child([](int go, int report) { return Saver(go, report); });
         std::vector<int> committed;
         for (long i; (i = child.Report()) > 0;) committed.push_back(int(i));
         int status = child.Wait();
@@ -95,6 +116,62 @@ TEST_F(Crash, EveryCommittedKeyIsFoundAfterAStopAtAnyWrite) {
     }
     EXPECT_TRUE(ranThrough);
     RecordProperty("stops", stops);
+}
+
+// The same stops with two more savers about: one that kept the index pages
+// it read after every save of the stopped one (it sees the file's state as
+// the stop left it through them), and one that opens the files afresh after
+// the stop. Neither loses a committed key, nor puts its own key where the
+// index no longer looks.
+TEST_F(Crash, OtherSaversAfterAStopAtAnyWriteLoseNoKey) {
+    ASSERT_NO_FATAL_FAILURE(MakeEmpty());
+    bool ranThrough = false;
+    for (int n = 1; !ranThrough && n < 5000; ++n) {
+        Restore();
+        auto keeper = std::make_unique<DBSERVER>("C", true);
+        ASSERT_TRUE(keeper->SetIndex("CODE.NTX"));
+        keeper->SetOrder(1);
+        g_writesLeft = n;
+        Child child([](int go, int report) { return Saver(go, report, true); });
+        std::vector<int> committed;
+        for (long i; (i = child.Report()) > 0; child.Go()) {
+            committed.push_back(int(i));
+            EXPECT_TRUE(keeper->Seek(rt::Value(KeyOf(int(i))))) << "save " << i << " before write " << n;
+        }
+        int status = child.Wait();
+        ranThrough = status == 0;
+        ASSERT_TRUE(ranThrough || status == 100 + SIGKILL) << "stopped before write " << n << ": " << status;
+
+        // The keeper finds every committed key, then saves the key of the
+        // stopped save (so into the pages that save was changing), then a
+        // fresh open saves ten more (taking pages from the unused list).
+        std::vector<int> keys = committed;
+        for (int i : committed)
+            EXPECT_TRUE(keeper->Seek(rt::Value(KeyOf(i)))) << "kept pages, save " << i << ", before write " << n;
+        const int next = int(committed.size()) + 1;
+        std::vector<int> more{next};
+        for (int i = kSaves + 2; i <= kSaves + 11; ++i) more.push_back(i);
+        ASSERT_TRUE(Save(*keeper, {more[0]})) << "stopped before write " << n;
+        keeper.reset();
+        {
+            DBSERVER fresh("C", true);
+            ASSERT_TRUE(fresh.SetIndex("CODE.NTX"));
+            ASSERT_TRUE(Save(fresh, {more.begin() + 1, more.end()})) << "stopped before write " << n;
+        }
+        keys.insert(keys.end(), more.begin(), more.end());
+
+        DBSERVER t("C", true);
+        ASSERT_TRUE(t.SetIndex("CODE.NTX")) << "stopped before write " << n;
+        t.SetOrder(1);
+        for (int i : keys) EXPECT_TRUE(t.Seek(rt::Value(KeyOf(i)))) << "save " << i << ", stopped before write " << n;
+        EXPECT_GE(Forward(t).size(), keys.size()) << "stopped before write " << n;
+        std::string why;
+        auto file = ntx::NtxIndex::Open("CODE.NTX", true, &why);
+        ASSERT_NE(file, nullptr) << why;
+        EXPECT_TRUE(file->Verify(&why)) << "stopped before write " << n << ": " << why;
+        if (HasFailure()) break;
+    }
+    EXPECT_TRUE(ranThrough);
 }
 
 }  // namespace

@@ -120,7 +120,8 @@ struct StaleCase {
     const char* name;
     std::string rows;              // as the table holds them now
     std::vector<RawItem> entries;  // as the index holds them
-    std::vector<long> forward;
+    std::vector<long> forward;     // after `act`
+    std::function<void(DBSERVER&)> act = [](DBSERVER&) {};
 };
 
 const StaleCase kStaleCases[] = {
@@ -130,6 +131,14 @@ const StaleCase kStaleCases[] = {
     {"KeyOfARowNotThere", "AB", Items("ABC", {1, 2, 7}), {1, 2}},
     {"KeyTwice", "AB", Items("AAB", {1, 1, 2}), {1, 2}},
     {"KeysOutOfPlace", "AAAB", Items("ABBC", {1, 2, 4, 3}), {1, 2, 4, 3}},
+    // Row 3 given the key the index already holds for it, away from where
+    // key and record number order would put it (in another page).
+    {"KeyGivenThatIsThereOutOfOrder", "BBABB", Items("BBBBB", {3, 5, 1, 4, 2}), {3, 5, 1, 4, 2},
+     [](DBSERVER& t) {
+         t.GoTo(3);
+         ASSERT_TRUE(t.FieldPut("K", rt::Value("B")));
+         ASSERT_TRUE(t.Commit());
+     }},
 };
 
 class StaleIndex : public OtherOrder, public ::testing::WithParamInterface<StaleCase> {};
@@ -137,6 +146,7 @@ class StaleIndex : public OtherOrder, public ::testing::WithParamInterface<Stale
 TEST_P(StaleIndex, EveryWalkEnds) {
     MakeTable(GetParam().rows, GetParam().entries);
     auto t = Open();
+    GetParam().act(*t);
     EXPECT_EQ(Forward(*t), GetParam().forward);
     EXPECT_EQ(Backward(*t), Reversed(GetParam().forward));
     // From rows reached by number, whose key the index may not hold.

@@ -194,6 +194,55 @@ TEST_F(Orders, IncrementalMaintenanceMatchesARebuild) {
     EXPECT_EQ(incrementalIds, Entries("ID.NTX"));
 }
 
+// Row 5 reached by a seek in order 1, then changed (or the table emptied and
+// filled again) while another order is in control: back in order 1, a skip
+// either way goes on from where row 5 stands now.
+struct ReturnCase {
+    const char* name;
+    std::function<void(DBSERVER&)> meanwhile;  // ends on row 5
+    long next, previous;
+};
+
+void ChangeRow5To(DBSERVER& t, int order) {
+    ASSERT_TRUE(t.SetOrder(order));
+    ASSERT_TRUE(t.FieldPut("ETCH_CDE", rt::Value(Code(1))));
+    ASSERT_TRUE(t.Commit());
+}
+
+const ReturnCase kReturns[] = {
+    {"KeyChangedUnderAnotherOrder", [](DBSERVER& t) { ChangeRow5To(t, 2); }, 2, 1},
+    {"KeyChangedInRecordOrder", [](DBSERVER& t) { ChangeRow5To(t, 0); }, 2, 1},
+    {"TableEmptiedAndFilledAgain",
+     [](DBSERVER& t) {
+         ASSERT_TRUE(t.Zap());
+         for (int i = 0; i < 6; ++i) ASSERT_TRUE(t.Append());  // blank keys, in record order
+         t.GoTo(5);
+     },
+     6, 4},
+};
+
+class BackInAnOrder : public Orders, public ::testing::WithParamInterface<ReturnCase> {};
+
+TEST_P(BackInAnOrder, SkipsGoOnFromWhereTheRowStandsNow) {
+    MakeIndexed(10);
+    DBSERVER t("ETCH", false);
+    ASSERT_TRUE(t.SetIndex("ETCHCODE.NTX"));
+    ASSERT_TRUE(t.SetIndex("ID.NTX"));
+    ASSERT_TRUE(t.SetOrder(1));
+    ASSERT_TRUE(t.Seek(rt::Value(Code(5))));
+    GetParam().meanwhile(t);
+    ASSERT_TRUE(t.SetOrder(1));
+    ASSERT_EQ(t.RecNo(), 5);
+    t.Skip(1);
+    EXPECT_EQ(t.RecNo(), GetParam().next);
+    t.GoTo(5);
+    t.Skip(-1);
+    EXPECT_EQ(t.RecNo(), GetParam().previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BackInAnOrder, ::testing::ValuesIn(kReturns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Orders, CreatedIndexReopensAndSeeks) {
     MakeEtch(200);
     {

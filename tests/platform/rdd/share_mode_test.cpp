@@ -4,6 +4,7 @@
 #include "child_process.h"
 #include "rdd_fixture.h"
 
+#include "rdd/ntx/ntx_index.h"
 #include "rdd/ntx/share_lock.h"
 
 #include <fcntl.h>
@@ -104,6 +105,42 @@ TEST_P(AnotherProgramHolds, NotOnANetworkShare) {
     // The byte lock still keeps our own programs apart.
     DBSERVER second("T", true);
     EXPECT_EQ(TryOpen(second), "T.DBF is in use by another user");
+}
+
+// There other programs may write while our exclusive open holds the table:
+// it reads rows, the row count and index pages anew, as a shared open does.
+TEST_F(ShareMode, AnExclusiveOpenOnANetworkShareSeesWhatOthersWrite) {
+    share::SetFsTypeProbe([](int) { return 0x6969L; });
+    DBSERVER t("T", false);
+    ASSERT_EQ(TryOpen(t), "");
+    ASSERT_TRUE(t.SetOrder(1));
+    ASSERT_EQ(Forward(t), (std::vector<long>{1, 2, 3}));
+
+    // Another program, heeding no byte lock, changes row 2 to "9", appends
+    // row 4 "4" and puts both keys in the index.
+    {
+        int fd = open("T.DBF", O_RDWR | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        unsigned char h[12];
+        ASSERT_EQ(pread(fd, h, sizeof h, 0), ssize_t(sizeof h));
+        const off_t rows = h[8] | h[9] << 8, length = h[10] | h[11] << 8;
+        const unsigned char count[4] = {4, 0, 0, 0};
+        EXPECT_EQ(pwrite(fd, " 9   ", 5, rows + length), 5);
+        EXPECT_EQ(pwrite(fd, " 4   \x1A", 6, rows + 3 * length), 6);
+        EXPECT_EQ(pwrite(fd, count, 4, 4), 4);
+        close(fd);
+        std::string error;
+        auto index = ntx::NtxIndex::Open("K.NTX", false, &error);
+        ASSERT_NE(index, nullptr) << error;
+        EXPECT_TRUE(index->Replace(ntx::Entry{"2   ", 2}, ntx::Entry{"9   ", 2}));
+        EXPECT_TRUE(index->Insert({"4   ", 4}));
+    }
+    EXPECT_EQ(Forward(t), (std::vector<long>{1, 3, 4, 2}));
+    EXPECT_TRUE(t.Seek(rt::Value("9")));
+    EXPECT_EQ(t.RecNo(), 2);
+    EXPECT_EQ(t.FieldGet("K"), rt::Value("9   "));
+    ASSERT_TRUE(t.SetOrder(0));
+    EXPECT_EQ(Forward(t), (std::vector<long>{1, 2, 3, 4}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AnotherProgramHolds, ::testing::ValuesIn(kHolders),
