@@ -2,6 +2,8 @@
 
 #include "tables/tables.h"
 
+#include <atomic>
+
 namespace tables {
 
 std::span<const TableDef* const> AllTables() {
@@ -19,12 +21,20 @@ const TableDef* FindTable(std::string_view className) {
     return nullptr;
 }
 
+namespace {
+std::atomic<uint32_t> tablesMade{0};
+}
+
 std::unique_ptr<rdd::DBSERVER> MakeTable(std::string_view className, const rt::Value& file,
                                          const rt::Value& shared, const rt::Value& readOnly,
                                          const rt::Value& driver) {
     const TableDef* def = FindTable(className);
-    return def ? def->make(OpenArgs{file, shared, readOnly, driver}) : nullptr;
+    if (!def) return nullptr;
+    ++tablesMade;
+    return def->make(OpenArgs{file, shared, readOnly, driver});
 }
+
+uint32_t TablesMade() { return tablesMade; }
 
 std::unique_ptr<rdd::FIELDSPEC> MakeFieldSpec(std::string_view className) {
     for (const TableDef* def : AllTables())

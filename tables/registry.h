@@ -9,6 +9,7 @@
 
 #include "runtime/value.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -24,6 +25,8 @@ const TableDef* FindTable(std::string_view className);  // nullptr when unknown
 std::unique_ptr<rdd::DBSERVER> MakeTable(std::string_view className, const rt::Value& file = {},
                                          const rt::Value& shared = {}, const rt::Value& readOnly = {},
                                          const rt::Value& driver = {});
+// Table objects MakeTable has made since the process started (a test hook).
+uint32_t TablesMade();
 
 // A new object of the named field-spec class; nullptr when there is none.
 std::unique_ptr<rdd::FIELDSPEC> MakeFieldSpec(std::string_view className);

@@ -70,6 +70,9 @@ public:
         const DATACOLUMN* col = Column(i);
         const std::string field = col->FieldName();
         std::string text = FromQt(value.toString());
+        // A number never written that is left without a key typed stays
+        // unwritten, rather than becoming a stored 0.
+        if (values_[size_t(i.row())][size_t(i.column())].IsNil() && rt::Trim(text).empty()) return true;
         if (PictureMakesCapitals(col->Picture())) text = FromQt(ToQt(text).toUpper());
         auto parsed = ParseValue(text, col->FieldSpec().get());
         if (!parsed) {
@@ -112,9 +115,16 @@ public:
 private:
     const DATACOLUMN* Column(const QModelIndex& i) const { return b_->Columns()[size_t(i.column())].get(); }
 
+    // A number whose stored bytes are blank, never written, is kept as no
+    // value and shows as an empty cell; a stored 0 shows as 0.
     std::vector<rt::Value> ReadRow(rdd::DBSERVER& s) const {
         std::vector<rt::Value> row;
-        for (const auto& c : b_->Columns()) row.push_back(s.FieldGet(c->FieldName()));
+        for (const auto& c : b_->Columns()) {
+            const std::string field = c->FieldName();
+            rt::Value v = s.FieldGet(field);
+            if (v.IsNumber() && v.AsNumber() == 0 && s.FieldBlank(field)) v = rt::Value();
+            row.push_back(std::move(v));
+        }
         return row;
     }
 

@@ -133,6 +133,14 @@ rt::Value DBSERVER::FieldGet(int pos) const {
     return DecodeField(s.file->Fields()[pos - 1], s.row.data() + s.file->Header().offsets[pos - 1]);
 }
 
+bool DBSERVER::FieldBlank(std::string_view name) const {
+    const int pos = FieldPos(name);
+    if (pos == 0) return false;
+    const State& s = *s_;
+    const std::string_view bytes(s.row.data() + s.file->Header().offsets[pos - 1], s.file->Fields()[pos - 1].length);
+    return bytes.find_first_not_of(' ') == std::string_view::npos;
+}
+
 bool DBSERVER::FieldPut(std::string_view name, const rt::Value& value) {
     if (!s_->Open()) return false;
     int pos = FieldPos(name);

@@ -90,6 +90,10 @@ public:
     // row lock is taken when this object does not hold it.
     virtual bool FieldPut(std::string_view name, const rt::Value& value);
     bool FieldPut(int pos, const rt::Value& value);
+    // The field's stored bytes in the current row are all blanks: a field
+    // never written, which FieldGet reads as the blank value (0 for a
+    // number). False for a name that is no field of the file.
+    bool FieldBlank(std::string_view name) const;
 
     // Orders (one per attached index file, named by the file's base name).
     bool SetIndex(const FILESPEC& index);

@@ -8,6 +8,7 @@
 #include "frame/session.h"
 
 #include "gui/controls.h"
+#include "tables/registry.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -324,7 +325,9 @@ TEST_P(AddWindows, TableHeldExclusivelyGivesItsDescriptionOnceAndKeepsTheEntries
         OpenWindow(c);
         EXPECT_TRUE(boxes_.Shown().empty());
         TypeAll(c.contract);
+        const uint32_t made = tables::TablesMade();
         Click(W(), c.accept);
+        EXPECT_EQ(tables::TablesMade() - made, 10u);  // ten tries, one right after the other
         ASSERT_EQ(boxes_.Shown().size(), 1u);
         EXPECT_EQ(boxes_.Shown()[0].caption, "Information");
         EXPECT_NE(boxes_.Shown()[0].text.find("in use"), std::string::npos) << boxes_.Shown()[0].text;
@@ -361,7 +364,9 @@ TEST_P(AddWindowChecks, FirstFailingCheckIsTheOnlyOneShownAndNothingIsStored) {
     OpenWindow(w);
     TypeAll(w.contract);
     TypeAll(c.spoil);
+    const uint32_t made = tables::TablesMade();
     Click(W(), w.accept);
+    EXPECT_EQ(tables::TablesMade(), made);  // a failed check opens no table
     ASSERT_EQ(boxes_.Shown().size(), 1u) << ::testing::PrintToString(Texts(boxes_.Shown()));
     EXPECT_EQ(boxes_.Shown()[0].caption, "Error");
     EXPECT_EQ(boxes_.Shown()[0].text, c.message);

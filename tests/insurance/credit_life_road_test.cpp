@@ -68,9 +68,9 @@ TEST_F(CreditLifeRoad, PolicyAndCancellationAreTwoRowsUntilTheNextDealer) {
     ASSERT_NE(edit, nullptr);
     gui::DATABROWSER& grid = *edit->Browser();
     ASSERT_EQ(grid.RowCount(), 2);
-    // The fields a row of the other kind leaves blank read as 0.
-    const std::vector<std::string> policyRow{"SMITH", "CL-100", "125.50", "12.50", "0.00", "0.00"};
-    const std::vector<std::string> cancelRow{"SMITH", "CL-100", "0.00", "0.00", "60.00", "6.25"};
+    // The amounts a row of the other kind never wrote show as empty cells.
+    const std::vector<std::string> policyRow{"SMITH", "CL-100", "125.50", "12.50", "", ""};
+    const std::vector<std::string> cancelRow{"SMITH", "CL-100", "", "", "60.00", "6.25"};
     for (int col = 0; col < 6; ++col) {
         EXPECT_EQ(Cell(grid, 0, col), policyRow[size_t(col)]) << col;
         EXPECT_EQ(Cell(grid, 1, col), cancelRow[size_t(col)]) << col;

@@ -50,6 +50,7 @@ struct EditCase {
     std::vector<ColumnCase> columns;
     std::vector<Fields> rows;  // three sample rows
     std::vector<std::pair<const char*, QColor>> tintedEdits;
+    std::vector<const char*> unboundEdits;  // show nothing of the table, also with the second row current
     Correction correction;  // in the first row
     Correction onClose;     // typed into the third row, window closed before Enter
 };
@@ -76,6 +77,7 @@ const std::vector<EditCase> kCases = {
               {{"DLR_ID", 9}, {"NAME", "JONES"}, {"POL_NO", "CL-2"}, {"CCLPREM", Amount(20)}, {"CAHPREM", Amount(5)}},
               {{"DLR_ID", 5}, {"NAME", "BROWN"}, {"POL_NO", "CL-3"}, {"CLPREM", Amount(80)}}},
      .tintedEdits = {{"CCLPREM", kGrey}, {"CAHPREM", kGrey}, {"CCLPREM1", kPink}, {"CCLPREM2", kPink}},
+     .unboundEdits = {"CCLPREM1", "CCLPREM2"},
      .correction = {1, "cl-9", "POL_NO", "cl-9"},
      .onClose = {3, "7.25", "AHPREM", "7.25"}},
     {.name = "Gap",
@@ -204,6 +206,17 @@ TEST_P(EditWindows, ShowEveryRowInTheirColumns) {
     EXPECT_EQ(browser_->CurrentRow(), 0);
     for (const auto& [edit, colour] : c.tintedEdits)
         EXPECT_EQ(window_->ControlAs<gui::SINGLELINEEDIT>(edit)->Edit()->palette().color(QPalette::Base), colour) << edit;
+    if (c.unboundEdits.empty()) return;
+    // The second row (a cancellation, where the first is a policy) made
+    // current as the clerk does, with the arrow key.
+    View()->setFocus();
+    QTest::keyClick(View(), Qt::Key_Down);
+    ASSERT_EQ(browser_->CurrentRow(), 1);
+    EXPECT_EQ(window_->Server()->RecNo(), 2);
+    for (const char* edit : c.unboundEdits) {
+        EXPECT_FALSE(window_->Control(edit)->Bound()) << edit;
+        EXPECT_EQ(window_->ControlAs<gui::SINGLELINEEDIT>(edit)->TextValue(), "") << edit;
+    }
 }
 
 TEST_P(EditWindows, CorrectionsReachTheFileAndTheTableGoesWithTheWindow) {
@@ -218,6 +231,7 @@ TEST_P(EditWindows, CorrectionsReachTheFileAndTheTableGoesWithTheWindow) {
     // A cell still being typed when the window closes is written too.
     TypeIntoCell(2, c.onClose.column, c.onClose.typed, false);
     window_->EndWindow();
+    Settle();  // a refusal's box is posted, not shown at once
     expected[2].fields[c.onClose.field] = c.onClose.stored;
     EXPECT_EQ(Rows(), expected);
     EXPECT_TRUE(boxes_.Shown().empty()) << Texts(boxes_.Shown()).front();

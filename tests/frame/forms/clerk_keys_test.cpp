@@ -376,7 +376,7 @@ TEST_P(ClerkBrowse, EveryColumnIsShownWhole) {
     EXPECT_LE(right.x(), frame->width()) << "the window is " << frame->width() << " wide";
 }
 
-// A number cell that shows 0.00, corrected by the keys, holds the typed value.
+// A number cell never written (it shows empty), typed into, holds the typed value.
 TEST_P(ClerkBrowse, ANumberCellCorrectedByTheKeysHoldsWhatWasTyped) {
     for (auto [column, c] : Columns()) {
         if (c->FieldSpec()->ValType() != 'N' || c->FieldSpec()->Decimals() != 2) continue;

@@ -217,4 +217,77 @@ TEST_F(BrowseTest, CtrlDReachesOnlyTheFocusedBrowserAlsoWhileACellIsEdited) {
     EXPECT_EQ(b->deletes, 0);
 }
 
+// A number never written (its bytes blank) shows as an empty cell, a stored 0
+// as 0.00. Opening the empty cell and leaving it without a key typed writes
+// nothing; a number typed into it is stored.
+struct BlankCellCase {
+    const char* name;
+    int row;                  // EVE (AMT never written) or FAY (AMT 0)
+    const char* keys;         // nullptr: the cell is not opened
+    Qt::Key leave;
+    const char* shown;
+    bool blank;               // the file keeps the field's bytes blank
+    const char* stored;       // else what it holds
+};
+void PrintTo(const BlankCellCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr int kEve = 3, kFay = 4;
+
+class BlankNumberCells : public BrowseTest, public ::testing::WithParamInterface<BlankCellCase> {
+protected:
+    void SetUp() override {
+        BrowseTest::SetUp();
+        rdd::DBSERVER t("PEOPLE");
+        ASSERT_TRUE(t.Append());
+        t.FieldPut("NAME", rt::Value("EVE"));
+        ASSERT_TRUE(t.Append());
+        t.FieldPut("NAME", rt::Value("FAY"));
+        t.FieldPut("AMT", rt::Value::Decimal(0, 2));
+        ASSERT_TRUE(t.Commit());
+        t.Close();
+    }
+};
+
+TEST_P(BlankNumberCells, ShowEmptyAndStayUnwrittenUntilANumberIsTyped) {
+    const BlankCellCase& c = GetParam();
+    guitest::TestShell shell;
+    shell.Show();
+    ASSERT_TRUE(guitest::Activate(shell.Handle()));
+    TestForm* w = MakeBrowseWindow(&shell);
+    w->Show();
+    Settle();
+    QTableView* view = w->Browser()->View();
+    const QModelIndex cell = view->model()->index(c.row, 1);
+    ASSERT_EQ(rt::Trim(cell.siblingAtColumn(0).data().toString().toStdString()), c.row == kEve ? "EVE" : "FAY");
+    if (c.keys) {
+        view->setFocus();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+        Settle();
+        auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(cell));
+        ASSERT_NE(editor, nullptr) << "no cell editor opened";
+        EXPECT_EQ(editor->text().toStdString(), c.row == kEve ? "" : "0.00");
+        QTest::keyClicks(editor, c.keys);
+        QTest::keyClick(editor, c.leave);
+        Settle();
+        EXPECT_EQ(view->indexWidget(cell), nullptr) << "the cell editor is still open";
+    }
+    EXPECT_EQ(cell.data().toString().toStdString(), c.shown);
+    rdd::DBSERVER other("PEOPLE");
+    ASSERT_TRUE(other.GoTo(c.row + 2));  // the deleted row 3 is not shown
+    EXPECT_EQ(other.FieldBlank("AMT"), c.blank);
+    if (!c.blank) EXPECT_EQ(rt::Trim(other.FieldGet("AMT").ToString()), c.stored);
+    EXPECT_TRUE(w->refused.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BlankNumberCells, ::testing::Values(
+    BlankCellCase{"NeverWrittenShowsEmpty", kEve, nullptr, Qt::Key_Return, "", true, ""},
+    BlankCellCase{"StoredZeroShowsZero", kFay, nullptr, Qt::Key_Return, "0.00", false, "0.00"},
+    BlankCellCase{"NeverWrittenLeftByEnterStaysBlank", kEve, "", Qt::Key_Return, "", true, ""},
+    BlankCellCase{"NeverWrittenLeftByTabStaysBlank", kEve, "", Qt::Key_Tab, "", true, ""},
+    BlankCellCase{"NeverWrittenTypedIntoStoresTheNumber", kEve, "5", Qt::Key_Return, "5.00", false, "5.00"},
+    BlankCellCase{"NeverWrittenTypedZeroStoresZero", kEve, "0", Qt::Key_Tab, "0.00", false, "0.00"},
+    BlankCellCase{"StoredZeroLeftByEnterKeepsZero", kFay, "", Qt::Key_Return, "0.00", false, "0.00"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -40,6 +40,8 @@ TEST_P(FieldValues, StoreAsTheFileKeepsThem) {
     EXPECT_EQ(bytes.substr(header + 1 + 3, c.field.length), c.stored);
     DBSERVER t("T");
     EXPECT_EQ(t.FieldGet(c.field.name), c.readBack);
+    // Blank only while no value has taken the field's bytes: a stored 0 is not.
+    EXPECT_EQ(t.FieldBlank(c.field.name), c.stored.find_first_not_of(' ') == std::string::npos);
     if (c.readBack.IsNumber()) {
         EXPECT_EQ(t.FieldGet(c.field.name).Decimals(), c.field.decimals);
     }
@@ -60,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Types, FieldValues, ::testing::Values(
     PutCase{"NegativeTooWide", N3, rt::Value(-100), false, "   ", rt::Value(0)},
     PutCase{"TextIntoNumber", N3, rt::Value("12"), false, "   ", rt::Value(0)},
     PutCase{"DecimalsRounded", N82, rt::Value::Decimal(2.675, 3), true, "    2.68", rt::Value::Decimal(2.68, 2)},
+    PutCase{"ZeroAmount", N82, rt::Value(0), true, "    0.00", rt::Value::Decimal(0, 2)},
     PutCase{"WholeIntoDecimals", N82, rt::Value(12), true, "   12.00", rt::Value::Decimal(12, 2)},
     PutCase{"LargestAmount", N82, rt::Value::Decimal(99999.99, 2), true, "99999.99", rt::Value::Decimal(99999.99, 2)},
     PutCase{"AmountTooWide", N82, rt::Value(100000), false, "        ", rt::Value::Decimal(0, 2)},
