@@ -37,6 +37,8 @@ public:
     // cell shows what the table holds.
     void ControlEdited(gui::CONTROL& control) override;
     void BrowserWriteRefused(std::string_view field, bool invalidEntry) override;
+    // So is an insert or a delete that the table refused.
+    void ChangeRefused() override { ReportRefused({}, false); }
 
 private:
     void ReportRefused(std::string_view field, bool invalidEntry);

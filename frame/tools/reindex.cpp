@@ -63,6 +63,7 @@ const std::vector<IndexFileRow>& DealerIndexRows() {
 
 const std::vector<IndexFileRow>& EtchIndexRows() {
     static const std::vector<IndexFileRow> rows{
+        {"ETCHCODE.NTX", "ETCH_CDE"},
         {"ETCH_DTE.NTX", "APP_DTE"},
         {"ETCH_CODE.NTX", "ETCH_CDE"},
         {"ETCH_DLR.NTX", "DLR_ID"},
@@ -178,10 +179,11 @@ void REINDEX::INDEXDBF(rdd::DBSERVER& table, const std::vector<IndexFileRow>& ro
     const std::string name = TableName(table);
     for (const IndexFileRow& row : rows) {
         const std::string path = IndexPath(row.file);
-        if (!rdd::FILESPEC(path).Resolve(".ntx").empty()) {
-            // An index file that is there is rebuilt with the others.
-            table.SetIndex(path);
-        } else if (frame::FILELOCK(table, kLockTries)) {
+        // An index file that is there and sound is rebuilt with the others.
+        // One that cannot be attached (left empty by a run that was cut
+        // short, or damaged) is made anew from its key, as a missing one is.
+        if (!rdd::FILESPEC(path).Resolve(".ntx").empty() && table.SetIndex(path)) continue;
+        if (frame::FILELOCK(table, kLockTries)) {
             CREATEINDEX(table, path, row.key, row.unique);
         } else {
             frame::MYERRORBOX("Database in Use. Index NOT Created", this);
@@ -201,8 +203,12 @@ REINDEX& REINDEX::CREATEINDEX(rdd::DBSERVER& table, const std::string& file, con
     window->Bar()->Hide();
     window->Show();
     table.SetOrderCondition(Block(window));
-    table.CreateIndex(rdd::FILESPEC(file), key, unique);
+    const bool made = table.CreateIndex(rdd::FILESPEC(file), key, unique);
     EndStep(table, window);
+    if (!made) {
+        if (const std::string why = forms::StatusText(table); !why.empty()) frame::MYERRORBOX(why, this);
+        frame::MYERRORBOX("The " + file + " Index is NOT created", this);
+    }
     return *this;
 }
 

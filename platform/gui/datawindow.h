@@ -79,6 +79,9 @@ public:
     // A browser cell kept its value: the entry was no value of the field's
     // type (invalidEntry) or the table refused the write (lock or width).
     virtual void BrowserWriteRefused(std::string_view /*field*/, bool /*invalidEntry*/) {}
+    // The table refused an insert or a delete of the standard operations;
+    // its status tells why while this runs.
+    virtual void ChangeRefused() {}
     // A value typed into a browser cell, before it is written: false keeps
     // the cell as it was (the window has said why).
     virtual bool BrowserAccepts(std::string_view /*field*/, const rt::Value& /*value*/) { return true; }

@@ -75,9 +75,13 @@ bool DATAWINDOW::Print(PRINTINGDEVICE& device, std::string* fileOut) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     printer.setDocName(ToQt(Caption()));
+    // A wide table prints across the page; the page set up for the
+    // printer is the shell's and stays as chosen for the prints after.
+    const QPageLayout chosen = printer.pageLayout();
     if (fields.size() > 6) printer.setPageOrientation(QPageLayout::Landscape);
     QFile::remove(path);
     doc.print(&printer);
+    printer.setPageLayout(chosen);
     const QFileInfo written(path);
     return written.exists() && written.size() > 0;
 }

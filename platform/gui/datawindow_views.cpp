@@ -73,16 +73,22 @@ void DATAWINDOW::UseStandardOperations() {
     RegisterMethod("SKIPPREVIOUS", [this] { SkipPrevious(); });
     RegisterMethod("SKIPNEXT", [this] { SkipNext(); });
     RegisterMethod("GOBOTTOM", [this] { GoBottom(); });
+    // A refused insert or delete (a read-only table, a row locked
+    // elsewhere) is said while the table's status still tells why; a
+    // refused insert puts the window back on the row it was on.
     RegisterMethod("APPEND", [this] {
         if (!server_) return;
-        server_->Append();
-        server_->Commit();
+        const long was = server_->RecNo();
+        const bool appended = server_->Append();
+        if (!(appended && server_->Commit())) {
+            ChangeRefused();
+            if (!appended && was > 0 && was <= server_->RecCount()) server_->GoTo(was);
+        }
         Refresh();
     });
     RegisterMethod("DELETE", [this] {
         if (!server_ || server_->Eof()) return;
-        server_->Delete();
-        server_->Commit();
+        if (!(server_->Delete() && server_->Commit())) ChangeRefused();
         Refresh();
     });
 }

@@ -75,9 +75,11 @@ public:
     // the place of `path` with one rename. Until the rename the old file is
     // untouched, so a failure or a crash half way loses nothing; afterwards
     // this object is stale and the caller works on the one returned. Null,
-    // with nothing changed, when the new file cannot be written.
+    // with nothing changed, when the new file cannot be written, or cannot
+    // be given the old one's owner and group (then `ownerRefused` is set).
     std::unique_ptr<DbfFile> PackBeside(const std::string& path, const std::function<bool(const char* row)>& keep,
-                                        const std::function<void(long, long)>& progress);
+                                        const std::function<void(long, long)>& progress,
+                                        bool* ownerRefused = nullptr);
     // Calls `visit` for every row in order, reading in large blocks.
     bool ForEachRow(const std::function<void(uint32_t recno, const char* row)>& visit);
 

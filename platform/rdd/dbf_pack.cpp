@@ -48,8 +48,14 @@ void SyncFolder(const std::string& file) {
 
 std::unique_ptr<DbfFile> DbfFile::PackBeside(const std::string& path,
                                              const std::function<bool(const char* row)>& keep,
-                                             const std::function<void(long, long)>& progress) {
+                                             const std::function<void(long, long)>& progress,
+                                             bool* ownerRefused) {
+    if (ownerRefused) *ownerRefused = false;
     if (shared_ || !writable_ || !Flush()) return nullptr;
+    // The new file takes the old one's owner, group and permissions, so a
+    // table in a shared data folder stays its owner's whoever packs it.
+    struct stat st;
+    if (fstat(fd_, &st) != 0) return nullptr;
     const std::string target = RealFile(path);
     const size_t slash = target.rfind('/');
     std::string temp = target.substr(0, slash + 1) + "." + target.substr(slash + 1) + ".pack-XXXXXX";
@@ -60,8 +66,14 @@ std::unique_ptr<DbfFile> DbfFile::PackBeside(const std::string& path,
         unlink(temp.c_str());
         return nullptr;
     };
-    struct stat st;
-    if (fstat(fd_, &st) == 0) fchmod(out, st.st_mode & 07777);
+    struct stat made;
+    if (fstat(out, &made) != 0) return fail();
+    if ((made.st_uid != st.st_uid || made.st_gid != st.st_gid) && fchown(out, st.st_uid, st.st_gid) != 0) {
+        if (ownerRefused) *ownerRefused = errno == EPERM;
+        return fail();
+    }
+    // After the owner: a change of owner drops the set-id bits.
+    if (fchmod(out, st.st_mode & 07777) != 0) return fail();
 
     // The header as it is; its date and count are written once the rows are.
     const uint32_t len = h_.recordLength;

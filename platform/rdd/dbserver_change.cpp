@@ -88,19 +88,28 @@ bool DBSERVER::Pack() {
     if (!s.MayRebuild()) return false;
     s.Flush();
     auto keep = [](const char* row) { return row[0] != '*'; };
+    bool inPlace = s.shared;
     if (!s.shared) {
         // Nobody else has the file open: the kept rows go to a new file that
         // replaces the old one in one rename, so a pack that fails half way
         // leaves the table as it was.
-        auto packed = s.file->PackBeside(s.path, keep, progress_);
-        if (!packed) {
+        bool ownerRefused = false;
+        auto packed = s.file->PackBeside(s.path, keep, progress_, &ownerRefused);
+        if (packed) {
+            s.file = std::move(packed);
+        } else if (ownerRefused) {
+            // The new file could not be given the table's owner (a table of
+            // another user): packed where it is, as the exclusive open
+            // still stands, so that the owner never changes.
+            inPlace = true;
+        } else {
             s.Top();
             return s.Fail(text::NotWritable(s.display));
         }
-        s.file = std::move(packed);
-    } else if (!s.file->Compact(keep, progress_)) {
-        // Others have this file open (it is locked, not exclusive), so it is
-        // packed where it is.
+    }
+    if (inPlace && !s.file->Compact(keep, progress_)) {
+        // Others have this file open (it is locked, not exclusive), or its
+        // owner stays: it is packed where it is.
         s.Top();
         return s.Fail(text::NotWritable(s.display));
     }

@@ -4,7 +4,9 @@
 // stands for one), lines end with LF, CR LF or CR, empty lines are skipped.
 // Each value keeps at most its cap of bytes and values past the last cap
 // are dropped, so lines of any length take bounded memory. NUL bytes read
-// as blanks.
+// as blanks. A UTF-8 byte-order mark at the start of the file is skipped,
+// and so is byte 0x1A as the file's last byte (an old end-of-file mark);
+// blanks before an opening quote are dropped.
 #include <string>
 #include <vector>
 
@@ -21,6 +23,8 @@ public:
 
 private:
     int Get();  // next byte, -1 at the end
+    int Raw();  // next byte as in the file, the held ones first
+    void Hold(std::string bytes);  // read again before the rest
 
     int fd_;
     char delimiter_;
@@ -29,6 +33,9 @@ private:
     size_t pos_ = 0;
     bool end_ = false;
     bool failed_ = false;
+    bool started_ = false;
+    std::string held_;
+    size_t heldAt_ = 0;
 };
 
 }  // namespace rdd

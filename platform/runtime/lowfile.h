@@ -23,6 +23,9 @@ constexpr long long kOpenLockOffset = 2000000001LL;
 
 // A handle (0 or more), or -1 when the file cannot be opened in that mode
 // (missing, no permission, or held by an open that the mode conflicts with).
+// The handle is open for reading and writing where the file allows it, else
+// with the access asked: exclusive and deny-write modes stand against any
+// other open, shared ones against an exclusive open, whatever the access.
 int FOpen(std::string_view file, unsigned mode = FO_READ);
 bool FClose(int handle);
 

@@ -240,6 +240,57 @@ TEST_F(ShellGeneralTest, AChangeToARowLockedElsewhereIsRefusedAloud) {
     EXPECT_EQ(rt::Trim(w->Server()->FieldGet("NAME").AsText()), "ADAMS AUTO");
 }
 
+// Insert Record and Delete Record clicked in the Edit menu, each refused
+// by the table: the box says why and the table is as it was.
+TEST_F(ShellGeneralTest, ARefusedInsertOrDeleteIsSaidAloud) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shell->Handle()));
+    auto click = [&](frame::STDDATAWINDOW* w, int command) {
+        QMenu* edit = w->Menu()->Action(17695)->menu();
+        ASSERT_NE(edit, nullptr);
+        edit->popup(QPoint(0, 0));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->actionGeometry(w->Menu()->Action(command)).center());
+        Settle();
+    };
+
+    // Delete Record on a row that another process has locked.
+    frame::STDDATAWINDOW* w = OpenNames();
+    ASSERT_NE(w, nullptr);
+    {
+        frametest::HeldElsewhere lock([](const frametest::HeldElsewhere::Held& held) {
+            rdd::DBSERVER other("NAME", true);
+            held(other.RLock(1));
+        });
+        ASSERT_TRUE(lock.Holding());
+        click(w, 17701);
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].caption, "Information");
+        EXPECT_EQ(boxes.Shown()[0].text, "Record 1 of Name.dbf is in use by another user");
+        EXPECT_FALSE(w->Server()->Deleted());
+    }
+    EXPECT_EQ(w->Server()->RecNo(), 1);
+    w->Menu()->Action(17687)->trigger();  // File > Close
+    Settle();
+    {
+        rdd::DBSERVER names("NAME", true, true);
+        for (names.GoTop(); !names.Eof(); names.SkipNext()) EXPECT_FALSE(names.Deleted()) << names.RecNo();
+    }
+
+    // Insert Record on a table opened read-only.
+    boxes.Clear();
+    shell->DOOPENFILE(Path() + "/Name.dbf", true);
+    Settle();
+    ASSERT_EQ(Browsers().size(), 1u);
+    w = Browsers().back();
+    click(w, 17700);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].caption, "Information");
+    EXPECT_EQ(boxes.Shown()[0].text, "Name.dbf is open read-only");
+    EXPECT_EQ(w->Server()->RecCount(), 2);
+    EXPECT_EQ(w->Server()->RecNo(), 1);  // still on the row it was on
+    EXPECT_EQ(rt::Trim(w->Control("NAME")->TextValue()), "ADAMS AUTO");
+}
+
 // The text of a PDF file, as pdftotext reads it.
 std::string PdfText(const std::string& pdf) {
     const std::string txt = pdf + ".txt";
@@ -280,6 +331,39 @@ TEST_F(ShellGeneralTest, PrintWritesTheRowsToThePdfChosenInTheSetUp) {
     w->DispatchEvent("FILEPRINT");
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown().front().text, "The print could not be written to " + Path() + "/missing/names.pdf");
+}
+
+// A table of more than six fields prints across the page, and the
+// portrait page chosen in the set-up stays for the prints after.
+TEST_F(ShellGeneralTest, AWideTablePrintsLandscapeAndThePrinterStaysAsSetUp) {
+    std::vector<rdd::DbField> fields;
+    for (int i = 1; i <= 10; ++i) fields.push_back({"F" + std::to_string(i), 'C', 6, 0});
+    ASSERT_TRUE(rdd::DBSERVER::Create(Path() + "/WIDE.DBF", fields));
+    const std::string pdf = Path() + "/wide.pdf";
+    gui::seams::SetPrintSetupHandler([&](QPrinter& p) {
+        p.setOutputFileName(QString::fromStdString(pdf));
+        p.setPageOrientation(QPageLayout::Portrait);
+        return true;
+    });
+    shell->FILEPRINTERSETUP();
+    shell->DOOPENFILE(Path() + "/WIDE.DBF", false);
+    Settle();
+    ASSERT_EQ(Browsers().size(), 1u);
+    Browsers().back()->Menu()->Action(17689)->trigger();  // File > Print
+    Settle();
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(shell->PrintingDevice().Printer().pageLayout().orientation(), QPageLayout::Portrait);
+    // The page of the print itself lies across: wider than high.
+    FILE* info = popen(("pdfinfo '" + pdf + "'").c_str(), "r");
+    ASSERT_NE(info, nullptr);
+    std::string text;
+    for (char line[256]; fgets(line, sizeof line, info);) text += line;
+    pclose(info);
+    double width = 0, height = 0;
+    const size_t at = text.find("Page size:");
+    ASSERT_NE(at, std::string::npos) << text;
+    ASSERT_EQ(std::sscanf(text.c_str() + at, "Page size: %lf x %lf", &width, &height), 2) << text;
+    EXPECT_GT(width, height);
 }
 
 TEST_F(ShellGeneralTest, PlaceholderAndIconArrangement) {

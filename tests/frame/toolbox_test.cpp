@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 
 namespace {
@@ -123,6 +124,42 @@ TEST_F(NetOpenCheckTest, AFileHeldExclusivelyByAnotherProcess) {
     ASSERT_EQ(shared.Status(), nullptr);
     EXPECT_TRUE(frame::NETOPENCHECK("Name.dbf", rt::FO_SHARED));
     EXPECT_FALSE(frame::NETOPENCHECK("Name.dbf", rt::FO_EXCLUSIVE | rt::FO_READWRITE));
+}
+
+// How another process holds the table while the check runs.
+enum class Other { None, Shared, Exclusive };
+
+// Every access with every sharing: exclusive and deny-write checks find
+// any other open, shared ones only an exclusive one.
+TEST_F(NetOpenCheckTest, EachModeAgainstAnotherProcessHoldingTheTable) {
+    struct Mode {
+        unsigned mode;
+        bool exclusive;
+    };
+    const Mode modes[] = {
+        {rt::FO_READ | rt::FO_EXCLUSIVE, true},    {rt::FO_WRITE | rt::FO_EXCLUSIVE, true},
+        {rt::FO_READWRITE | rt::FO_EXCLUSIVE, true}, {rt::FO_READ | rt::FO_DENYWRITE, true},
+        {rt::FO_WRITE | rt::FO_DENYWRITE, true},   {rt::FO_READWRITE | rt::FO_DENYREAD, true},
+        {rt::FO_READ, false},                      {rt::FO_WRITE, false},
+        {rt::FO_READ | rt::FO_SHARED, false},      {rt::FO_WRITE | rt::FO_SHARED, false},
+        {rt::FO_READWRITE | rt::FO_SHARED, false},
+    };
+    for (Other other : {Other::None, Other::Shared, Other::Exclusive}) {
+        std::unique_ptr<frametest::HeldElsewhere> holder;
+        if (other != Other::None) {
+            holder = std::make_unique<frametest::HeldElsewhere>(
+                [shared = other == Other::Shared](const frametest::HeldElsewhere::Held& held) {
+                    rdd::DBSERVER table("NAME", shared);
+                    held(!table.Status());
+                });
+            ASSERT_TRUE(holder->Holding());
+        }
+        for (const Mode& m : modes) {
+            const bool free = other == Other::None || (other == Other::Shared && !m.exclusive);
+            EXPECT_EQ(frame::NETOPENCHECK("Name.dbf", m.mode, 1), free)
+                << "mode 0x" << std::hex << m.mode << std::dec << ", other " << int(other);
+        }
+    }
 }
 
 TEST_F(NetOpenCheckTest, DumpListsTheOpenWindowsAndTheirCaptions) {

@@ -21,6 +21,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -226,6 +228,62 @@ TEST_F(Reindex, NoOrNoEntryDoesNothing) {
     EXPECT_TRUE(steps_.empty());
     EXPECT_EQ(FileRows("ETCH"), 6);
     EXPECT_FALSE(fs::exists(folder_.Path() + "ETCH_DTE.NTX"));
+}
+
+// An index file of the etch table as a run finds it, and the step that
+// makes it anew (none when the usual steps do).
+struct DamagedIndex {
+    const char* what;
+    const char* file;
+    std::optional<std::string> bytes;  // nullopt: the file is missing
+    const char* step;
+    int at;  // its place among the usual steps
+};
+
+void PrintTo(const DamagedIndex& d, std::ostream* os) { *os << d.what; }
+
+class ReindexDamaged : public Reindex, public ::testing::WithParamInterface<DamagedIndex> {};
+
+TEST_P(ReindexDamaged, IsMadeAnewFromItsKey) {
+    const DamagedIndex& d = GetParam();
+    fs::remove(folder_.Path() + d.file);
+    if (d.bytes) std::ofstream(folder_.Path() + d.file, std::ios::binary) << *d.bytes;
+    Run(2);  // "ETCH"
+    EXPECT_EQ(Texts(boxes_.Shown()), std::vector<std::string>{kQuestion});
+    std::vector<std::string> steps = kEtchSteps;
+    if (d.step) steps.insert(steps.begin() + d.at, d.step);
+    EXPECT_EQ(steps_, steps);
+    ExpectEtchIndexes({"ADAMS", "CLARK", "DAVIS", "FOSTER"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reindex, ReindexDamaged,
+    ::testing::Values(
+        DamagedIndex{"CodeIndexOfTheTableClassMissing", "ETCHCODE.NTX", std::nullopt, "Creating ETCHCODE.NTX Index",
+                     1},
+        DamagedIndex{"CodeIndexOfTheTableClassJunk", "ETCHCODE.NTX", std::string(3000, 'J'),
+                     "Creating ETCHCODE.NTX Index", 1},
+        DamagedIndex{"NameIndexOfTheTableClassEmpty", "E_NAMVIN.NTX", std::string(), "Creating E_NAMVIN.NTX Index",
+                     4},
+        DamagedIndex{"DateIndexLeftEmptyByACutRun", "ETCH_DTE.NTX", std::string(), nullptr, 0}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(Reindex, AnIndexFileThatCannotBeMadeIsNamedAndTheRestAreBuilt) {
+    fs::create_directory(folder_.Path() + "ETCH_DLR.NTX");  // in the way of the file
+    Run(2);
+    EXPECT_EQ(Texts(boxes_.Shown()),
+              (std::vector<std::string>{kQuestion, "ETCH_DLR.NTX cannot be created",
+                                        "The ETCH_DLR.NTX Index is NOT created"}));
+    ASSERT_EQ(boxes_.Shown().size(), 3u);
+    EXPECT_EQ(boxes_.Shown()[2].caption, "Error");
+    ASSERT_FALSE(steps_.empty());
+    EXPECT_EQ(steps_.back(), "Indexing ETCH Database");
+    EXPECT_EQ(FileRows("ETCH"), 4);
+    rdd::DBSERVER t("ETCH", true, true);
+    ASSERT_TRUE(t.SetIndex("ETCH_DTE.NTX"));
+    ASSERT_TRUE(t.SetOrder("ETCH_DTE"));
+    EXPECT_TRUE(t.Seek(rt::Value(rt::Date::FromYmd(2006, 3, 6))));
+    EXPECT_EQ(t.RecNo(), 4);
 }
 
 TEST_F(Reindex, TheDialogRefusesASecondRunWhileOneIsGoing) {

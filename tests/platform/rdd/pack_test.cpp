@@ -3,6 +3,7 @@
 // way leaves the table exactly as it was.
 #include "rdd_fixture.h"
 
+#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -86,6 +87,59 @@ TEST_F(Pack, ThroughASymbolicLinkTheLinkStays) {
     EXPECT_TRUE(fs::is_symlink("ETCH.DBF"));
     EXPECT_EQ(DBSERVER("real/ETCH", true).RecCount(), kRows - kRows / 3);
 }
+
+// Who packs a table of user 1234, group 1234, mode 0660 in a shared folder.
+struct Packer {
+    const char* who;
+    uid_t uid;  // 0: this process, as root; else a child of that user in group 1234
+};
+
+void PrintTo(const Packer& p, std::ostream* os) { *os << p.who; }
+
+class PackOwner : public Pack, public ::testing::WithParamInterface<Packer> {};
+
+TEST_P(PackOwner, TheTableKeepsItsOwnerGroupAndMode) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to give the table to another user";
+    MakeWithDeletions();
+    ASSERT_EQ(chown("ETCH.DBF", 1234, 1234), 0);
+    ASSERT_EQ(chmod("ETCH.DBF", 0660), 0);
+    ASSERT_EQ(chmod(Dir().c_str(), 0777), 0);
+    const auto before = Files();
+    const uid_t uid = GetParam().uid;
+    pid_t pid = uid ? fork() : 0;
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // A child that is no longer root can still give the new file its
+        // group, but not its owner.
+        if (uid && (setgroups(0, nullptr) != 0 || setgid(1234) != 0 || setuid(uid) != 0)) _exit(3);
+        {
+            DBSERVER t("ETCH", false);
+            const bool packed = !t.Status() && t.Pack() && t.RecCount() == kRows - kRows / 3;
+            if (uid) _exit(packed ? 0 : 4);
+            EXPECT_TRUE(packed) << (t.Status() ? t.Status()->Description() : "");
+        }
+    } else {
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+    struct stat st;
+    ASSERT_EQ(stat("ETCH.DBF", &st), 0);
+    EXPECT_EQ(st.st_uid, 1234u);
+    EXPECT_EQ(st.st_gid, 1234u);
+    EXPECT_EQ(st.st_mode & 07777, 0660u);
+    EXPECT_EQ(Files(), before);
+    DBSERVER t("ETCH", true);
+    EXPECT_EQ(t.RecCount(), kRows - kRows / 3);
+    long seen = 0;
+    for (t.GoTop(); !t.Eof(); t.SkipNext()) ++seen;
+    EXPECT_EQ(seen, kRows - kRows / 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pack, PackOwner,
+                         ::testing::Values(Packer{"Root", 0}, Packer{"AnotherUserOfTheGroup", 1235}),
+                         [](const auto& info) { return std::string(info.param.who); });
 
 // How a pack in a child process stops half way.
 struct Stop {
