@@ -5,6 +5,7 @@
 
 #include "gui/beep.h"
 #include "gui/cp1252.h"
+#include "gui/entryfield.h"
 #include "gui/fieldvalue.h"
 #include "gui/resource.h"
 #include "gui/window.h"
@@ -517,21 +518,8 @@ bool RIGHTSLE::DateLeft(Qt::FocusReason reason) {
     }
     if (!clerks) return false;
     INVALIDACTION();
-    QTimer::singleShot(0, entryWatcher_.data(), [this] { TakeFocusBack(); });
+    gui::TakeFocusBack(entryWatcher_.data(), edit, [this] { return DateReadable(); });
     return true;
-}
-
-// The focus comes back once it has settled where it went, unless it went
-// to another window or the field has been put right meanwhile.
-void RIGHTSLE::TakeFocusBack() {
-    QLineEdit* edit = Edit();
-    QWidget* now = QApplication::focusWidget();
-    if (now && gui::WINDOW::FromWidget(now) != gui::WINDOW::FromWidget(edit)) return;
-    if (edit->isReadOnly() || !edit->isEnabled() || !edit->isVisible() || DateReadable()) return;
-    edit->setFocus(Qt::OtherFocusReason);
-    edit->selectAll();
-    // After any caret placement that the focus gain has posted.
-    gui::PostMessage(edit, gui::EM_SETSEL, 0, -1);
 }
 
 // ---- Read-only, enabling, the side button ----

@@ -150,7 +150,6 @@ private:
     void Arrived(Qt::FocusReason reason);
     bool DateLeft(Qt::FocusReason reason);
     bool DateReadable(std::string* full = nullptr) const;
-    void TakeFocusBack();
     void Clipboard(char letter);
     int editPosition(int pos) const;
 

@@ -2,6 +2,7 @@
 
 #include "gui/cp1252.h"
 #include "gui/fieldvalue.h"
+#include "gui/messages.h"
 #include "gui/seams.h"
 #include "gui/window.h"
 
@@ -185,15 +186,19 @@ void EntryField::Left() {
         return;
     }
     Beep();
-    // The focus comes back once it has settled where it went, unless it
-    // went to another window (a message box, another child window).
-    QWidget* edit = edit_;
-    QTimer::singleShot(0, edit_, [this, edit] {
+    TakeFocusBack(edit_, edit_, [this] { return Readable(); });
+}
+
+void TakeFocusBack(QObject* context, QLineEdit* edit, std::function<bool()> putRight) {
+    QTimer::singleShot(0, context, [edit, putRight = std::move(putRight)] {
         QWidget* now = QApplication::focusWidget();
         if (now && WINDOW::FromWidget(now) != WINDOW::FromWidget(edit)) return;
-        if (edit_->isReadOnly() || !edit_->isEnabled() || !edit_->isVisible() || Readable()) return;
-        edit_->setFocus(Qt::OtherFocusReason);
-        edit_->selectAll();
+        if (edit->isReadOnly() || !edit->isEnabled() || !edit->isVisible() || putRight()) return;
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        // Selected again after any caret placement that the focus gain
+        // posts (a field that places its caret on arrival).
+        PostMessage(edit, EM_SETSEL, 0, -1);
     });
 }
 

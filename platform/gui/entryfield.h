@@ -24,6 +24,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,13 @@ namespace gui {
 
 // The picture turns letters to capitals ("@!", or a template with "!").
 bool PictureMakesCapitals(const std::string& picture);
+
+// An entry that cannot be read holds the focus: once the focus has settled
+// where the clerk moved it, it comes back to `edit` with the text selected,
+// unless it went to another window, the edit can no longer take it, or
+// `putRight` now says the entry can be read. Nothing runs once `context`
+// is gone.
+void TakeFocusBack(QObject* context, QLineEdit* edit, std::function<bool()> putRight);
 
 class EntryField : public QObject {
 public:
