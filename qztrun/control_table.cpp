@@ -1,10 +1,12 @@
 #include "qztrun/control_table.h"
 
+#include "qztrun/printable.h"
 #include "qztrun/report_defs.h"
 
 #include "rdd/dbserver.h"
 #include "runtime/value.h"
 
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 #include <unistd.h>
@@ -23,6 +25,15 @@ bool Exists(const std::string& file) {
     for (const auto& entry : std::filesystem::directory_iterator(".", ec))
         if (rt::EqualsNoCase(entry.path().filename().string(), file)) return true;
     return false;
+}
+
+// The file lies in the data folder itself (the current folder), where the
+// runtime may make it.
+bool InDataFolder(const std::string& file) {
+    std::error_code ec;
+    const auto folder = std::filesystem::weakly_canonical(std::filesystem::absolute(file, ec).parent_path(), ec);
+    const auto data = std::filesystem::canonical(std::filesystem::current_path(ec), ec);
+    return !ec && folder == data;
 }
 
 bool Fill(const std::string& path, std::string* error) {
@@ -48,6 +59,12 @@ bool Fill(const std::string& path, std::string* error) {
 
 bool EnsureControlTable(const std::string& file, std::string* error) {
     if (Exists(file)) return true;
+    // One elsewhere may be read, but the runtime writes nothing outside the
+    // data folder.
+    if (!InDataFolder(file)) {
+        *error = "there is no control table " + file + " (one outside the data folder is never made)";
+        return false;
+    }
     // Made under another name and linked into place, so that a second
     // runtime never sees it half made and two never make it twice.
     std::filesystem::path temp(file);
@@ -79,11 +96,21 @@ bool ReadControlRow(const std::string& file, int number, ControlRow* row, std::s
         *error = "the control table " + file + " has no row for report " + std::to_string(number);
         return false;
     }
-    row->title = rt::Trim(table.FieldGet("RI_TITLE").AsText());
+    row->title = rt::Trim(Printable(table.FieldGet("RI_TITLE").AsText()));
     row->table = rt::Trim(table.FieldGet("RI_TABLE").AsText());
-    const long long copies = table.FieldGet("RI_COPIES").AsInt();
-    // A blank or zero count still prints the report once.
-    row->copies = copies < 1 ? 1 : int(copies);
+    // A count never written prints the report once; another tool's wider
+    // field may hold any number, and only whole ones from 1 to 99 are counts.
+    const rt::Value copies = table.FieldGet("RI_COPIES");
+    const double count = copies.AsNumber();
+    if (table.FieldBlank("RI_COPIES")) {
+        row->copies = 1;
+    } else if (count >= 1 && count <= kMostCopies && count == std::floor(count)) {
+        row->copies = int(count);
+    } else {
+        *error = "the control table " + file + " asks for " + rt::Trim(copies.ToString()) + " copies (a report prints 1 to " +
+                 std::to_string(kMostCopies) + ")";
+        return false;
+    }
     return true;
 }
 

@@ -39,10 +39,6 @@ std::string ReportFileName(int number, const std::string& title, std::time_t whe
     return std::string(num) + " " + clean + " " + stamp + ".pdf";
 }
 
-std::string TemporaryPath(const std::string& folder, const std::string& name) {
-    return folder + "/." + name + "." + std::to_string(::getpid()) + ".part";
-}
-
 std::string PutInPlace(const std::string& temp, const std::string& folder, const std::string& name,
                        std::string* error) {
     std::error_code ec;

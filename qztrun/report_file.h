@@ -1,7 +1,7 @@
 #pragma once
 // The PDF file of a printed report: in the "reports" folder under the data
 // folder, named by report number, title, date and time; written under a
-// temporary name and put in place only when whole.
+// temporary name (see part_files.h) and put in place only when whole.
 #include <ctime>
 #include <string>
 
@@ -10,9 +10,6 @@ namespace qztrun {
 // "07 AUL Contracts 2026-12-12 203005.pdf": characters that a file name
 // cannot hold become "-".
 std::string ReportFileName(int number, const std::string& title, std::time_t when);
-
-// A temporary name for writing `folder`/`name`, in the same folder.
-std::string TemporaryPath(const std::string& folder, const std::string& name);
 
 // Puts the finished `temp` in place as `folder`/`name` (or "name (2).pdf"
 // and so on when that exists: nothing is overwritten) and returns the path;

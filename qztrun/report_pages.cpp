@@ -1,6 +1,7 @@
 #include "qztrun/report_pages.h"
 
 #include "qztrun/heading_lines.h"
+#include "qztrun/printable.h"
 
 #include <algorithm>
 
@@ -11,6 +12,8 @@ constexpr int kMargin = 720;                        // 1/2 inch, record units
 constexpr int kRight = 8 * kUnitsPerInch;           // right margin's edge
 constexpr int kTop = 360, kBottom = kPageLength - 360;  // 1/720 inch
 constexpr int kTitleSize = 140, kHeadSize = 100, kBodySize = 90, kSmallestBody = 60;
+// The dealers' lines of the heading, so that rows keep most of every page.
+constexpr size_t kMostDealerLines = 6;
 
 int DotsToUnits(int dots) { return dots * kUnitsPerInch / kDpi; }
 int UnitsToDots(int units) { return units * kDpi / kUnitsPerInch; }
@@ -81,7 +84,7 @@ Layout Lay(TreskJob& job, const ReportDef& def, const ReportHeading& heading, co
     // as many more as they take.
     const auto measure = [&](const std::string& text) { return job.TextWidth(text, kRegular, kHeadSize); };
     l.dealers = WrapDealers(def, rows.dealers, usable - measure(heading.printed) - UnitsToDots(kUnitsPerInch / 4),
-                            usable, measure);
+                            usable, kMostDealerLines, measure);
     l.headLine = job.FontHeight(kRegular, kHeadSize) * 6 / 5;
     l.lineMove = job.FontHeight(kRegular, l.size) * 6 / 5;
     l.headerMove = kTop + job.FontHeight(kBold, kTitleSize) + job.FontHeight(kRegular, kHeadSize) * 3 / 2 +
@@ -96,15 +99,19 @@ int Pages(const Layout& l, size_t rows) {
     return int((rows + 2 + size_t(l.rowsPerPage) - 1) / size_t(l.rowsPerPage));
 }
 
-std::string At(int x) { return StreamCommand(1, {x}); }
+// Every text goes into the stream through these, its control bytes as
+// blanks, so that none is taken for a command or the stream's end.
+std::string At(int x, const std::string& text) { return StreamCommand(1, {x}) + Printable(text); }
 std::string Font(int style, int size) { return StreamCommand(3, {0, style, size}); }
-std::string RightTo(int right, const std::string& text) { return StreamCommand(5) + text + StreamCommand(8, {right}); }
+std::string RightTo(int right, const std::string& text) {
+    return StreamCommand(5) + Printable(text) + StreamCommand(8, {right});
+}
 std::string CentredAt(int centre, const std::string& text) {
-    return StreamCommand(6) + text + StreamCommand(7, {centre, 0});
+    return StreamCommand(6) + Printable(text) + StreamCommand(7, {centre, 0});
 }
 
 std::string Cell(const Layout& l, const ReportDef& def, size_t c, const std::string& text) {
-    return RightAligned(def.columns[c].kind) ? RightTo(l.right[c], text) : At(l.left[c]) + text;
+    return RightAligned(def.columns[c].kind) ? RightTo(l.right[c], text) : At(l.left[c], text);
 }
 
 bool PageTop(TreskJob& job, const Layout& l, const ReportDef& def, const ReportHeading& h) {
@@ -113,10 +120,10 @@ bool PageTop(TreskJob& job, const Layout& l, const ReportDef& def, const ReportH
     ok &= job.Text(Font(kBold, kTitleSize) + CentredAt((kMargin + kRight) / 2, h.title));
     job.NewLine(job.FontHeight(kRegular, kHeadSize) * 3 / 2);
     const std::vector<std::string>& dealers = l.dealers.lines;
-    ok &= job.Text(Font(kRegular, kHeadSize) + At(kMargin) + dealers[0] + RightTo(kRight, h.printed));
+    ok &= job.Text(Font(kRegular, kHeadSize) + At(kMargin, dealers[0]) + RightTo(kRight, h.printed));
     for (size_t i = 1; i < dealers.size(); ++i) {
         job.NewLine(l.headLine);
-        ok &= job.Text(Font(kRegular, kHeadSize) + At(kMargin + DotsToUnits(l.dealers.indent)) + dealers[i]);
+        ok &= job.Text(Font(kRegular, kHeadSize) + At(kMargin + DotsToUnits(l.dealers.indent), dealers[i]));
     }
     job.NewLine(l.lineMove * 2);
     std::string heads = Font(kBold, l.size);
@@ -161,7 +168,7 @@ bool RecordReport(TreskJob& job, const ReportDef& def, const ReportHeading& head
                 if (def.columns[c].kind == ColumnKind::Amount)
                     ok &= job.Rule(UnitsToDots(l.left[c]), UnitsToDots(l.right[c]), above, 2);
             job.NewLine(l.lineMove * 3 / 2);
-            std::string total = Font(kBold, l.size) + At(l.left[0]) + TotalLabel(def, count);
+            std::string total = Font(kBold, l.size) + At(l.left[0], TotalLabel(def, count));
             for (size_t c = 0; c < def.columns.size(); ++c)
                 if (def.columns[c].kind == ColumnKind::Amount) total += RightTo(l.right[c], FormatCents(rows.totalCents[c]));
             ok &= job.Text(total);

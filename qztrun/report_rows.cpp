@@ -1,26 +1,19 @@
 #include "qztrun/report_rows.h"
 
+#include "qztrun/numbers.h"
+#include "qztrun/printable.h"
+
 #include "rdd/dbserver.h"
 #include "runtime/date.h"
 #include "runtime/settings.h"
 #include "runtime/value.h"
 
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 
 namespace qztrun {
 namespace {
-
-// Text as it may go into a page's text stream: control bytes (the stream's
-// command byte and its end among them) print as blanks.
-std::string Printable(std::string_view text) {
-    std::string out(rt::RTrim(text));
-    for (char& c : out)
-        if (static_cast<unsigned char>(c) < 32) c = ' ';
-    return out;
-}
 
 std::string DateText(const rt::Date& d) {
     if (d.IsEmpty()) return "";
@@ -37,7 +30,8 @@ std::map<long long, std::string> DealerNames() {
     if (dealers.Status() || !dealers.FieldPos("ID_NO") || !dealers.FieldPos("NAME")) return names;
     const int id = dealers.FieldPos("ID_NO"), name = dealers.FieldPos("NAME");
     for (dealers.GoTop(); !dealers.Eof(); dealers.Skip())
-        names.emplace(dealers.FieldGet(id).AsInt(), Printable(dealers.FieldGet(name).AsText()));
+        if (const auto number = WholeNumber(dealers.FieldGet(id).AsNumber()))
+            names.emplace(*number, Printable(dealers.FieldGet(name).AsText()));
     return names;
 }
 
@@ -98,26 +92,41 @@ bool ReadReportRows(const ReportDef& def, const std::string& tableName, ReportRo
     rows->columns = pos.size();
     rows->cells.clear();
     rows->totalCents.assign(pos.size(), 0);
+    // A number of another tool's wider field that the report cannot hold
+    // refuses the table, naming where it lies.
+    const auto outOfRange = [&](const char* what, const std::string& field) {
+        *error = std::string(what) + " out of range in row " + std::to_string(table.RecNo()) + " of " + shown + " (" +
+                 field + ")";
+        return false;
+    };
     for (table.GoTop(); !table.Eof(); table.Skip()) {
         for (size_t i = 0; i < pos.size(); ++i) {
             const rt::Value v = table.FieldGet(pos[i]);
-            switch (def.columns[i].kind) {
+            const Column& column = def.columns[i];
+            switch (column.kind) {
             case ColumnKind::Text:
                 rows->cells.push_back(v.IsNumber() ? rt::Trim(v.ToString()) : Printable(v.AsText()));
                 break;
             case ColumnKind::Date: rows->cells.push_back(DateText(v.AsDate())); break;
-            case ColumnKind::Whole: rows->cells.push_back(std::to_string(v.AsInt())); break;
+            case ColumnKind::Whole: {
+                const auto whole = WholeNumber(v.AsNumber());
+                if (!whole) return outOfRange("number", column.field);
+                rows->cells.push_back(std::to_string(*whole));
+                break;
+            }
             case ColumnKind::Amount: {
-                const long long cents = std::llround(v.AsNumber() * 100);
-                rows->totalCents[i] += cents;
-                rows->cells.push_back(FormatCents(cents));
+                const auto cents = Cents(v.AsNumber());
+                if (!cents) return outOfRange("amount", column.field);
+                if (!AddCents(rows->totalCents[i], *cents)) return outOfRange("total", column.field);
+                rows->cells.push_back(FormatCents(*cents));
                 break;
             }
             }
         }
         if (dealerPos) {
-            const long long id = table.FieldGet(dealerPos).AsInt();
-            if (std::find(dealers.begin(), dealers.end(), id) == dealers.end()) dealers.push_back(id);
+            const auto id = WholeNumber(table.FieldGet(dealerPos).AsNumber());
+            if (!id) return outOfRange("number", "DLR_ID");
+            if (std::find(dealers.begin(), dealers.end(), *id) == dealers.end()) dealers.push_back(*id);
         }
     }
     table.Close();

@@ -1,6 +1,7 @@
 #include "qztrun/run.h"
 
 #include "qztrun/control_table.h"
+#include "qztrun/part_files.h"
 #include "qztrun/preview_window.h"
 #include "qztrun/report_file.h"
 #include "qztrun/report_pages.h"
@@ -18,6 +19,8 @@
 
 namespace qztrun {
 namespace {
+
+constexpr const char* kReportsFolder = "reports";  // in the data folder
 
 struct Arguments {
     std::string control;
@@ -65,7 +68,7 @@ std::string Today() {
 
 bool Print(const ReportDef& def, const ReportHeading& heading, const ReportRows& rows, int copies,
            std::ostream& out, std::string* error) {
-    const std::string folder = "reports";
+    const std::string folder = kReportsFolder;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (!std::filesystem::is_directory(folder, ec)) {
@@ -74,6 +77,7 @@ bool Print(const ReportDef& def, const ReportHeading& heading, const ReportRows&
     }
     const std::string name = ReportFileName(def.number, heading.title, std::time(nullptr));
     const std::string temp = TemporaryPath(folder, name);
+    const PartFileGuard guard(temp);
     bool ok;
     {
         TreskJob job;
@@ -101,7 +105,9 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
     ReportRows rows;
     bool ok = Parse(argc, argv, &args, &error);
     const ReportDef* def = ok ? FindReport(args.number) : nullptr;
-    ok = ok && EnterDataFolder(&error) && EnsureControlTable(args.control, &error) &&
+    ok = ok && EnterDataFolder(&error);
+    if (ok) RemoveLeftoverParts(kReportsFolder);
+    ok = ok && EnsureControlTable(args.control, &error) &&
          ReadControlRow(args.control, args.number, &control, &error);
     ReportHeading heading;
     if (ok) {

@@ -86,6 +86,45 @@ TEST_F(RuntimeTest, ControlBytesInATableAreNotTakenForCommands) {
     EXPECT_NE(text.find("Page 1 of 1"), std::string::npos) << text;
 }
 
+TEST_F(RuntimeTest, ControlBytesInTheTitleAreNotTakenForCommands) {
+    AddRows("TIRE.DBF", {{.name = "SMITH", .amount = 7}});
+    ASSERT_EQ(RunReport(6).status, 1);  // no dealers; the control table is made
+    // The stream's end, two bytes of other meaning to Tresk, and its command byte.
+    SetControl(11, "RI_TITLE", rt::Value(std::string("AB") + '\0' + "CD\x01" "EF\x02" "GH\x1b" "IJ"));
+    const Started s = RunReport(11);
+    ASSERT_EQ(s.status, 0) << s.err;
+    const std::string text = PdfText(ReportFiles().at(0));
+    for (const char* part : {"AB CD EF GH IJ", "SMITH", "Total, 1 contract", "7.00", "Page 1 of 1"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
+}
+
+TEST_F(RuntimeTest, AControlTableOutsideTheDataFolderIsReadButNeverMade) {
+    AddRows("ETCH.DBF", {{.name = "SMITH", .amount = 5}});
+    const std::string root = std::filesystem::path(data_).parent_path().string();
+    Started s = Run({"../made-outside.dbf", "1", "/B"});
+    EXPECT_EQ(s.status, 1);
+    EXPECT_EQ(s.err,
+              "QZTRUN: report 1: there is no control table ../made-outside.dbf (one outside the data folder is never "
+              "made)\n");
+    EXPECT_FALSE(std::filesystem::exists(root + "/made-outside.dbf"));
+    EXPECT_TRUE(ReportFiles().empty());
+    // Named by its full path, one in the data folder is made.
+    s = Run({data_ + "/OWN.dbf", "1", "/B"});
+    ASSERT_EQ(s.status, 0) << s.err;
+    EXPECT_TRUE(std::filesystem::exists(data_ + "/OWN.dbf"));
+    // One that is there outside is read.
+    std::filesystem::copy_file(data_ + "/OWN.dbf", root + "/shared.dbf");
+    {
+        rdd::DBSERVER control(root + "/shared.dbf", true);
+        ASSERT_TRUE(control.GoTo(1));
+        ASSERT_TRUE(control.FieldPut("RI_TITLE", rt::Value(std::string("SHARED TITLE"))));
+        control.Commit();
+    }
+    s = Run({"../shared.dbf", "1", "/B"});
+    ASSERT_EQ(s.status, 0) << s.err;
+    EXPECT_NE(s.out.find("SHARED TITLE"), std::string::npos) << s.out;
+}
+
 TEST_F(RuntimeTest, AControlRowNamingATableOfAnotherKindIsRefused) {
     ASSERT_EQ(RunReport(6).status, 1);  // no dealers yet; the control table is made
     SetControl(1, "RI_TABLE", rt::Value(std::string("Name")));

@@ -10,7 +10,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <csignal>
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -77,6 +82,57 @@ Started RuntimeTest::Run(const std::vector<std::string>& args) {
     s.out = Slurp(out);
     s.err = Slurp(err);
     return s;
+}
+
+pid_t RuntimeTest::Start(const std::vector<std::string>& args) {
+    // Everything the child needs is made before the fork: after it, only
+    // calls that are safe in a copy of a process with threads.
+    std::vector<std::string> env = {"XDG_CONFIG_HOME=" + config_};
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "XDG_CONFIG_HOME=", 16) != 0) env.push_back(*e);
+    std::vector<std::string> argv = {QZTRUN_PROGRAM};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> envp, argp;
+    for (auto& e : env) envp.push_back(e.data());
+    for (auto& a : argv) argp.push_back(a.data());
+    envp.push_back(nullptr);
+    argp.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        if (chdir(elsewhere_.c_str()) != 0 || null < 0) _exit(127);
+        dup2(null, 1);
+        dup2(null, 2);
+        for (int s : {SIGTERM, SIGINT, SIGHUP}) signal(s, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        execve(argp[0], argp.data(), envp.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+void RuntimeTest::WriteRaw(const std::string& table, long recno, const std::string& field, const std::string& text) {
+    size_t offset = 0, width = 0;
+    {
+        rdd::DBSERVER t(data_ + "/" + table, false, true);
+        ASSERT_EQ(t.Status(), nullptr) << table;
+        size_t at = 1;  // after the deletion mark
+        for (const rdd::DbField& f : t.Fields()) {
+            if (f.name == field) offset = at, width = size_t(f.length);
+            at += size_t(f.length);
+        }
+    }
+    ASSERT_GT(width, 0u) << field;
+    ASSERT_LE(text.size(), width) << text;
+    std::fstream file(data_ + "/" + table, std::ios::binary | std::ios::in | std::ios::out);
+    unsigned char head[12];
+    file.read(reinterpret_cast<char*>(head), sizeof head);
+    const size_t header = head[8] | head[9] << 8, record = head[10] | head[11] << 8;
+    file.seekp(std::streamoff(header + record * size_t(recno - 1) + offset));
+    file << std::string(width - text.size(), ' ') << text;
+    ASSERT_TRUE(file.good());
 }
 
 void RuntimeTest::AddDealer(long id, const std::string& name) {

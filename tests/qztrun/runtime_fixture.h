@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace qztruntest {
@@ -43,6 +44,9 @@ protected:
     // data folder (it finds the data folder through "qzt.ini").
     Started Run(const std::vector<std::string>& args);
     Started RunReport(int number) { return Run({"QZT_CTRL.dbf", std::to_string(number), "/B"}); }
+    // The same started without waiting for it: its process, its outputs
+    // thrown away, the signals it may be stopped by at their defaults.
+    pid_t Start(const std::vector<std::string>& args);
 
     void AddDealer(long id, const std::string& name);
     // Rows in `table`, so that a value shows which field it came from:
@@ -56,6 +60,10 @@ protected:
     void AddRows(const std::string& table, const std::vector<SampleRow>& rows);
     // Sets a field of the control table's row for one report.
     void SetControl(int number, const char* field, const rt::Value& value);
+    // Writes `text` right-aligned into `field` of row `recno` of `table`,
+    // byte for byte, as another tool might (numbers the table server would
+    // not write).
+    void WriteRaw(const std::string& table, long recno, const std::string& field, const std::string& text);
 
     std::vector<std::string> ReportFiles() const;  // in "reports", every file
     static std::string PdfText(const std::string& pdf, int page = 0);  // page 0: all
