@@ -107,8 +107,8 @@ bool ReadControlRow(const std::string& file, int number, ControlRow* row, std::s
     } else if (count >= 1 && count <= kMostCopies && count == std::floor(count)) {
         row->copies = int(count);
     } else {
-        *error = "the control table " + file + " asks for " + rt::Trim(copies.ToString()) + " copies (a report prints 1 to " +
-                 std::to_string(kMostCopies) + ")";
+        *error = "the control table " + file + " asks for " + rt::Trim(copies.ToString()) +
+                 " copies (a report prints 1 to " + std::to_string(kMostCopies) + ")";
         return false;
     }
     return true;

@@ -136,7 +136,11 @@ bool PageTop(TreskJob& job, const Layout& l, const ReportDef& def, const ReportH
 }
 
 bool PageFoot(TreskJob& job, int page, int pages) {
-    job.NewLine(kBottom - job.VerticalPosition());
+    // Lines that ran into the foot would hide under the page number: such a
+    // page is refused, never printed short.
+    const int room = kBottom - job.VerticalPosition();
+    if (room < job.FontHeight(kRegular, kHeadSize)) return false;
+    job.NewLine(room);
     return job.Text(Font(kRegular, kHeadSize) + CentredAt((kMargin + kRight) / 2, "Page " + std::to_string(page) +
                                                                                      " of " + std::to_string(pages)));
 }

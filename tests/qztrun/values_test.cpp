@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         Number{"TotalPastTheRange", "AMT_DUE", {"9999999999999.99", "9999999999999.99"},
                "total out of range in row 2 of TIRE.DBF (AMT_DUE)"},
         Number{"LargestAmounts", "AMT_DUE", {"9999999999999.99", "-9999999999999.99"}, ""},
-        Number{"WholeNumber", "POL_NO", {"1", "9999999999999999999"}, "number out of range in row 2 of TIRE.DBF (POL_NO)"},
+        Number{"WholeNumber", "POL_NO", {"1", "9999999999999999999"},
+               "number out of range in row 2 of TIRE.DBF (POL_NO)"},
         Number{"Dealer", "DLR_ID", {"-999999999999999999"}, "number out of range in row 1 of TIRE.DBF (DLR_ID)"}),
     [](const auto& info) { return std::string(info.param.what); });
 
