@@ -23,7 +23,7 @@ class Interrupted : public RuntimeTest, public ::testing::WithParamInterface<int
 
 TEST_P(Interrupted, LeavesNoPartOfTheFile) {
     // Long enough to be caught while it writes: 99 copies of some pages.
-    std::vector<SampleRow> rows(400, SampleRow{.name = "SMITH", .amount = 3});
+    std::vector<SampleRow> rows(1500, SampleRow{.name = "SMITH", .amount = 3});
     AddRows("TIRE.DBF", rows);
     ASSERT_EQ(RunReport(6).status, 1);  // no dealers; the control table is made
     SetControl(11, "RI_COPIES", rt::Value(99L));
