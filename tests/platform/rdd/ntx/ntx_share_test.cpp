@@ -114,6 +114,40 @@ TEST_F(NtxShare, ChangesWaitForTheIndexLock) {
     EXPECT_EQ(index->First()->key, "AAAAAAAA");
 }
 
+// Readers answer from kept pages without the lock while the file is as
+// they saw it, but wait for a writer that has begun its change (its header
+// written first, the version raised) until it lets go of the lock.
+TEST_F(NtxShare, ReadersWaitOnlyForAChangeBegun) {
+    auto writer = OpenIt();
+    ASSERT_TRUE(writer->Insert({"BBBBBBBB", 2}));
+    auto reader = OpenIt();
+    EXPECT_EQ(reader->First()->key, "BBBBBBBB");
+    int fd = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = 1000000000;
+    fl.l_len = 1;
+    ASSERT_EQ(fcntl(fd, F_OFD_SETLK, &fl), 0);
+    EXPECT_EQ(reader->First()->key, "BBBBBBBB");  // nothing written yet
+
+    uint8_t version[2];
+    ASSERT_EQ(::pread(fd, version, 2, 2), 2);
+    ++version[0];
+    ASSERT_EQ(::pwrite(fd, version, 2, 2), 2);
+    std::atomic<bool> answered{false};
+    std::thread read([&] {
+        EXPECT_EQ(reader->First()->key, "BBBBBBBB");
+        answered = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(answered.load());
+    ::close(fd);  // lets go of the lock
+    read.join();
+    EXPECT_TRUE(answered.load());
+}
+
 TEST_F(NtxShare, ProcessesInsertingAtOnceLoseNothing) {
     auto parent = OpenIt();
     constexpr int kEach = 1500;
