@@ -162,17 +162,19 @@ struct NtxIndex::Impl {
     }
 
     // One move: `move` positions the cursor it is given (starting from the
-    // kept one) and tells whether it stands on an entry. Shared, it is first
-    // tried on the kept pages alone without the lock: every writer of this
-    // engine writes the header (its version raised) before any page, and any
-    // write moves the change time on, so a file whose change time and header
-    // read as known has no change begun since; the move is then as if made
-    // before the next writer's. When it needs a page not kept, it is made
-    // again under the lock.
+    // kept one) and tells whether it stands on an entry. Shared on a local
+    // file system, it is first tried on the kept pages alone without the
+    // lock: every writer of this engine writes the header (its version
+    // raised) before any page, and any write moves the change time on, so a
+    // file whose change time and header read as known has no change begun
+    // since; the move is then as if made before the next writer's. When it
+    // needs a page not kept, it is made again under the lock. On a network
+    // share (no flock) the lock comes first, as only taking it makes the
+    // client read the file and its change time afresh.
     template <typename Move>
     std::optional<Entry> Navigate(Move move) {
         bool unchanged = false;
-        if (!exclusive && knownValid && (unchanged = Unchanged())) {
+        if (!exclusive && !unmarked && knownValid && (unchanged = Unchanged())) {
             Tree tree(*file, &cache);
             tree.SetHeader(known);
             tree.KeptOnly();

@@ -1,6 +1,8 @@
 // One index file shared by several index objects and processes.
 #include "ntx_fixture.h"
 
+#include "rdd/ntx/share_lock.h"
+
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
@@ -114,38 +116,54 @@ TEST_F(NtxShare, ChangesWaitForTheIndexLock) {
     EXPECT_EQ(index->First()->key, "AAAAAAAA");
 }
 
-// Readers answer from kept pages without the lock while the file is as
-// they saw it, but wait for a writer that has begun its change (its header
-// written first, the version raised) until it lets go of the lock.
-TEST_F(NtxShare, ReadersWaitOnlyForAChangeBegun) {
-    auto writer = OpenIt();
-    ASSERT_TRUE(writer->Insert({"BBBBBBBB", 2}));
-    auto reader = OpenIt();
-    EXPECT_EQ(reader->First()->key, "BBBBBBBB");
-    int fd = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
-    ASSERT_GE(fd, 0);
-    struct flock fl {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = 1000000000;
-    fl.l_len = 1;
-    ASSERT_EQ(fcntl(fd, F_OFD_SETLK, &fl), 0);
-    EXPECT_EQ(reader->First()->key, "BBBBBBBB");  // nothing written yet
-
-    uint8_t version[2];
-    ASSERT_EQ(::pread(fd, version, 2, 2), 2);
-    ++version[0];
-    ASSERT_EQ(::pwrite(fd, version, 2, 2), 2);
-    std::atomic<bool> answered{false};
-    std::thread read([&] {
+// On a local file system readers answer from kept pages without the lock
+// while the file is as they saw it, and wait for a writer that has begun its
+// change (its header written first, the version raised). On a network share,
+// where only taking the lock makes the client read the file afresh, they
+// always wait for it.
+TEST_F(NtxShare, ReadersWaitForTheLockOnlyWhenTheyMust) {
+    struct Case {
+        const char* name;
+        bool network, begun, waits;
+    };
+    const Case cases[] = {
+        {"local, nothing written yet", false, false, false},
+        {"local, a change begun", false, true, true},
+        {"network share, nothing written yet", true, false, true},
+    };
+    ASSERT_TRUE(OpenIt()->Insert({"BBBBBBBB", 2}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        share::SetFsTypeProbe(c.network ? [](int) { return long(0x6969); } : share::FsTypeProbe(nullptr));
+        std::string error;
+        auto reader = NtxIndex::Open(path_, false, &error, share::Mode::Shared);
+        share::SetFsTypeProbe(nullptr);
+        ASSERT_NE(reader, nullptr) << error;
         EXPECT_EQ(reader->First()->key, "BBBBBBBB");
-        answered = true;
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_FALSE(answered.load());
-    ::close(fd);  // lets go of the lock
-    read.join();
-    EXPECT_TRUE(answered.load());
+        int fd = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        struct flock fl {};
+        fl.l_type = F_WRLCK;  // a writer elsewhere
+        fl.l_whence = SEEK_SET;
+        fl.l_start = 1000000000;
+        fl.l_len = 1;
+        ASSERT_EQ(fcntl(fd, F_OFD_SETLK, &fl), 0);
+        if (c.begun) {
+            uint8_t version[2];
+            ASSERT_EQ(::pread(fd, version, 2, 2), 2);
+            ++version[0];
+            ASSERT_EQ(::pwrite(fd, version, 2, 2), 2);
+        }
+        std::atomic<bool> answered{false};
+        std::thread read([&] {
+            EXPECT_EQ(reader->First()->key, "BBBBBBBB");
+            answered = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_EQ(answered.load(), !c.waits);
+        ::close(fd);  // lets go of the lock
+        read.join();
+    }
 }
 
 TEST_F(NtxShare, ProcessesInsertingAtOnceLoseNothing) {
