@@ -27,6 +27,22 @@ protected:
         EXPECT_NE(index, nullptr) << error;
         return index;
     }
+    // The index lock, a byte at 1,000,000,000 of the file, held as another
+    // holder would on an open file of its own; closing it lets go. -1 when
+    // it cannot be taken.
+    int HoldLock(short type) const {
+        int fd = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
+        struct flock fl {};
+        fl.l_type = type;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = 1000000000;
+        fl.l_len = 1;
+        if (fd >= 0 && fcntl(fd, F_OFD_SETLK, &fl) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    }
     std::string path_;
 };
 
@@ -91,14 +107,8 @@ TEST_F(NtxShare, KeptPagesGiveWayToEveryChangeOfAnother) {
 // at 1,000,000,000 of the file.
 TEST_F(NtxShare, ChangesWaitForTheIndexLock) {
     auto index = OpenIt();
-    int fd = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
+    const int fd = HoldLock(F_RDLCK);  // a reader elsewhere
     ASSERT_GE(fd, 0);
-    struct flock fl {};
-    fl.l_type = F_RDLCK;  // a reader elsewhere
-    fl.l_whence = SEEK_SET;
-    fl.l_start = 1000000000;
-    fl.l_len = 1;
-    ASSERT_EQ(fcntl(fd, F_OFD_SETLK, &fl), 0);
     EXPECT_TRUE(index->First() == std::nullopt && index->LastError().empty());  // readers share
 
     std::atomic<bool> inserted{false};
@@ -108,11 +118,9 @@ TEST_F(NtxShare, ChangesWaitForTheIndexLock) {
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_FALSE(inserted.load());
-    fl.l_type = F_UNLCK;
-    ASSERT_EQ(fcntl(fd, F_OFD_SETLK, &fl), 0);
+    ::close(fd);  // lets go of the lock
     writer.join();
     EXPECT_TRUE(inserted.load());
-    ::close(fd);
     EXPECT_EQ(index->First()->key, "AAAAAAAA");
 }
 
@@ -140,14 +148,8 @@ TEST_F(NtxShare, ReadersWaitForTheLockOnlyWhenTheyMust) {
         share::SetFsTypeProbe(nullptr);
         ASSERT_NE(reader, nullptr) << error;
         EXPECT_EQ(reader->First()->key, "BBBBBBBB");
-        int fd = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
+        const int fd = HoldLock(F_WRLCK);  // a writer elsewhere
         ASSERT_GE(fd, 0);
-        struct flock fl {};
-        fl.l_type = F_WRLCK;  // a writer elsewhere
-        fl.l_whence = SEEK_SET;
-        fl.l_start = 1000000000;
-        fl.l_len = 1;
-        ASSERT_EQ(fcntl(fd, F_OFD_SETLK, &fl), 0);
         if (c.begun) {
             uint8_t version[2];
             ASSERT_EQ(::pread(fd, version, 2, 2), 2);
