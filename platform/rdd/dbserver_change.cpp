@@ -21,10 +21,14 @@ bool DBSERVER::Append(bool releaseLocks) {
         s.Phantom();
         return s.Fail(text::ReadOnly(s.display));
     }
+    // The file gets the row marked deleted, and no order its keys yet: its
+    // first flush writes them, then the row (see State::unkeyed).
     const std::string blank(s.file->RecordLength(), ' ');
+    std::string placeholder = blank;
+    placeholder[0] = '*';
     const bool lockRow = s.shared && !s.fileLock;
     bool inUse = false;
-    uint32_t n = s.file->Append(blank.data(), 1, lockRow, &inUse);
+    uint32_t n = s.file->Append(placeholder.data(), 1, lockRow, &inUse);
     if (n == 0) {
         // On no row, so that a lock or a write that follows fails.
         s.Phantom();
@@ -32,11 +36,14 @@ bool DBSERVER::Append(bool releaseLocks) {
         return s.Fail(inUse ? text::InUse(s.display) : text::NotWritable(s.display));
     }
     if (lockRow) s.rowLocks.insert(n);
-    s.row = s.orig = blank;
+    s.row = blank;
+    s.orig = placeholder;
     s.recno = n;
+    s.unkeyed = n;
     s.onRow = true;
-    s.eof = s.bof = s.dirty = false;
-    return s.InsertKeys(n, blank.data()) && s.Ok();
+    s.eof = s.bof = false;
+    s.dirty = true;  // a blank row still, when nothing is written into it
+    return s.Ok();
 }
 
 bool DBSERVER::Delete() {

@@ -51,13 +51,18 @@ bool DBSERVER::State::Flush() {
     // the row's lock (or the file's), and a lock newly taken reads the row
     // again, so nobody has changed it since.
     std::string before = orig;
-    if (!file->WriteRow(recno, row.data())) {
+    auto undo = [&] {
         row = orig;
         ReleaseImplicit();
-        return Fail(text::NotWritable(display));
-    }
+        return false;
+    };
+    // A fresh row whose keys or bytes cannot be written stays marked deleted.
+    const bool fresh = unkeyed == recno;
+    if (fresh && !InsertKeys(recno, row.data())) return undo();
+    if (!file->WriteRow(recno, row.data())) return undo(), Fail(text::NotWritable(display));
     orig = row;
-    bool keys = UpdateKeys(recno, before.data(), row.data());
+    if (fresh) unkeyed = 0;
+    bool keys = fresh || UpdateKeys(recno, before.data(), row.data());
     ReleaseImplicit();
     return keys;
 }
@@ -101,6 +106,7 @@ void DBSERVER::State::Reset() {
     implicitLock = 0;
     fileLock = false;
     recno = 0;
+    unkeyed = 0;
     onRow = dirty = found = false;
     eof = bof = true;
     row.clear();

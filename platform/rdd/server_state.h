@@ -49,6 +49,12 @@ struct DBSERVER::State {
     bool eof = true, bof = true, found = false;
     bool dirty = false;
     std::string row, orig;
+    // The row this object appended and has not flushed yet: the file holds
+    // it marked deleted and no order holds its keys. Its flush puts the keys
+    // in every order first and writes the row last, so that a process
+    // stopped at any write leaves a row that readers skip, or the whole row
+    // with all its keys. 0 = none.
+    uint32_t unkeyed = 0;
 
     std::set<uint32_t> rowLocks;        // explicit row locks
     uint32_t implicitLock = 0;          // taken by a write, dropped when it is flushed

@@ -63,6 +63,12 @@ uint64_t NtxFile::Size() const {
     return fstat(fd_, &st) == 0 ? static_cast<uint64_t>(st.st_size) : 0;
 }
 
+std::optional<NtxFile::Stamp> NtxFile::Changed() const {
+    struct stat st {};
+    if (fstat(fd_, &st) != 0) return std::nullopt;
+    return Stamp{st.st_ctim.tv_sec, st.st_ctim.tv_nsec};
+}
+
 bool NtxFile::Read(uint64_t offset, fmt::Page& page) const { return Read(offset, page.data(), page.size()); }
 
 namespace {

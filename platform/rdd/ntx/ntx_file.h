@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace rdd::ntx {
@@ -33,6 +34,14 @@ public:
     void Unlock();
 
     uint64_t Size() const;  // 0 when unknown
+    // When the file last changed (its status change time), which every
+    // write by any process moves on and nobody can set back; nullopt when
+    // it cannot be read.
+    struct Stamp {
+        int64_t seconds = 0, nanoseconds = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    std::optional<Stamp> Changed() const;
     // False on a short read (the page lies past the end) or an I/O error.
     bool Read(uint64_t offset, fmt::Page& page) const;
     bool Read(uint64_t offset, void* data, size_t size) const;

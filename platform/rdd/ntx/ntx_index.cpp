@@ -57,15 +57,21 @@ struct NtxIndex::Impl {
     bool changed = false;    // written since the last Sync
 
     // What is kept between operations. `known` is the header as last read
-    // or written; the pages in `cache` and the `cursor` (the entry last
-    // answered) belong to it. Shared, every operation reads the header under
-    // the index lock, and a changed version, root or unused list (every
-    // writer raises the version) drops them. Exclusive, nobody else can
-    // change the file, so the header is not read again either.
+    // or written and `knownStamp` the file's change time then; the pages in
+    // `cache` and the `cursor` (the entry last answered) belong to them.
+    // Shared, every operation reads the header and the change time under
+    // the index lock, and a changed version, root, unused list (every writer
+    // raises the version) or change time drops them. The version alone
+    // would not do: it is 16 bits wide, so 65,536 changes by others bring
+    // it back to where it was. The change time never comes round; where the
+    // clock that sets it ticks too coarsely to tell two changes apart, the
+    // version still does, as 65,536 changes take far longer than a tick.
+    // Exclusive, nobody else can change the file, so neither is read again.
     bool exclusive = false;
     bool unmarked = false;  // the share mode asked for has no flock behind it
     bool knownValid = false;
     fmt::Header known;
+    std::optional<NtxFile::Stamp> knownStamp;
     PageCache cache;
     Cursor cursor;
 
@@ -83,10 +89,11 @@ struct NtxIndex::Impl {
 
     // Starts an operation under the lock: the header read (`whole`: all of
     // it, not only the fields that tell a change) and still that of this
-    // index (another program may have rebuilt the file meanwhile).
-    bool Begin(Tree& tree, bool whole = false) {
+    // index (another program may have rebuilt the file meanwhile). `ask`
+    // false: the caller has just found the file changed.
+    bool Begin(Tree& tree, bool whole = false, bool ask = true) {
         lastError.clear();
-        if (!whole && knownValid && (exclusive || Unchanged())) {
+        if (!whole && knownValid && (exclusive || (ask && Unchanged()))) {
             tree.SetHeader(known);
             return true;
         }
@@ -100,16 +107,21 @@ struct NtxIndex::Impl {
             lastError = NotValid(path);
             return false;
         }
-        if (!knownValid || h.version != known.version || h.root != known.root || h.freeList != known.freeList)
+        const auto stamp = file->Changed();
+        if (!knownValid || h.version != known.version || h.root != known.root || h.freeList != known.freeList ||
+            !stamp || stamp != knownStamp)
             Forget();
         known = h;
+        knownStamp = stamp;
         knownValid = true;
         return true;
     }
 
-    // The header's first fields (signature, version, root, unused list)
-    // still as known: then so is the rest.
+    // The file's change time and the header's first fields (signature,
+    // version, root, unused list) still as known: then so is the rest.
     bool Unchanged() const {
+        const auto stamp = file->Changed();
+        if (!stamp || stamp != knownStamp) return false;
         uint8_t b[12];
         if (!file->Read(0, b, sizeof b)) return false;
         auto u16 = [&](int at) { return uint32_t(b[at] | b[at + 1] << 8); };
@@ -127,6 +139,7 @@ struct NtxIndex::Impl {
             return Fault(tree);
         }
         known = tree.Header();
+        knownStamp = file->Changed();
         return true;
     }
 
@@ -148,19 +161,44 @@ struct NtxIndex::Impl {
         return false;
     }
 
-    // One move under the lock: `move` positions the cursor it is given
-    // (starting from the kept one) and tells whether it stands on an entry.
+    // One move: `move` positions the cursor it is given (starting from the
+    // kept one) and tells whether it stands on an entry. Shared on a local
+    // file system, it is first tried on the kept pages alone without the
+    // lock: every writer of this engine writes the header (its version
+    // raised) before any page, and any write moves the change time on, so a
+    // file whose change time and header read as known has no change begun
+    // since; the move is then as if made before the next writer's. When it
+    // needs a page not kept, it is made again under the lock. On a network
+    // share (no flock) the lock comes first, as only taking it makes the
+    // client read the file and its change time afresh.
     template <typename Move>
     std::optional<Entry> Navigate(Move move) {
+        bool unchanged = false;
+        if (!exclusive && !unmarked && knownValid && (unchanged = Unchanged())) {
+            Tree tree(*file, &cache);
+            tree.SetHeader(known);
+            tree.KeptOnly();
+            Cursor c = cursor;
+            bool on = move(tree, c);
+            if (tree.fault() == Tree::Fault::None) {
+                lastError.clear();
+                cursor = std::move(c);
+                return Answer(tree, on);
+            }
+        }
         std::optional<LockGuard> lock;
         if (!Lock(lock, false)) return std::nullopt;
         Tree tree(*file, &cache);
-        if (!Begin(tree)) return std::nullopt;
+        if (!Begin(tree, false, !unchanged)) return std::nullopt;
         bool on = move(tree, cursor);
         if (tree.fault() != Tree::Fault::None) {
             Forget();
             return Fault(tree), std::nullopt;
         }
+        return Answer(tree, on);
+    }
+
+    std::optional<Entry> Answer(const Tree& tree, bool on) {
         if (!on) {
             cursor.frames.clear();
             return std::nullopt;
@@ -219,6 +257,7 @@ std::unique_ptr<NtxIndex> NtxIndex::Open(const std::string& path, bool readOnly,
         index->p_->path = path;
         index->p_->header = tree.Header();
         index->p_->known = tree.Header();
+        index->p_->knownStamp = file->Changed();
         index->p_->knownValid = true;
         index->p_->unmarked = taken == share::Taken::None;
         index->p_->file = std::move(file);

@@ -82,6 +82,10 @@ std::shared_ptr<const fmt::Page> Tree::FetchPage(uint32_t offset) {
     if (cache_) {
         if (const PageCache::Shared* kept = cache_->Get(offset)) return *kept;
     }
+    if (keptOnly_) {
+        Fail(Fault::NotKept, "page " + std::to_string(offset) + " is not kept");
+        return nullptr;
+    }
     auto page = std::make_shared<fmt::Page>();
     if (offset < fmt::kPageSize || offset % fmt::kPageSize || !file_.Read(offset, *page)) {
         Fail(Fault::Corrupt, "page offset " + std::to_string(offset) + " out of range");

@@ -72,13 +72,16 @@ struct Cursor {
 
 class Tree {
 public:
-    enum class Fault { None, Corrupt, Io };
+    enum class Fault { None, Corrupt, Io, NotKept };
 
     explicit Tree(NtxFile& file, PageCache* cache = nullptr) : file_(file), cache_(cache) {}
 
     // Reads and checks the header; false with Corrupt when it is unusable.
     bool LoadHeader();
     void SetHeader(const fmt::Header& h) { h_ = disk_ = h; }
+    // Reads no page from the file: a page that is not kept ends the
+    // operation with NotKept.
+    void KeptOnly() { keptOnly_ = true; }
     const fmt::Header& Header() const { return h_; }
     fmt::Header& MutableHeader() { return h_; }
 
@@ -174,6 +177,7 @@ private:
     std::string why_;
     bool raised_ = false;     // the version counter raised for this operation
     bool hold_ = false;
+    bool keptOnly_ = false;
     bool headerDue_ = false;  // held: the header still to write
 };
 

@@ -8,6 +8,8 @@
 #include "rdd/ntx/write_hook.h"
 
 #include <filesystem>
+#include <map>
+#include <set>
 
 namespace rdd::testing {
 namespace {
@@ -20,19 +22,34 @@ std::string KeyOf(int i) {
     return k + std::string(kKeyWidth - k.size(), ' ');
 }
 
+// The second field of a contract, indexed too, in another order than CODE.
+std::string NameOf(int i) {
+    std::string n = "N" + std::to_string(100 + (i * 53) % 101);
+    return n + std::string(kKeyWidth - n.size(), ' ');
+}
+
 int g_writesLeft = 0;
 void StopBeforeTheLastWrite() {
     if (--g_writesLeft == 0) raise(SIGKILL);
 }
 
+// Save i as the add windows save a contract: append, lock, write the
+// fields (CODE, and NAME where the table has it), commit.
+bool SaveOne(DBSERVER& t, int i) {
+    if (!t.Append() || !t.RLock() || !t.FieldPut("CODE", rt::Value(KeyOf(i)))) return false;
+    if (t.FieldPos("NAME") && !t.FieldPut("NAME", rt::Value(NameOf(i)))) return false;
+    return t.Commit();
+}
+
 // The saves, reporting each one that Commit has confirmed; `paced`, waiting
-// for the test's go after each report.
-int Saver(int go, int report, bool paced = false) {
+// for the test's go after each report. Every index file there is attached.
+int Saver(int go, int report, bool paced = false, int saves = kSaves) {
     io::SetBeforeWrite(&StopBeforeTheLastWrite);
     DBSERVER t("C", true);
     if (t.Status() || !t.SetIndex("CODE.NTX")) return 1;
-    for (int i = 1; i <= kSaves; ++i) {
-        if (!t.Append() || !t.RLock() || !t.FieldPut("CODE", rt::Value(KeyOf(i))) || !t.Commit()) return 2;
+    if (std::filesystem::exists("NAME.NTX") && !t.SetIndex("NAME.NTX")) return 1;
+    for (int i = 1; i <= saves; ++i) {
+        if (!SaveOne(t, i)) return 2;
         Child::Tell(report, i);
         if (paced) Child::WaitGo(go);
         t.Unlock();
@@ -43,7 +60,7 @@ int Saver(int go, int report, bool paced = false) {
 // Appends a row of each key through `t`; false at the first that fails.
 bool Save(DBSERVER& t, const std::vector<int>& keys) {
     for (int i : keys) {
-        if (!t.Append() || !t.RLock() || !t.FieldPut("CODE", rt::Value(KeyOf(i))) || !t.Commit()) return false;
+        if (!SaveOne(t, i)) return false;
         t.Unlock();
     }
     return true;
@@ -69,23 +86,29 @@ protected:
         TableDir::TearDown();
     }
 
-    // The empty table and its index, which every run starts from.
-    void MakeEmpty() {
-        Make("C.DBF", {{"CODE", 'C', kKeyWidth, 0}});
+    // The empty table and its index (with `named`, a second field NAME and
+    // its index too), which every run starts from.
+    void MakeEmpty(bool named = false) {
+        std::vector<DbField> fields{{"CODE", 'C', kKeyWidth, 0}};
+        if (named) fields.push_back({"NAME", 'C', kKeyWidth, 0});
+        Make("C.DBF", fields);
         {
             DBSERVER t("C", false);
             ASSERT_TRUE(t.CreateIndex(FILESPEC("CODE.NTX"), "CODE"));
+            if (named) {
+                ASSERT_TRUE(t.CreateIndex(FILESPEC("NAME.NTX"), "NAME"));
+            }
         }
-        table_ = ReadBytes("C.DBF");
-        index_ = ReadBytes("CODE.NTX");
+        for (const char* file : {"C.DBF", "CODE.NTX", "NAME.NTX"})
+            if (std::filesystem::exists(file)) files_.emplace_back(file, ReadBytes(file));
     }
     void Restore() {
-        WriteBytes("C.DBF", table_);
-        WriteBytes("CODE.NTX", index_);
+        for (const auto& [file, bytes] : files_) WriteBytes(file, bytes);
     }
 
 private:
-    std::string memory_, table_, index_;
+    std::string memory_;
+    std::vector<std::pair<std::string, std::string>> files_;
 };
 
 TEST_F(Crash, EveryCommittedKeyIsFoundAfterAStopAtAnyWrite) {
@@ -169,6 +192,50 @@ TEST_F(Crash, OtherSaversAfterAStopAtAnyWriteLoseNoKey) {
         auto file = ntx::NtxIndex::Open("CODE.NTX", true, &why);
         ASSERT_NE(file, nullptr) << why;
         EXPECT_TRUE(file->Verify(&why)) << "stopped before write " << n << ": " << why;
+        if (HasFailure()) break;
+    }
+    EXPECT_TRUE(ranThrough);
+}
+
+// A contract's save as readers see it after a stop at any write: either no
+// visible trace of it (a row marked deleted, which readers skip) or the whole
+// row, found through each of its indexes.
+TEST_F(Crash, AStoppedSaveLeavesNoVisibleRowOrTheWholeRowWithEveryKey) {
+    constexpr int kContracts = 24;
+    ASSERT_NO_FATAL_FAILURE(MakeEmpty(true));
+    std::map<std::string, int> saveOf;
+    for (int i = 1; i <= kContracts; ++i) saveOf[KeyOf(i)] = i;
+    bool ranThrough = false;
+    for (int n = 1; !ranThrough && n < 5000; ++n) {
+        Restore();
+        g_writesLeft = n;
+        Child child([](int go, int report) { return Saver(go, report, false, kContracts); });
+        std::set<int> committed;
+        for (long i; (i = child.Report()) > 0;) committed.insert(int(i));
+        int status = child.Wait();
+        ranThrough = status == 0;
+        ASSERT_TRUE(ranThrough || status == 100 + SIGKILL) << "stopped before write " << n << ": " << status;
+
+        DBSERVER t("C", true);
+        ASSERT_TRUE(t.SetIndex("CODE.NTX") && t.SetIndex("NAME.NTX")) << "stopped before write " << n;
+        std::set<int> visible;
+        for (long r = 1; r <= t.RecCount(); ++r) {
+            ASSERT_TRUE(t.GoTo(r));
+            if (t.Deleted()) continue;
+            const std::string code = t.FieldGet("CODE").AsText(), name = t.FieldGet("NAME").AsText();
+            auto save = saveOf.find(code);
+            ASSERT_TRUE(save != saveOf.end() && name == NameOf(save->second))
+                << "row " << r << " is no whole contract: \"" << rt::Trim(code) << "\" \"" << rt::Trim(name)
+                << "\", stopped before write " << n;
+            visible.insert(save->second);
+            for (auto [order, key] : {std::pair{1, code}, std::pair{2, name}}) {
+                t.SetOrder(order);
+                EXPECT_TRUE(t.Seek(rt::Value(key)) && t.RecNo() == r)
+                    << "row " << r << " lacks its key in order " << order << ", stopped before write " << n;
+            }
+            t.SetOrder(0);
+        }
+        for (int i : committed) EXPECT_TRUE(visible.count(i)) << "save " << i << ", stopped before write " << n;
         if (HasFailure()) break;
     }
     EXPECT_TRUE(ranThrough);

@@ -288,6 +288,7 @@ TEST_F(Orders, PackAndZapRebuildTheOrders) {
     ASSERT_TRUE(t.Zap());
     EXPECT_TRUE(Entries("ID.NTX").empty());
     ASSERT_TRUE(t.Append());
+    ASSERT_TRUE(t.Commit());
     EXPECT_EQ(Entries("ID.NTX").size(), 1u);
 }
 

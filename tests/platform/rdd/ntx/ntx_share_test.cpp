@@ -1,6 +1,8 @@
 // One index file shared by several index objects and processes.
 #include "ntx_fixture.h"
 
+#include "rdd/ntx/share_lock.h"
+
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
@@ -24,6 +26,22 @@ protected:
         auto index = NtxIndex::Open(path_, false, &error);
         EXPECT_NE(index, nullptr) << error;
         return index;
+    }
+    // The index lock, a byte at 1,000,000,000 of the file, held as another
+    // holder would on an open file of its own; closing it lets go. -1 when
+    // it cannot be taken.
+    int HoldLock(short type) const {
+        int fd = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
+        struct flock fl {};
+        fl.l_type = type;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = 1000000000;
+        fl.l_len = 1;
+        if (fd >= 0 && fcntl(fd, F_OFD_SETLK, &fl) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
     }
     std::string path_;
 };
@@ -89,14 +107,8 @@ TEST_F(NtxShare, KeptPagesGiveWayToEveryChangeOfAnother) {
 // at 1,000,000,000 of the file.
 TEST_F(NtxShare, ChangesWaitForTheIndexLock) {
     auto index = OpenIt();
-    int fd = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
+    const int fd = HoldLock(F_RDLCK);  // a reader elsewhere
     ASSERT_GE(fd, 0);
-    struct flock fl {};
-    fl.l_type = F_RDLCK;  // a reader elsewhere
-    fl.l_whence = SEEK_SET;
-    fl.l_start = 1000000000;
-    fl.l_len = 1;
-    ASSERT_EQ(fcntl(fd, F_OFD_SETLK, &fl), 0);
     EXPECT_TRUE(index->First() == std::nullopt && index->LastError().empty());  // readers share
 
     std::atomic<bool> inserted{false};
@@ -106,12 +118,54 @@ TEST_F(NtxShare, ChangesWaitForTheIndexLock) {
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_FALSE(inserted.load());
-    fl.l_type = F_UNLCK;
-    ASSERT_EQ(fcntl(fd, F_OFD_SETLK, &fl), 0);
+    ::close(fd);  // lets go of the lock
     writer.join();
     EXPECT_TRUE(inserted.load());
-    ::close(fd);
     EXPECT_EQ(index->First()->key, "AAAAAAAA");
+}
+
+// On a local file system readers answer from kept pages without the lock
+// while the file is as they saw it, and wait for a writer that has begun its
+// change (its header written first, the version raised). On a network share,
+// where only taking the lock makes the client read the file afresh, they
+// always wait for it.
+TEST_F(NtxShare, ReadersWaitForTheLockOnlyWhenTheyMust) {
+    struct Case {
+        const char* name;
+        bool network, begun, waits;
+    };
+    const Case cases[] = {
+        {"local, nothing written yet", false, false, false},
+        {"local, a change begun", false, true, true},
+        {"network share, nothing written yet", true, false, true},
+    };
+    ASSERT_TRUE(OpenIt()->Insert({"BBBBBBBB", 2}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        share::SetFsTypeProbe(c.network ? [](int) { return long(0x6969); } : share::FsTypeProbe(nullptr));
+        std::string error;
+        auto reader = NtxIndex::Open(path_, false, &error, share::Mode::Shared);
+        share::SetFsTypeProbe(nullptr);
+        ASSERT_NE(reader, nullptr) << error;
+        EXPECT_EQ(reader->First()->key, "BBBBBBBB");
+        const int fd = HoldLock(F_WRLCK);  // a writer elsewhere
+        ASSERT_GE(fd, 0);
+        if (c.begun) {
+            uint8_t version[2];
+            ASSERT_EQ(::pread(fd, version, 2, 2), 2);
+            ++version[0];
+            ASSERT_EQ(::pwrite(fd, version, 2, 2), 2);
+        }
+        std::atomic<bool> answered{false};
+        std::thread read([&] {
+            EXPECT_EQ(reader->First()->key, "BBBBBBBB");
+            answered = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_EQ(answered.load(), !c.waits);
+        ::close(fd);  // lets go of the lock
+        read.join();
+    }
 }
 
 TEST_F(NtxShare, ProcessesInsertingAtOnceLoseNothing) {
