@@ -12,11 +12,23 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <malloc.h>
 #include <numeric>
 
 namespace gui {
+namespace {
+constexpr int kLongList = 10000;  // rows
+}  // namespace
 
-DATALISTVIEW::~DATALISTVIEW() = default;
+// A long list's rows go with it, and the memory they held goes back to the
+// system rather than staying with the program once the list has closed.
+DATALISTVIEW::~DATALISTVIEW() {
+    const bool long_ = ItemCount() > kLongList;
+    if (QTreeWidget* t = List()) t->clear();
+    records_ = {};
+    rows_ = {};
+    if (long_) malloc_trim(0);
+}
 
 void LISTVIEWITEM::SetValue(std::string_view columnName, const rt::Value& value) {
     const std::string key = rt::Upper(columnName);
