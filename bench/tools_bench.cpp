@@ -105,16 +105,3 @@ BENCHMARK(BM_PackAndReindexWithProgressWindows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PackAndReindexWithoutWindows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    gui::InitApplication();
-    gui::SetFieldSpecFactory([](std::string_view name) { return tables::MakeFieldSpec(name); });
-    rt::SetDeleted(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    fs::current_path("/");
-    return 0;
-}

@@ -71,10 +71,11 @@ SEARCHDEALER::SEARCHDEALER(QObject* owner) : SEARCHWINDOW(owner) {
 void SEARCHDEALER::POSTINIT() {
     // A dealer table that does not open gives an empty list, which Escape
     // or Enter leaves without a choice.
-    List()->Server(std::make_shared<tables::NAME>(rt::Value(), rt::Value(true), rt::Value(true)));
+    // The columns first, so that the table is read once, when it is given.
     List()->DeleteAllColumns();
     List()->AddColumn(new MYLISTVIEWCOLUMN(10, "ID_NO", "ID Number"));
     List()->AddColumn(new MYLISTVIEWCOLUMN(40, "NAME", "Dealer Name"));
+    List()->Server(std::make_shared<tables::NAME>(rt::Value(), rt::Value(true), rt::Value(true)));
     List()->AUTOSIZE();
     // The first dealer is current, so that Down, Up and Enter work at once.
     List()->SelectItem(0);

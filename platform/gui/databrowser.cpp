@@ -1,5 +1,6 @@
 #include "gui/databrowser.h"
 
+#include "gui/browseview.h"
 #include "gui/cp1252.h"
 #include "gui/datawindow.h"
 #include "gui/entryfield.h"
@@ -7,6 +8,7 @@
 #include "gui/fieldwrite.h"
 
 #include "rdd/dbserver.h"
+#include "runtime/settings.h"
 
 #include <QAbstractTableModel>
 #include <QBrush>
@@ -17,6 +19,8 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <cmath>
+#include <deque>
 
 namespace gui {
 
@@ -29,13 +33,29 @@ std::string DATACOLUMN::FieldName() const {
     return spec_ ? spec_->Name() : std::string();
 }
 
-// The rows as they were read at the last refresh: record numbers and values.
+namespace {
+
+// Rows read however few the grid shows (before it is laid out, say).
+constexpr int kMinimumRows = 16;
+
+bool Hidden(const rdd::DBSERVER& s) { return s.Deleted() && rt::settings().deleted; }
+
+}  // namespace
+
+// The rows read: record numbers and values, in the server's order.
 class BrowserModel : public QAbstractTableModel {
 public:
     explicit BrowserModel(DATABROWSER* b) : QAbstractTableModel(b->Handle()), b_(b) {}
 
-    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : int(rows_.size()); }
-    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : b_->ColumnCount(); }
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() || !b_ ? 0 : int(rows_.size()); }
+    void Forget() {
+        beginResetModel();
+        b_ = nullptr;
+        rows_.clear();
+        values_.clear();
+        endResetModel();
+    }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() || !b_ ? 0 : b_->ColumnCount(); }
 
     QVariant data(const QModelIndex& i, int role) const override {
         if (!i.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) {
@@ -46,20 +66,22 @@ public:
                 return QVariant(Qt::AlignRight | Qt::AlignVCenter);
             return {};
         }
-        const rt::Value& v = values_[size_t(i.row())][size_t(i.column())];
+        const auto& row = values_[size_t(i.row())];
+        if (size_t(i.column()) >= row.size()) return {};  // a column added, not read yet
+        const rt::Value& v = row[size_t(i.column())];
         std::string text = ShowValue(v, Column(i)->FieldSpec().get());
         return ToQt(role == Qt::EditRole ? rt::RTrim(text) : text);
     }
 
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
-        if (o == Qt::Horizontal && role == Qt::DisplayRole && section < b_->ColumnCount())
+        if (b_ && o == Qt::Horizontal && role == Qt::DisplayRole && section < b_->ColumnCount())
             return ToQt(b_->Columns()[size_t(section)]->Caption());
         return {};
     }
 
     Qt::ItemFlags flags(const QModelIndex& i) const override {
         Qt::ItemFlags f = QAbstractTableModel::flags(i);
-        rdd::DBSERVER* s = b_->Window()->Server();
+        rdd::DBSERVER* s = b_ ? b_->Window()->Server() : nullptr;
         if (s && !s->ReadOnly()) f |= Qt::ItemIsEditable;
         return f;
     }
@@ -72,7 +94,8 @@ public:
         std::string text = FromQt(value.toString());
         // A number never written that is left without a key typed stays
         // unwritten, rather than becoming a stored 0.
-        if (values_[size_t(i.row())][size_t(i.column())].IsNil() && rt::Trim(text).empty()) return true;
+        const auto& row = values_[size_t(i.row())];
+        if (size_t(i.column()) < row.size() && row[size_t(i.column())].IsNil() && rt::Trim(text).empty()) return true;
         if (PictureMakesCapitals(col->Picture())) text = FromQt(ToQt(text).toUpper());
         auto parsed = ParseValue(text, col->FieldSpec().get());
         if (!parsed) {
@@ -90,30 +113,34 @@ public:
         return true;
     }
 
-    void Load() {
-        beginResetModel();
-        rows_.clear();
-        values_.clear();
-        rdd::DBSERVER* s = b_->Window()->Server();
-        if (s && s->Used()) {
-            for (bool more = s->GoTop(); !s->Eof(); more = s->SkipNext()) {
-                rows_.push_back(s->RecNo());
-                values_.push_back(ReadRow(*s));
-                if (!more) break;
-            }
+    // Shows these rows in place of those read before. The grid is not reset,
+    // so that its columns keep their widths and hidden ones stay hidden.
+    void Show(std::deque<long> recnos, std::deque<std::vector<rt::Value>> values) {
+        const int before = int(rows_.size()), now = int(recnos.size());
+        auto take = [&] {
+            rows_.assign(recnos.begin(), recnos.end());
+            values_.assign(std::make_move_iterator(values.begin()), std::make_move_iterator(values.end()));
+        };
+        if (now < before) {
+            beginRemoveRows({}, now, before - 1);
+            take();
+            endRemoveRows();
+        } else if (now > before) {
+            beginInsertRows({}, before, now - 1);
+            take();
+            endInsertRows();
+        } else {
+            take();
         }
-        endResetModel();
+        if (now > 0 && columnCount({}) > 0) emit dataChanged(index(0, 0), index(now - 1, columnCount({}) - 1));
     }
 
-    int RowOf(long recno) const {
-        for (size_t r = 0; r < rows_.size(); ++r)
-            if (rows_[r] == recno) return int(r);
-        return -1;
+    void AddColumn(DATACOLUMN* column) {
+        const int n = b_->ColumnCount();
+        beginInsertColumns({}, n, n);
+        b_->columns_.emplace_back(column);
+        endInsertColumns();
     }
-    long RecordOf(int row) const { return row >= 0 && size_t(row) < rows_.size() ? rows_[size_t(row)] : 0; }
-
-private:
-    const DATACOLUMN* Column(const QModelIndex& i) const { return b_->Columns()[size_t(i.column())].get(); }
 
     // A number whose stored bytes are blank, never written, is kept as no
     // value and shows as an empty cell; a stored 0 shows as 0.
@@ -127,6 +154,16 @@ private:
         }
         return row;
     }
+
+    int RowOf(long recno) const {
+        for (size_t r = 0; r < rows_.size(); ++r)
+            if (rows_[r] == recno) return int(r);
+        return -1;
+    }
+    long RecordOf(int row) const { return row >= 0 && size_t(row) < rows_.size() ? rows_[size_t(row)] : 0; }
+
+private:
+    const DATACOLUMN* Column(const QModelIndex& i) const { return b_->Columns()[size_t(i.column())].get(); }
 
     void Reread(int row) {
         values_[size_t(row)] = ReadRow(*b_->Window()->Server());
@@ -172,7 +209,7 @@ private:
 }  // namespace
 
 DATABROWSER::DATABROWSER(DATAWINDOW* owner)
-    : CONTROL(owner, 0, POINT{}, DIMENSION{100, 100}, new QTableView(owner->Form())), window_(owner) {
+    : CONTROL(owner, 0, POINT{}, DIMENSION{100, 100}, new BrowseView(this, owner->Form())), window_(owner) {
     QTableView* v = View();
     v->setObjectName(QStringLiteral("DATABROWSER"));
     model_ = new BrowserModel(this);
@@ -189,16 +226,25 @@ DATABROWSER::DATABROWSER(DATAWINDOW* owner)
     QObject::connect(v->selectionModel(), &QItemSelectionModel::currentRowChanged, Context(),
                      [this](const QModelIndex& current) {
                          rdd::DBSERVER* s = window_->Server();
-                         if (s && current.isValid()) s->GoTo(model_->RecordOf(current.row()));
+                         if (filling_ || !s || !current.isValid()) return;
+                         s->GoTo(model_->RecordOf(current.row()));
+                         ShowPosition();
                      });
 }
 
-DATABROWSER::~DATABROWSER() = default;
+// The grid widget and its rows may outlive the browser (its window's frame
+// goes after its controls): they let go of it.
+DATABROWSER::~DATABROWSER() {
+    if (auto* view = static_cast<BrowseView*>(View())) {
+        view->Forget();
+        model_->Forget();  // a child of the view
+    }
+}
 
 QTableView* DATABROWSER::View() const { return static_cast<QTableView*>(Handle()); }
 
 void DATABROWSER::AddColumn(DATACOLUMN* column) {
-    columns_.emplace_back(column);
+    model_->AddColumn(column);
     Refresh();
 }
 
@@ -224,21 +270,118 @@ void DATABROWSER::ApplyColumnWidths() {
     }
 }
 
+int DATABROWSER::Capacity() const { return std::max(kMinimumRows, static_cast<BrowseView*>(View())->RowsShown()); }
+
+void DATABROWSER::ShowPosition() {
+    rdd::DBSERVER* s = window_->Server();
+    const bool whole = top_ && bottom_;
+    static_cast<BrowseView*>(View())->ShowPosition(whole, whole || !s ? 0.0 : s->Position());
+}
+
+void DATABROWSER::ShowNone() {
+    filling_ = true;
+    model_->Show({}, {});
+    filling_ = false;
+    top_ = bottom_ = true;
+    ShowPosition();
+    rdd::DBSERVER* s = window_->Server();
+    if (s && s->Used()) s->SkipNext();  // no row: the server stands past the end
+}
+
+void DATABROWSER::FillAround(int at) {
+    rdd::DBSERVER& s = *window_->Server();
+    const int capacity = Capacity();
+    at = std::clamp(at, 0, capacity - 1);
+    s.Skip(0);  // the current row as the file holds it now
+    if (s.Eof()) s.GoBottom();  // it could not be read
+    if (s.Eof()) return ShowNone();
+    const long current = s.RecNo();
+    std::deque<long> recnos{current};
+    std::deque<std::vector<rt::Value>> values{model_->ReadRow(s)};
+    // Rows after the last read (forward) or before the first; an end of the
+    // table met is noted (before the first row the server stays on it, Bof
+    // set). With no rows to read, only whether the end is next.
+    auto read = [&](bool forward, int rows) {
+        bool& end = forward ? bottom_ : top_;
+        s.GoTo(forward ? recnos.back() : recnos.front());
+        for (int n = 0; n < std::max(rows, 1); ++n) {
+            if (!s.Skip(forward ? 1 : -1) || (forward ? s.Eof() : s.Bof())) {
+                end = true;
+                return;
+            }
+            if (n == rows) return;
+            if (forward) {
+                recnos.push_back(s.RecNo());
+                values.push_back(model_->ReadRow(s));
+            } else {
+                recnos.push_front(s.RecNo());
+                values.push_front(model_->ReadRow(s));
+            }
+        }
+    };
+    top_ = bottom_ = false;
+    read(true, capacity - 1 - at);
+    read(false, capacity - int(recnos.size()));
+    if (int(recnos.size()) < capacity && !bottom_) read(true, capacity - int(recnos.size()));
+    if (!bottom_) read(true, 0);
+    if (!top_) read(false, 0);
+    filling_ = true;
+    // A cell editor open over rows that give way to others would write
+    // into the row now under it: it goes, as it would with the rows.
+    static_cast<BrowseView*>(View())->DropEditor();
+    model_->Show(std::move(recnos), std::move(values));
+    SetCurrentRow(model_->RowOf(current));
+    if (View()->currentIndex().isValid()) View()->scrollTo(View()->currentIndex());
+    filling_ = false;
+    s.GoTo(current);
+    ShowPosition();
+}
+
 void DATABROWSER::Refresh() {
     rdd::DBSERVER* s = window_->Server();
-    const long keep = s && s->Used() && !s->Eof() ? s->RecNo() : 0;
     const int oldRow = CurrentRow();
-    model_->Load();
-    ApplyColumnWidths();
-    int row = model_->RowOf(keep);
-    if (row < 0 && RowCount() > 0) row = std::min(std::max(oldRow, 0), RowCount() - 1);
-    if (row >= 0) {
-        SetCurrentRow(row);
-        if (s) s->GoTo(model_->RecordOf(row));
-    } else if (s && s->Used()) {
-        s->GoBottom();
-        s->SkipNext();  // no row: the server stands past the end
+    if (s && s->Used() && !s->Eof() && Hidden(*s)) s->SkipNext();  // the row after one no longer shown
+    else if (s && s->Used() && oldRow >= 0 && !s->Eof()) {
+        // Where the row stood among the rows read, when it is one of them.
+        if (const int row = model_->RowOf(s->RecNo()); row >= 0) {
+            ApplyColumnWidths();
+            FillAround(row);
+            return;
+        }
     }
+    if (s && s->Used() && s->Eof()) s->GoBottom();
+    ApplyColumnWidths();
+    if (!s || !s->Used() || s->Eof()) return ShowNone();
+    // At first, as many rows before the current one as the grid holds.
+    FillAround(oldRow >= 0 ? oldRow : Capacity() - 1);
+}
+
+int DATABROWSER::MoveBy(int rows) {
+    rdd::DBSERVER* s = window_->Server();
+    const int row = CurrentRow();
+    if (!s || !s->Used() || row < 0) return row;
+    s->GoTo(model_->RecordOf(row));
+    s->Skip(rows);
+    if (s->Eof()) s->GoBottom();
+    if (s->Eof()) return -1;
+    FillAround(row + rows);
+    return CurrentRow();
+}
+
+int DATABROWSER::MoveToEnd(bool last) {
+    rdd::DBSERVER* s = window_->Server();
+    if (!s || !s->Used()) return -1;
+    if (last ? bottom_ : top_) return CurrentRow();  // the rows read hold it
+    if (!(last ? s->GoBottom() : s->GoTop()) || s->Eof()) return -1;
+    FillAround(last ? Capacity() - 1 : 0);
+    return CurrentRow();
+}
+
+int DATABROWSER::MoveToPosition(double fraction) {
+    rdd::DBSERVER* s = window_->Server();
+    if (!s || !s->Used() || !s->GoPosition(fraction) || s->Eof()) return -1;
+    FillAround(int(std::lround(std::clamp(fraction, 0.0, 1.0) * (Capacity() - 1))));
+    return CurrentRow();
 }
 
 void DATABROWSER::CommitEdit() {

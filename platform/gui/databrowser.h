@@ -5,8 +5,12 @@
 // is (see EntryField). Editing a cell writes the field straight through to
 // the table (row lock, write, commit, unlock); a value that is no value of the field's type, or
 // a refused write, leaves the cell as it was and tells the window
-// (DATAWINDOW::BrowserWriteRefused). The grid reads the rows when it is
-// refreshed; the browser's current row is the server's current row.
+// (DATAWINDOW::BrowserWriteRefused). The grid holds only the rows it shows
+// and a margin around them, read around the server's current row when it is
+// refreshed and when a move leaves them, so that its cost and memory do not
+// grow with the table; the browser's current row is the server's current
+// row. Where the current row stands in the whole table comes from the
+// table's own position (DBSERVER::Position), not from counting rows.
 #include "gui/control.h"
 
 #include <memory>
@@ -62,13 +66,25 @@ public:
     DATACOLUMN* GetColumn(int n) const;  // from 1
     const std::vector<std::unique_ptr<DATACOLUMN>>& Columns() const { return columns_; }
 
-    // Reads the rows again and stays on the current row where it still shows.
+    // Reads the rows again around the server's current row, keeping it
+    // where it stood in the grid; a row no longer shown (deleted) gives its
+    // place to the next one, else the last.
     void Refresh();
     // Writes what the clerk has typed into a cell that is still being edited.
     void CommitEdit();
+    // The rows read, the current one among them and a move to another of them.
     int RowCount() const;
     int CurrentRow() const;  // from 0; -1 when none
     void SetCurrentRow(int row);
+
+    // Moves through the table beyond the rows read; each answers the grid
+    // row that is current then (-1 when the table shows no row). MoveBy
+    // goes `rows` rows down (up when negative) from the current row,
+    // stopping at either end; MoveToEnd to the first or last row;
+    // MoveToPosition to the row at about that place (0 to 1).
+    int MoveBy(int rows);
+    int MoveToEnd(bool last);
+    int MoveToPosition(double fraction);
     QTableView* View() const;
     DATAWINDOW* Window() const { return window_; }
     // The table's reason for the last refused cell write ("" when it gave none).
@@ -77,10 +93,20 @@ public:
 private:
     friend class BrowserModel;
     void ApplyColumnWidths();
+    // Rows to read: those the grid shows, at least a fixed few.
+    int Capacity() const;
+    // Reads the rows around the server's current row (a visible one), that
+    // row at grid row `at` as far as the rows before it allow, and makes it
+    // current; the server stays on it.
+    void FillAround(int at);
+    void ShowNone();  // the table shows no row
+    void ShowPosition();
     DATAWINDOW* window_;
     std::vector<std::unique_ptr<DATACOLUMN>> columns_;
     BrowserModel* model_;
     std::string refusal_;
+    bool top_ = true, bottom_ = true;  // the rows read start / end the table
+    bool filling_ = false;             // the rows change: the server is moved by the browser
 };
 
 }  // namespace gui

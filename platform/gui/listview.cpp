@@ -20,8 +20,8 @@ LISTVIEWCOLUMN::LISTVIEWCOLUMN(int widthCharacters, std::string name, std::strin
     : width_(widthCharacters), name_(std::move(name)), caption_(std::move(caption)) {}
 
 std::string LISTVIEWITEM::GetText(std::string_view columnName) const {
-    auto it = texts_.find(rt::Upper(columnName));
-    return it == texts_.end() ? std::string() : it->second;
+    auto it = values_.find(rt::Upper(columnName));
+    return it == values_.end() ? std::string() : rt::Trim(ShowValue(it->second, nullptr));
 }
 
 const rt::Value& LISTVIEWITEM::GetValue(std::string_view columnName) const {
@@ -84,7 +84,9 @@ void DATALISTVIEW::Fill() {
     QTreeWidget* t = List();
     if (!t) return;
     t->clear();
+    records_.clear();
     rows_.clear();
+    widest_.assign(columns_.size(), 0);
     QStringList headers;
     for (const auto& c : columns_) headers << ToQt(c->Caption());
     t->setColumnCount(ColumnCount());
@@ -92,31 +94,46 @@ void DATALISTVIEW::Fill() {
     const int ch = t->fontMetrics().averageCharWidth();
     for (int i = 0; i < ColumnCount(); ++i) t->setColumnWidth(i, columns_[size_t(i)]->Width() * ch + 8);
     if (!server_ || !server_->Used() || columns_.empty()) return;
+    QList<QTreeWidgetItem*> items;
+    std::vector<std::string> texts(columns_.size());
     for (bool more = server_->GoTop(); !server_->Eof(); more = server_->SkipNext()) {
-        LISTVIEWITEM item;
-        QStringList cells;
-        for (const auto& c : columns_) {
-            rt::Value v = server_->FieldGet(c->Name());
-            std::string text = rt::Trim(ShowValue(v, nullptr));
-            item.texts_[rt::Upper(c->Name())] = text;
-            item.values_[rt::Upper(c->Name())] = v;
-            cells << ToQt(text);
-        }
-        rows_.push_back(std::move(item));
-        t->addTopLevelItem(new QTreeWidgetItem(cells));
+        for (size_t i = 0; i < columns_.size(); ++i)
+            texts[i] = rt::Trim(ShowValue(server_->FieldGet(columns_[i]->Name()), nullptr));
+        records_.push_back(server_->RecNo());
+        items.append(ShownRow(texts));
         if (!more) break;
     }
+    t->addTopLevelItems(items);
     server_->GoTop();
+}
+
+QTreeWidgetItem* DATALISTVIEW::ShownRow(const std::vector<std::string>& texts) {
+    const QFontMetrics fm = List()->fontMetrics();
+    QStringList cells;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        cells << ToQt(texts[i]);
+        widest_[i] = std::max(widest_[i], fm.horizontalAdvance(cells.back()));
+    }
+    return new QTreeWidgetItem(cells);
+}
+
+LISTVIEWITEM DATALISTVIEW::ItemAt(int row) const {
+    if (row < 0 || size_t(row) >= records_.size()) {
+        const size_t added = size_t(row) - records_.size();
+        return row >= 0 && added < rows_.size() ? rows_[added] : LISTVIEWITEM();
+    }
+    LISTVIEWITEM item;
+    if (server_ && server_->Used() && server_->GoTo(records_[size_t(row)]))
+        for (const auto& c : columns_) item.values_[rt::Upper(c->Name())] = server_->FieldGet(c->Name());
+    return item;
 }
 
 void DATALISTVIEW::SetColumnWidth(int position, int width) {
     QTreeWidget* t = List();
     if (!t || position < 0 || position >= ColumnCount()) return;
     if (width == LVSCW_AUTOSIZE || width == LVSCW_AUTOSIZE_USEHEADER) {
-        const QFontMetrics fm = t->fontMetrics();
-        int w = 0;
-        for (int r = 0; r < t->topLevelItemCount(); ++r)
-            w = std::max(w, fm.horizontalAdvance(t->topLevelItem(r)->text(position)));
+        // Each text was measured once, as its row was shown.
+        int w = widest_[size_t(position)];
         if (width == LVSCW_AUTOSIZE_USEHEADER) {
             const QFontMetrics hm = t->header()->fontMetrics();
             w = std::max(w, hm.horizontalAdvance(t->headerItem()->text(position)));
@@ -130,16 +147,16 @@ int DATALISTVIEW::ColumnWidth(int position) const {
     return List() && position >= 0 && position < ColumnCount() ? List()->columnWidth(position) : 0;
 }
 
-int DATALISTVIEW::ItemCount() const { return static_cast<int>(rows_.size()); }
+int DATALISTVIEW::ItemCount() const { return static_cast<int>(records_.size() + rows_.size()); }
 
 std::optional<LISTVIEWITEM> DATALISTVIEW::GetSelectedItem() const {
     QTreeWidget* t = List();
     if (!t) return std::nullopt;
     auto selected = t->selectedItems();
     if (selected.isEmpty()) return std::nullopt;
-    int row = t->indexOfTopLevelItem(selected.front());
-    if (row < 0 || size_t(row) >= rows_.size()) return std::nullopt;
-    return rows_[size_t(row)];
+    const int row = t->indexOfTopLevelItem(selected.front());
+    if (row < 0 || row >= ItemCount()) return std::nullopt;
+    return ItemAt(row);
 }
 
 void DATALISTVIEW::SelectItem(int row) {

@@ -2,8 +2,11 @@
 // DATALISTVIEW: a report-style list (column headers, one row selected at a
 // time, the selection shown without focus) filled from a table: one row
 // per visible row of its server, one cell per column, the column named
-// like the field. LISTVIEWCOLUMN: a column (name, width in characters,
-// header). LISTVIEWITEM: the texts of one row.
+// like the field. The rows of the table are kept as record numbers beside
+// the texts the list shows, and read from the table again when a row's
+// values are asked for, so that a long table is read and measured once.
+// LISTVIEWCOLUMN: a column (name, width in characters, header).
+// LISTVIEWITEM: the values of one row, each shown as its text.
 #include "gui/control.h"
 
 #include <cstdint>
@@ -15,6 +18,7 @@
 #include <vector>
 
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace rdd {
 class DBSERVER;
@@ -54,7 +58,6 @@ public:
 
 private:
     friend class DATALISTVIEW;
-    std::map<std::string, std::string> texts_;
     std::map<std::string, rt::Value> values_;
 };
 
@@ -85,7 +88,9 @@ public:
     // Rows added from code, after the columns are set (a change of the
     // columns or the server fills the list again).
     void AddItem(LISTVIEWITEM item);
-    const LISTVIEWITEM* GetItem(int row) const;  // from 0; nullptr when none
+    // From 0; nullptr when none. A row of the table is read again, and the
+    // answer holds until the next call.
+    const LISTVIEWITEM* GetItem(int row) const;
     // The values of a column, row by row as shown.
     std::vector<rt::Value> ValueList(const LISTVIEWCOLUMN& column) const;
     // Orders the rows as the platform's sort does: `compare` gets the two
@@ -103,11 +108,18 @@ public:
 
 private:
     void Fill();
+    // Adds a row's texts to the list, each column's widest text kept.
+    QTreeWidgetItem* ShownRow(const std::vector<std::string>& texts);
+    void ShowRow(const LISTVIEWITEM& item);
+    // The row's values: the table's row read again, or the row added.
+    LISTVIEWITEM ItemAt(int row) const;
     std::shared_ptr<rdd::DBSERVER> server_;
     std::vector<std::unique_ptr<LISTVIEWCOLUMN>> columns_;
-    std::vector<LISTVIEWITEM> rows_;
+    std::vector<long> records_;       // the table's rows shown, first
+    std::vector<LISTVIEWITEM> rows_;  // the rows added from code, after them
+    std::vector<int> widest_;         // per column, its widest text in pixels
+    mutable LISTVIEWITEM read_;       // what GetItem answers for a row of the table
     std::unique_ptr<MENU> contextMenu_;
-    void ShowRow(const LISTVIEWITEM& item);
 };
 
 }  // namespace gui

@@ -12,22 +12,33 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <malloc.h>
 #include <numeric>
 
 namespace gui {
+namespace {
+constexpr int kLongList = 10000;  // rows
+}  // namespace
 
-DATALISTVIEW::~DATALISTVIEW() = default;
+// A long list's rows go with it, and the memory they held goes back to the
+// system rather than staying with the program once the list has closed.
+DATALISTVIEW::~DATALISTVIEW() {
+    const bool long_ = ItemCount() > kLongList;
+    if (QTreeWidget* t = List()) t->clear();
+    records_ = {};
+    rows_ = {};
+    if (long_) malloc_trim(0);
+}
 
 void LISTVIEWITEM::SetValue(std::string_view columnName, const rt::Value& value) {
     const std::string key = rt::Upper(columnName);
     values_[key] = value;
-    texts_[key] = rt::Trim(ShowValue(value, nullptr));
 }
 
 void DATALISTVIEW::ShowRow(const LISTVIEWITEM& item) {
-    QStringList cells;
-    for (const auto& c : columns_) cells << ToQt(item.GetText(c->Name()));
-    List()->addTopLevelItem(new QTreeWidgetItem(cells));
+    std::vector<std::string> texts;
+    for (const auto& c : columns_) texts.push_back(item.GetText(c->Name()));
+    List()->addTopLevelItem(ShownRow(texts));
 }
 
 void DATALISTVIEW::AddItem(LISTVIEWITEM item) {
@@ -37,18 +48,29 @@ void DATALISTVIEW::AddItem(LISTVIEWITEM item) {
 }
 
 const LISTVIEWITEM* DATALISTVIEW::GetItem(int row) const {
-    return row >= 0 && size_t(row) < rows_.size() ? &rows_[size_t(row)] : nullptr;
+    if (row < 0 || row >= ItemCount()) return nullptr;
+    if (size_t(row) >= records_.size()) return &rows_[size_t(row) - records_.size()];
+    read_ = ItemAt(row);
+    return &read_;
 }
 
 std::vector<rt::Value> DATALISTVIEW::ValueList(const LISTVIEWCOLUMN& column) const {
     std::vector<rt::Value> values;
-    for (const LISTVIEWITEM& row : rows_) values.push_back(row.GetValue(column.Name()));
+    for (int r = 0; r < ItemCount(); ++r) values.push_back(ItemAt(r).GetValue(column.Name()));
     return values;
 }
 
 bool DATALISTVIEW::SortItems(CompareFunction compare, intptr_t sortParam) {
     QTreeWidget* t = List();
     if (!t || !compare) return false;
+    // The table's rows are read for the sort and kept as rows of the list.
+    if (!records_.empty()) {
+        std::vector<LISTVIEWITEM> all;
+        all.reserve(records_.size() + rows_.size());
+        for (int r = 0; r < ItemCount(); ++r) all.push_back(ItemAt(r));
+        records_.clear();
+        rows_ = std::move(all);
+    }
     const int selected = t->currentItem() ? t->indexOfTopLevelItem(t->currentItem()) : -1;
     std::vector<size_t> order(rows_.size());
     std::iota(order.begin(), order.end(), size_t{0});

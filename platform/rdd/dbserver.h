@@ -121,6 +121,13 @@ public:
     // text matches the start); soft: else the next greater key.
     bool Seek(const rt::Value& key, bool soft = false);
     bool Found() const;
+    // Where the current row stands in the controlling order (record order
+    // when none), from 0 (the first row) to 1 (the last), as the index's
+    // pages tell it without counting rows; 1 off every row. GoPosition goes
+    // to the row at about that place: the first visible one from there,
+    // else the last visible one.
+    double Position();
+    bool GoPosition(double fraction);
 
     // Changing. Append adds a blank row, makes it current and, on a shared
     // table, holds its row lock. A failed Append leaves the object on no row.

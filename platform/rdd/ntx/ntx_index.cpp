@@ -354,6 +354,21 @@ std::optional<Entry> NtxIndex::SeekGE(std::string_view keyPrefix) {
     return p_->Navigate([&](Tree& t, Cursor& c) { return t.FirstNotBefore({Probe::Mode::Prefix, key, 0}, c); });
 }
 
+std::optional<double> NtxIndex::Position(const Entry& entry) {
+    const Entry e{std::string(p_->Fit(entry.key)), entry.recno};
+    double at = 0;
+    const auto on = p_->Navigate([&](Tree& t, Cursor& c) {
+        if (!p_->Onto(t, c, e)) return false;
+        at = t.FractionOf(c);
+        return true;
+    });
+    return on ? std::optional<double>(at) : std::nullopt;
+}
+
+std::optional<Entry> NtxIndex::AtPosition(double fraction) {
+    return p_->Navigate([&](Tree& t, Cursor& c) { return t.AtFraction(fraction, c); });
+}
+
 void NtxIndex::SetExclusive(bool exclusive) {
     // Without the flock, programs that look only for it may write the file.
     p_->exclusive = exclusive && !p_->unmarked;

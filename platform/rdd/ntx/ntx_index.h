@@ -70,6 +70,11 @@ public:
     std::optional<Entry> Prev(const Entry& before);
     // First entry whose key, compared over key.size() bytes, is >= key.
     std::optional<Entry> SeekGE(std::string_view keyPrefix);
+    // Where an entry stands, from 0 (the first) to 1 (the last), as the
+    // pages on the way to it tell, without counting entries; nullopt when it
+    // is not in the index. AtPosition: the entry at about that place.
+    std::optional<double> Position(const Entry& entry);
+    std::optional<Entry> AtPosition(double fraction);
 
     // Changes; false when the file cannot be written.
     bool Insert(const Entry& entry);

@@ -95,6 +95,12 @@ public:
     // The entry itself, among all entries of its key whatever their order.
     bool Find(const Entry& entry, Cursor& c);
     Entry At(const Cursor& c) const;
+    // Places without counting entries (ntx_position.cpp): the entry about
+    // `fraction` (0 to 1) of the way through, taking in each page the child
+    // that far along; and how far along the entry `c` stands on lies, from
+    // the places its pages take.
+    bool AtFraction(double fraction, Cursor& c);
+    double FractionOf(const Cursor& c) const;
 
     // Changes; the header (version, unused list) is written before the pages
     // of a change, and again after them when the root or the unused list

@@ -7,6 +7,7 @@
 
 #include "rdd/dbserver.h"
 #include "runtime/settings.h"
+#include "runtime/valueorder.h"
 
 #include <QTreeWidget>
 
@@ -116,6 +117,50 @@ TEST_F(ListViewTest, ATableThatDidNotOpenGivesAnEmptyList) {
     list->Server(std::make_shared<rdd::DBSERVER>("MISSING", true, true));
     EXPECT_EQ(list->ItemCount(), 0);
     EXPECT_FALSE(list->GetSelectedItem());
+}
+
+// The long name as the 35 characters of the field hold it.
+constexpr const char* kStoredLongName = "A VERY LONG DEALER NAME OF MANY WOR";
+
+// The table's rows and rows added after them: values, sorting and sizing
+// treat them alike, and a sort keeps each row's texts with its values.
+TEST_F(ListViewTest, TableRowsAndAddedRowsSortAndSizeAlike) {
+    ListWindow w;
+    RecordingList* list = w.List();
+    list->AddColumn(new gui::LISTVIEWCOLUMN(10, "ID_NO", "ID Number"));
+    list->AddColumn(new gui::LISTVIEWCOLUMN(10, "NAME", "Name"));
+    list->Server(std::make_shared<rdd::DBSERVER>("DEALERS", true, true));
+    list->SetColumnWidth(1, gui::LVSCW_AUTOSIZE);
+    const int tableWidth = list->ColumnWidth(1);
+    gui::LISTVIEWITEM added;
+    added.SetValue("ID_NO", rt::Value(3));
+    added.SetValue("NAME", rt::Value("AN ADDED DEALER WHOSE NAME IS LONGER THAN ANY OF THE TABLE"));
+    list->AddItem(added);
+    ASSERT_EQ(list->ItemCount(), 3);
+    list->SetColumnWidth(1, gui::LVSCW_AUTOSIZE);
+    EXPECT_GT(list->ColumnWidth(1), tableWidth);
+    EXPECT_EQ(list->ValueList(*list->GetColumn(1)),
+              (std::vector<rt::Value>{rt::Value(12), rt::Value(7), rt::Value(3)}));
+    ASSERT_NE(list->GetItem(1), nullptr);
+    EXPECT_EQ(list->GetItem(1)->GetText("NAME"), kStoredLongName);
+    EXPECT_EQ(list->GetItem(3), nullptr);
+
+    list->SelectItem(0);  // SMITH MOTORS stays selected through the sort
+    ASSERT_TRUE(list->SortItems(
+        [](intptr_t a, intptr_t b, intptr_t) {
+            return rt::CompareValues(reinterpret_cast<const gui::LISTVIEWITEM*>(a)->GetValue("ID_NO"),
+                                     reinterpret_cast<const gui::LISTVIEWITEM*>(b)->GetValue("ID_NO"));
+        },
+        0));
+    const char* names[] = {"AN ADDED DEALER WHOSE NAME IS LONGER THAN ANY OF THE TABLE",
+                           kStoredLongName, "SMITH MOTORS"};
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(list->GetItem(r)->GetText("NAME"), names[r]);
+        EXPECT_EQ(list->List()->topLevelItem(r)->text(1).toStdString(), names[r]);
+    }
+    auto item = list->GetSelectedItem();
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->GetValue("ID_NO"), rt::Value(12));
 }
 
 }  // namespace
