@@ -1,8 +1,12 @@
 // A report of 10,000 etch rows from the table to a finished PDF file: once
 // by the report runtime (the table read, laid out, recorded and played back
 // through Tresk's exports, the file put in place), once read the same way
-// and drawn directly with cairo (same fonts, same places, same pages).
+// and drawn directly with cairo (same fonts, same places, same pages); and
+// the runtime's whole print, from its start to the job accepted by a queue
+// of a private print service, against the runtime's PDF alone (no print
+// service there: it ends once the PDF is in place).
 #include "direct_font.h"
+#include "private_print_service.h"
 
 #include "qztrun/report_defs.h"
 #include "qztrun/report_rows.h"
@@ -69,17 +73,38 @@ const std::string& DataFolder() {
     return folder.path;
 }
 
-void BM_Report10000Rows_Runtime(benchmark::State& state) {
+// The runtime with "/B"; `printed` whether the printer is to take the job.
+void RunReport(benchmark::State& state, bool printed, const std::string& jobs) {
     const std::string folder = DataFolder();
     char program[] = "QZTRUN.exe", control[] = "QZT_CTRL.dbf", number[] = "1", print[] = "/B";
     char* argv[] = {program, control, number, print, nullptr};
     for (auto _ : state) {
         std::ostringstream out, err;
-        if (qztrun::Run(4, argv, out, err) != 0) state.SkipWithError(err.str().c_str());
+        const int status = qztrun::Run(4, argv, out, err);
+        const bool expected = printed ? status == 0 : err.str().find("not printed: the print service") != std::string::npos;
+        if (!expected) state.SkipWithError(err.str().c_str());
         state.PauseTiming();
         fs::remove_all(folder + "/reports");
+        std::error_code ec;
+        if (!jobs.empty())
+            for (const auto& e : fs::directory_iterator(jobs, ec)) fs::remove(e.path(), ec);
         state.ResumeTiming();
     }
+}
+
+void BM_Report10000Rows_Runtime(benchmark::State& state) {
+    testsupport::PrivatePrintService::UseHere(testsupport::PrivatePrintService::Missing());
+    RunReport(state, false, "");
+}
+
+void BM_Report10000Rows_RuntimeToPrinter(benchmark::State& state) {
+    const testsupport::PrivatePrintService service;
+    if (!service.Running()) {
+        state.SkipWithError(service.Error().c_str());
+        return;
+    }
+    service.UseHere();
+    RunReport(state, true, service.Output());
 }
 
 // The listing as the runtime lays it out: columns at their widest cell,
@@ -164,6 +189,7 @@ void BM_Report10000Rows_DirectCairo(benchmark::State& state) {
 
 BENCHMARK(BM_Report10000Rows_DirectCairo)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Report10000Rows_Runtime)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Report10000Rows_RuntimeToPrinter)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

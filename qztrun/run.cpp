@@ -2,6 +2,7 @@
 
 #include "qztrun/control_table.h"
 #include "qztrun/preview_window.h"
+#include "qztrun/printer_job.h"
 #include "qztrun/report_file.h"
 #include "qztrun/report_pages.h"
 #include "qztrun/report_rows.h"
@@ -88,8 +89,9 @@ bool Print(const ReportDef& def, const ReportHeading& heading, const ReportRows&
     }
     const std::string placed = PutInPlace(temp, folder, name, error);
     if (placed.empty()) return false;
-    out << std::filesystem::absolute(placed, ec).string() << "\n";
-    return true;
+    const std::string record = std::filesystem::absolute(placed, ec).string();
+    out << record << "\n";
+    return HandToPrinter(record, std::filesystem::path(record).stem().string(), error);
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+// A printed report handed to the print service's default printer as one
+// job, once its PDF is whole and in place. The PDF stays as the record of
+// what was printed.
+#include <string>
+
+namespace qztrun {
+
+// True when the printer accepted the job. Otherwise `error` says in plain
+// words why the report did not reach the printer and where its PDF is, and
+// when the runtime has a display a message box says the same.
+bool HandToPrinter(const std::string& pdf, const std::string& title, std::string* error);
+
+}  // namespace qztrun
