@@ -33,14 +33,29 @@ void ShowBox(const std::string& why, const std::string& pdf) {
                              .arg(QString::fromLocal8Bit(why.c_str()), QString::fromLocal8Bit(pdf.c_str())));
 }
 
+// What the last report that did not reach the printer left: why, and its PDF.
+struct NotPrinted {
+    std::string why, pdf;
+};
+NotPrinted& LastNotPrinted() {
+    static NotPrinted last;
+    return last;
+}
+
 }  // namespace
 
 bool HandToPrinter(const std::string& pdf, const std::string& title, std::string* error) {
     const print::JobResult job = print::SubmitPdf(pdf, title);
     if (job.outcome == print::Outcome::Accepted) return true;
     *error = "not printed: " + job.why + "; the report is in " + pdf;
-    if (HasDisplay()) ShowBox(job.why, pdf);
+    LastNotPrinted() = {job.why, pdf};
     return false;
+}
+
+void ShowNotPrintedBox() {
+    NotPrinted& last = LastNotPrinted();
+    if (!last.pdf.empty() && HasDisplay()) ShowBox(last.why, last.pdf);
+    last = {};
 }
 
 }  // namespace qztrun

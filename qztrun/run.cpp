@@ -115,6 +115,8 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
                             : ShowPreview(*def, heading, rows, &error);
     if (ok) return 0;
     err << "QZTRUN: " << (def ? "report " + std::to_string(def->number) + ": " : std::string()) << error << "\n";
+    err.flush();
+    ShowNotPrintedBox();
     return 1;
 }
 

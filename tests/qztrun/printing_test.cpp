@@ -6,8 +6,15 @@
 
 #include "private_print_service.h"
 
+#include <chrono>
+#include <cstring>
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <thread>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace qztruntest {
 namespace {
@@ -94,6 +101,61 @@ INSTANTIATE_TEST_SUITE_P(
                    "the printer Quennet-Test is not accepting jobs"},
         NotReached{"QueueStopped", {.stopped = true}, false, "the printer Quennet-Test is stopped"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// A program started in the background, ended by its process id.
+struct Background {
+    pid_t pid = -1;
+    Background(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
+               const std::string& folder, const std::string& errors, int keepOpen = -1) {
+        pid = fork();
+        if (pid != 0) return;
+        if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(127);
+        for (const std::string& e : environment) putenv(const_cast<char*>(e.c_str()));
+        if (!errors.empty() && !freopen(errors.c_str(), "w", stderr)) _exit(127);
+        for (int fd = 3; fd < 256; ++fd)
+            if (fd != keepOpen) close(fd);
+        std::vector<char*> args;
+        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    bool Running() const { return pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0; }
+    ~Background() {
+        if (pid <= 0) return;
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
+};
+
+// With a display the clerk also sees a message box: the runtime waits on
+// it, its line on standard error already written.
+TEST_F(Printing, WithADisplayTheLineIsWrittenAndABoxWaitsForTheClerk) {
+    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "no Xvfb";
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    // A display of its own: Xvfb picks a free number and writes it.
+    Background screen({"Xvfb", "-displayfd", std::to_string(ready[1]), "-nolisten", "tcp"}, {}, "", "/dev/null",
+                      ready[1]);
+    close(ready[1]);
+    char number[16] = {};
+    const ssize_t n = read(ready[0], number, sizeof number - 1);
+    close(ready[0]);
+    ASSERT_GT(n, 0) << "Xvfb did not start";
+    ThreeContracts();
+    const std::string errors = elsewhere_ + "/errors.txt";
+    Background runtime({QZTRUN_PROGRAM, "QZT_CTRL.dbf", "1", "/B"},
+                       {"DISPLAY=:" + std::string(number, strcspn(number, "\n")), "QT_QPA_PLATFORM=xcb",
+                        "XDG_CONFIG_HOME=" + config_, "CUPS_SERVER=" + PrivatePrintService::Missing()},
+                       elsewhere_, errors);
+    for (int i = 0; i < 400 && Bytes(errors).find('\n') == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    ASSERT_EQ(ReportFiles().size(), 1u);
+    EXPECT_EQ(Bytes(errors), "QZTRUN: report 1: not printed: the print service is not running; the report is in " +
+                                 ReportFiles()[0] + "\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(runtime.Running());
+}
 
 }  // namespace
 }  // namespace qztruntest
