@@ -132,29 +132,41 @@ struct Background {
 // it, its line on standard error already written.
 TEST_F(Printing, WithADisplayTheLineIsWrittenAndABoxWaitsForTheClerk) {
     if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "no Xvfb";
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    // A display of its own: Xvfb picks a free number and writes it.
-    Background screen({"Xvfb", "-displayfd", std::to_string(ready[1]), "-nolisten", "tcp"}, {}, "", "/dev/null",
-                      ready[1]);
-    close(ready[1]);
-    char number[16] = {};
-    const ssize_t n = read(ready[0], number, sizeof number - 1);
-    close(ready[0]);
-    ASSERT_GT(n, 0) << "Xvfb did not start";
     ThreeContracts();
-    const std::string errors = elsewhere_ + "/errors.txt";
-    Background runtime({QZTRUN_PROGRAM, "QZT_CTRL.dbf", "1", "/B"},
-                       {"DISPLAY=:" + std::string(number, strcspn(number, "\n")), "QT_QPA_PLATFORM=xcb",
-                        "XDG_CONFIG_HOME=" + config_, "CUPS_SERVER=" + PrivatePrintService::Missing()},
-                       elsewhere_, errors);
-    for (int i = 0; i < 400 && Bytes(errors).find('\n') == std::string::npos; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    ASSERT_EQ(ReportFiles().size(), 1u);
-    EXPECT_EQ(Bytes(errors), "QZTRUN: report 1: not printed: the print service is not running; the report is in " +
-                                 ReportFiles()[0] + "\n");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_TRUE(runtime.Running());
+    // A display of its own: Xvfb picks a free number and writes it. A
+    // number whose socket another server of the machine holds is passed
+    // over, its Xvfb kept running so that the next one picks another.
+    std::vector<std::unique_ptr<Background>> screens;
+    std::string errors;
+    bool waiting = false;
+    for (int attempt = 0; attempt < 4 && !waiting; ++attempt) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        screens.push_back(std::make_unique<Background>(
+            std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ready[1]), "-nolisten", "tcp"},
+            std::vector<std::string>{}, "", "/dev/null", ready[1]));
+        close(ready[1]);
+        char number[16] = {};
+        const ssize_t n = read(ready[0], number, sizeof number - 1);
+        close(ready[0]);
+        ASSERT_GT(n, 0) << "Xvfb did not start";
+        const std::string file = elsewhere_ + "/errors" + std::to_string(attempt) + ".txt";
+        Background runtime({QZTRUN_PROGRAM, "QZT_CTRL.dbf", "1", "/B"},
+                           {"DISPLAY=:" + std::string(number, strcspn(number, "\n")), "QT_QPA_PLATFORM=xcb",
+                            "XDG_CONFIG_HOME=" + config_, "CUPS_SERVER=" + PrivatePrintService::Missing()},
+                           elsewhere_, file);
+        for (int i = 0; i < 400 && Bytes(file).find('\n') == std::string::npos; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        waiting = runtime.Running();
+        errors = Bytes(file);
+        if (!waiting && errors.find("could not connect to display") == std::string::npos) break;
+    }
+    EXPECT_TRUE(waiting) << errors;
+    ASSERT_FALSE(ReportFiles().empty());
+    // The first line; the toolkit may add its own after it.
+    EXPECT_EQ(errors.substr(0, errors.find('\n') + 1), "QZTRUN: report 1: not printed: the print service is not running; the report is in " +
+                          ReportFiles().back() + "\n");
 }
 
 }  // namespace
