@@ -25,7 +25,8 @@ std::string Quote(const std::string& s) {
 }  // namespace
 
 PrivatePrintService::PrivatePrintService(Options options) {
-    std::string command = Quote(PRIVATE_CUPS_SCRIPT) + " start";
+    // Ended with this process at the latest, should it die before Stop().
+    std::string command = Quote(PRIVATE_CUPS_SCRIPT) + " start --owner " + std::to_string(::getpid());
     if (!options.isDefault) command += " --no-default";
     if (!options.accepting) command += " --rejecting";
     if (options.stopped) command += " --stopped";
