@@ -121,12 +121,34 @@ struct Background {
         _exit(127);
     }
     bool Running() const { return pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0; }
+    // Waits for the end; the exit status, -1 for an end by a signal.
+    int Wait() {
+        int raw = 0;
+        if (pid <= 0 || waitpid(pid, &raw, 0) != pid) return -1;
+        pid = -1;
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
     ~Background() {
         if (pid <= 0) return;
         kill(pid, SIGTERM);
         waitpid(pid, nullptr, 0);
     }
 };
+
+// Xvfb on a free display number, which it writes once it is ready; "" when
+// it did not start.
+std::string StartScreen(std::vector<std::unique_ptr<Background>>* screens) {
+    int ready[2];
+    if (pipe(ready) != 0) return "";
+    screens->push_back(std::make_unique<Background>(
+        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ready[1]), "-nolisten", "tcp"},
+        std::vector<std::string>{}, "", "/dev/null", ready[1]));
+    close(ready[1]);
+    char number[16] = {};
+    const ssize_t n = read(ready[0], number, sizeof number - 1);
+    close(ready[0]);
+    return n > 0 ? ":" + std::string(number, strcspn(number, "\n")) : "";
+}
 
 // With a display the clerk also sees a message box: the runtime waits on
 // it, its line on standard error already written.
@@ -140,19 +162,11 @@ TEST_F(Printing, WithADisplayTheLineIsWrittenAndABoxWaitsForTheClerk) {
     std::string errors;
     bool waiting = false;
     for (int attempt = 0; attempt < 4 && !waiting; ++attempt) {
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        screens.push_back(std::make_unique<Background>(
-            std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ready[1]), "-nolisten", "tcp"},
-            std::vector<std::string>{}, "", "/dev/null", ready[1]));
-        close(ready[1]);
-        char number[16] = {};
-        const ssize_t n = read(ready[0], number, sizeof number - 1);
-        close(ready[0]);
-        ASSERT_GT(n, 0) << "Xvfb did not start";
+        const std::string display = StartScreen(&screens);
+        ASSERT_NE(display, "") << "Xvfb did not start";
         const std::string file = elsewhere_ + "/errors" + std::to_string(attempt) + ".txt";
         Background runtime({QZTRUN_PROGRAM, "QZT_CTRL.dbf", "1", "/B"},
-                           {"DISPLAY=:" + std::string(number, strcspn(number, "\n")), "QT_QPA_PLATFORM=xcb",
+                           {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb",
                             "XDG_CONFIG_HOME=" + config_, "CUPS_SERVER=" + PrivatePrintService::Missing()},
                            elsewhere_, file);
         for (int i = 0; i < 400 && Bytes(file).find('\n') == std::string::npos; ++i)
@@ -167,6 +181,26 @@ TEST_F(Printing, WithADisplayTheLineIsWrittenAndABoxWaitsForTheClerk) {
     // The first line; the toolkit may add its own after it.
     EXPECT_EQ(errors.substr(0, errors.find('\n') + 1), "QZTRUN: report 1: not printed: the print service is not running; the report is in " +
                           ReportFiles().back() + "\n");
+}
+
+// A display named but not there (its server gone): the line, no box, and
+// the runtime ends by itself rather than the toolkit ending it.
+TEST_F(Printing, ADisplayThatIsGoneGetsTheLineAndNoBox) {
+    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "no Xvfb";
+    ThreeContracts();
+    std::vector<std::unique_ptr<Background>> screens;
+    const std::string display = StartScreen(&screens);
+    ASSERT_NE(display, "") << "Xvfb did not start";
+    screens.clear();
+    const std::string file = elsewhere_ + "/errors.txt";
+    Background runtime({QZTRUN_PROGRAM, "QZT_CTRL.dbf", "1", "/B"},
+                       {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "XDG_CONFIG_HOME=" + config_,
+                        "CUPS_SERVER=" + PrivatePrintService::Missing()},
+                       elsewhere_, file);
+    EXPECT_EQ(runtime.Wait(), 1);
+    ASSERT_EQ(ReportFiles().size(), 1u);
+    EXPECT_EQ(Bytes(file), "QZTRUN: report 1: not printed: the print service is not running; the report is in " +
+                               ReportFiles()[0] + "\n");
 }
 
 }  // namespace
