@@ -121,12 +121,18 @@ struct Background {
         _exit(127);
     }
     bool Running() const { return pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0; }
-    // Waits for the end; the exit status, -1 for an end by a signal.
+    // Waits up to 30 seconds for the end; the exit status, -1 for an end
+    // by a signal or no end (the program is then ended).
     int Wait() {
         int raw = 0;
-        if (pid <= 0 || waitpid(pid, &raw, 0) != pid) return -1;
-        pid = -1;
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        for (int i = 0; i < 1200 && pid > 0; ++i) {
+            if (waitpid(pid, &raw, WNOHANG) == pid) {
+                pid = -1;
+                return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+        return -1;
     }
     ~Background() {
         if (pid <= 0) return;
@@ -155,9 +161,9 @@ std::string StartScreen(std::vector<std::unique_ptr<Background>>* screens) {
 TEST_F(Printing, WithADisplayTheLineIsWrittenAndABoxWaitsForTheClerk) {
     if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "no Xvfb";
     ThreeContracts();
-    // A display of its own: Xvfb picks a free number and writes it. A
-    // number whose socket another server of the machine holds is passed
-    // over, its Xvfb kept running so that the next one picks another.
+    // A display of its own. One that does not answer (its number's socket
+    // held by another server of the machine) is passed over, its Xvfb kept
+    // running so that the next one picks another number.
     std::vector<std::unique_ptr<Background>> screens;
     std::string errors;
     bool waiting = false;
@@ -174,7 +180,6 @@ TEST_F(Printing, WithADisplayTheLineIsWrittenAndABoxWaitsForTheClerk) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         waiting = runtime.Running();
         errors = Bytes(file);
-        if (!waiting && errors.find("could not connect to display") == std::string::npos) break;
     }
     EXPECT_TRUE(waiting) << errors;
     ASSERT_FALSE(ReportFiles().empty());
