@@ -1,8 +1,12 @@
 // A report of 10,000 etch rows from the table to a finished PDF file: once
 // by the report runtime (the table read, laid out, recorded and played back
 // through Tresk's exports, the file put in place), once read the same way
-// and drawn directly with cairo (same fonts, same places, same pages).
+// and drawn directly with cairo (same fonts, same places, same pages); and
+// the runtime's whole print, from its start to the job accepted by a queue
+// of a private print service, against the runtime's PDF alone (no print
+// service there: it ends once the PDF is in place).
 #include "direct_font.h"
+#include "private_print_service.h"
 
 #include "qztrun/report_defs.h"
 #include "qztrun/report_rows.h"
@@ -14,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <cairo-pdf.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -69,17 +74,70 @@ const std::string& DataFolder() {
     return folder.path;
 }
 
-void BM_Report10000Rows_Runtime(benchmark::State& state) {
-    const std::string folder = DataFolder();
+// The runtime with "/B" once; false with `error` when it did not end as
+// expected: the job accepted (`printed`), or the PDF in place and no print
+// service there.
+bool RunReport(bool printed, std::string* error) {
     char program[] = "QZTRUN.exe", control[] = "QZT_CTRL.dbf", number[] = "1", print[] = "/B";
     char* argv[] = {program, control, number, print, nullptr};
+    std::ostringstream out, err;
+    const int status = qztrun::Run(4, argv, out, err);
+    *error = err.str();
+    return printed ? status == 0 : error->find("not printed: the print service") != std::string::npos;
+}
+
+// What a run leaves: the report's PDF, the job the queue took.
+void Clear(const std::string& jobs) {
+    std::error_code ec;
+    fs::remove_all(DataFolder() + "/reports", ec);
+    if (!jobs.empty())
+        for (const auto& e : fs::directory_iterator(jobs, ec)) fs::remove(e.path(), ec);
+}
+
+void BM_Report10000Rows_Runtime(benchmark::State& state) {
+    DataFolder();
+    testsupport::PrivatePrintService::UseHere(testsupport::PrivatePrintService::Missing());
     for (auto _ : state) {
-        std::ostringstream out, err;
-        if (qztrun::Run(4, argv, out, err) != 0) state.SkipWithError(err.str().c_str());
+        std::string error;
+        if (!RunReport(false, &error)) state.SkipWithError(error.c_str());
         state.PauseTiming();
-        fs::remove_all(folder + "/reports");
+        Clear("");
         state.ResumeTiming();
     }
+}
+
+// Each iteration one run to the queue (the time measured, start to job
+// accepted) and, beside it, one run without a print service: the PDF
+// alone. The counters give both and what the submission adds; taken in
+// turns, a busy machine weighs on both alike.
+void BM_Report10000Rows_RuntimeToPrinter(benchmark::State& state) {
+    DataFolder();
+    const testsupport::PrivatePrintService service;
+    if (!service.Running()) {
+        state.SkipWithError(service.Error().c_str());
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    double printing = 0, pdfAlone = 0;
+    for (auto _ : state) {
+        std::string error;
+        service.UseHere();
+        const Clock::time_point start = Clock::now();
+        if (!RunReport(true, &error)) state.SkipWithError(error.c_str());
+        printing += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        state.PauseTiming();
+        Clear(service.Output());
+        testsupport::PrivatePrintService::UseHere(testsupport::PrivatePrintService::Missing());
+        const Clock::time_point alone = Clock::now();
+        if (!RunReport(false, &error)) state.SkipWithError(error.c_str());
+        pdfAlone += std::chrono::duration<double, std::milli>(Clock::now() - alone).count();
+        Clear("");
+        state.ResumeTiming();
+    }
+    const double n = double(state.iterations());
+    state.counters["print_ms"] = printing / n;
+    state.counters["pdf_alone_ms"] = pdfAlone / n;
+    state.counters["added_pct"] = pdfAlone > 0 ? 100.0 * (printing - pdfAlone) / pdfAlone : 0;
 }
 
 // The listing as the runtime lays it out: columns at their widest cell,
@@ -164,6 +222,7 @@ void BM_Report10000Rows_DirectCairo(benchmark::State& state) {
 
 BENCHMARK(BM_Report10000Rows_DirectCairo)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Report10000Rows_Runtime)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Report10000Rows_RuntimeToPrinter)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

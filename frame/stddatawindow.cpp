@@ -41,9 +41,11 @@ void STDDATAWINDOW::FILECLOSE() {
 void STDDATAWINDOW::FILEPRINT() {
     auto* shell = dynamic_cast<STANDARDSHELLWINDOW*>(OwnerWindow());
     gui::PRINTINGDEVICE own;
-    std::string file;
-    if (!Print(shell ? shell->PRINTER() : own, &file))
+    std::string file, notPrinted;
+    if (!Print(shell ? shell->PRINTER() : own, &file, &notPrinted))
         MYINFOBOX("The print could not be written to " + file, this);
+    else if (!notPrinted.empty())
+        MYINFOBOX("The print did not go to a printer: " + notPrinted + ". It is saved in " + file, this);
 }
 
 bool STDDATAWINDOW::VIEWFORM() {

@@ -3,6 +3,7 @@
 #include "qztrun/control_table.h"
 #include "qztrun/part_files.h"
 #include "qztrun/preview_window.h"
+#include "qztrun/printer_job.h"
 #include "qztrun/report_file.h"
 #include "qztrun/report_pages.h"
 #include "qztrun/report_rows.h"
@@ -92,8 +93,9 @@ bool Print(const ReportDef& def, const ReportHeading& heading, const ReportRows&
     }
     const std::string placed = PutInPlace(temp, folder, name, error);
     if (placed.empty()) return false;
-    out << std::filesystem::absolute(placed, ec).string() << "\n";
-    return true;
+    const std::string record = std::filesystem::absolute(placed, ec).string();
+    out << record << "\n";
+    return HandToPrinter(record, std::filesystem::path(record).stem().string(), error);
 }
 
 }  // namespace
@@ -119,6 +121,8 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
                             : ShowPreview(*def, heading, rows, &error);
     if (ok) return 0;
     err << "QZTRUN: " << (def ? "report " + std::to_string(def->number) + ": " : std::string()) << error << "\n";
+    err.flush();
+    ShowNotPrintedBox();
     return 1;
 }
 

@@ -63,9 +63,13 @@ public:
     bool ViewForm();
     bool ViewTable();
     // Writes the rows that the browse view shows (every field of each
-    // visible row of the server) to the printing device; false when the
-    // print could not be written. `file` receives the file it goes to.
-    bool Print(PRINTINGDEVICE& device, std::string* file = nullptr);
+    // visible row of the server) to the printing device: to its printer,
+    // or to its PDF file when it prints to a file or no printer took the
+    // print; false when the print could not be written. `file` receives
+    // the PDF file it went to ("" when a printer took it), `notPrinted`
+    // why it did not go to a printer when no file was chosen ("" when it
+    // did, or a file was chosen).
+    bool Print(PRINTINGDEVICE& device, std::string* file = nullptr, std::string* notPrinted = nullptr);
 
     // A menu on a data window shows above its form, with its tool bar.
     void Menu(std::unique_ptr<MENU> menu) override;

@@ -1,16 +1,19 @@
 // The data window's print: a PDF with the window's caption above a table
-// of the rows that its browse view shows, one column per field.
+// of the rows that its browse view shows, one column per field, handed to
+// the device's printer or kept as the device's PDF file.
 #include "gui/datawindow.h"
 
 #include "gui/cp1252.h"
 #include "gui/fieldvalue.h"
 #include "gui/printingdevice.h"
 
+#include "print/printservice.h"
 #include "rdd/dbserver.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -36,11 +39,13 @@ std::vector<std::vector<std::string>> VisibleRows(rdd::DBSERVER& table) {
 
 }  // namespace
 
-bool DATAWINDOW::Print(PRINTINGDEVICE& device, std::string* fileOut) {
+bool DATAWINDOW::Print(PRINTINGDEVICE& device, std::string* fileOut, std::string* notPrinted) {
     if (!server_ || !server_->Used()) return false;
     const std::string name = server_->FileSpec().FileName();
     const std::string file = device.FileFor(name.empty() ? "print" : name);
-    if (fileOut) *fileOut = file;
+    const std::string printer = device.PrinterName();
+    if (fileOut) *fileOut = printer.empty() ? file : "";
+    if (notPrinted) notPrinted->clear();
     const std::vector<rdd::DbField>& fields = server_->Fields();
     const auto rows = VisibleRows(*server_);
     Refresh();
@@ -70,20 +75,40 @@ bool DATAWINDOW::Print(PRINTINGDEVICE& device, std::string* fileOut) {
         for (size_t c = 0; c < rows[r].size() && c < fields.size(); ++c)
             table->cellAt(int(r) + 1, int(c)).firstCursorPosition().insertText(ToQt(rows[r][c]));
 
-    QPrinter& printer = device.Printer();
-    const QString path = QFile::decodeName(file.c_str());
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setDocName(ToQt(Caption()));
-    // A wide table prints across the page; the page set up for the
-    // printer is the shell's and stays as chosen for the prints after.
-    const QPageLayout chosen = printer.pageLayout();
-    if (fields.size() > 6) printer.setPageOrientation(QPageLayout::Landscape);
+    // Written by a PDF printer of its own, set up as the device's printer:
+    // the page chosen for the device stays as chosen for the prints after.
+    const QPrinter& chosen = device.Printer();
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setPageLayout(chosen.pageLayout());
+    pdf.setDocName(ToQt(Caption()));
+    // A wide table prints across the page.
+    if (fields.size() > 6) pdf.setPageOrientation(QPageLayout::Landscape);
+    const QTemporaryDir temporary;
+    const QString target = QFile::decodeName(file.c_str());
+    const QString path = printer.empty() ? target : temporary.filePath(QStringLiteral("print.pdf"));
+    pdf.setOutputFileName(path);
     QFile::remove(path);
-    doc.print(&printer);
-    printer.setPageLayout(chosen);
+    doc.print(&pdf);
     const QFileInfo written(path);
-    return written.exists() && written.size() > 0;
+    if (!written.exists() || written.size() == 0) return false;
+    if (printer.empty()) {
+        // No printer at all, rather than a file chosen in the set-up.
+        if (notPrinted && !device.FileChosen()) {
+            print::JobResult none;
+            print::DefaultPrinter(&none);
+            *notPrinted = none.why.empty() ? "no printer is chosen" : none.why;
+        }
+        return true;
+    }
+    const print::JobResult job = print::SubmitPdf(QFile::encodeName(path).toStdString(),
+                                                  ToQt(Caption()).toStdString(), printer, chosen.copyCount());
+    if (job.outcome == print::Outcome::Accepted) return true;
+    // The printer did not take it: the print stays as the device's file.
+    if (fileOut) *fileOut = file;
+    if (notPrinted) *notPrinted = job.why;
+    QFile::remove(target);
+    return QFile::copy(path, target);
 }
 
 }  // namespace gui

@@ -1,6 +1,7 @@
 #include "gui/printingdevice.h"
 
 #include "gui/window.h"
+#include "print/printservice.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,9 +32,12 @@ PRINTINGDEVICE::PRINTINGDEVICE(std::string device) : device_(std::move(device)),
 
 QPrinter& PRINTINGDEVICE::Printer() const {
     if (!shared_->printer) {
+        // The print service's default printer, or a PDF file when there is
+        // none (the toolkit would take any printer there is).
         shared_->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        shared_->printer->setOutputFormat(QPrinter::PdfFormat);
-        if (!device_.empty()) shared_->printer->setPrinterName(QString::fromStdString(device_));
+        const std::string name = device_.empty() ? print::DefaultPrinter() : device_;
+        if (name.empty()) shared_->printer->setOutputFormat(QPrinter::PdfFormat);
+        else shared_->printer->setPrinterName(QString::fromStdString(name));
     }
     return *shared_->printer;
 }
@@ -49,10 +53,8 @@ bool PRINTINGDEVICE::Setup(WINDOW* owner) {
         dialog.setObjectName(QStringLiteral("PRINTSETUP"));
         accepted = dialog.exec() == QDialog::Accepted;
     }
-    // A print to a printer of the system would not be a file: this system
-    // prints to PDF files only.
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    if (accepted && printer.outputFileName() != before && !printer.outputFileName().isEmpty())
+    if (accepted && printer.outputFormat() == QPrinter::NativeFormat) shared_->fileChosen = false;
+    else if (accepted && printer.outputFileName() != before && !printer.outputFileName().isEmpty())
         shared_->fileChosen = true;
     return accepted;
 }
@@ -62,6 +64,14 @@ std::string PRINTINGDEVICE::FileFor(const std::string& defaultName) const {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::currentPath();
     return QFile::encodeName(QDir(folder).filePath(QFile::decodeName(defaultName.c_str()) + ".pdf")).toStdString();
+}
+
+bool PRINTINGDEVICE::FileChosen() const { return shared_->fileChosen; }
+
+std::string PRINTINGDEVICE::PrinterName() const {
+    const QPrinter& printer = Printer();
+    if (printer.outputFormat() != QPrinter::NativeFormat || shared_->fileChosen) return "";
+    return printer.printerName().toStdString();
 }
 
 void PRINTINGDEVICE::OutputFile(std::string file) {

@@ -1,7 +1,9 @@
 #pragma once
-// PRINTINGDEVICE: the printer that a window prints on. On this system a
-// print is a PDF file; the set-up dialog (the toolkit's print dialog) picks
-// the file and the page. Copies of a device share one printer.
+// PRINTINGDEVICE: the printer that a window prints on: a printer of the
+// system's print service (the default one until the set-up dialog, the
+// toolkit's print dialog, picks another) or a PDF file, which is also
+// where a print goes when there is no printer. Copies of a device share
+// one printer.
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +27,11 @@ public:
     // the name given by what is printed.
     std::string FileFor(const std::string& defaultName) const;
     void OutputFile(std::string file);
+    // Whether the clerk chose a PDF file to print to.
+    bool FileChosen() const;
+    // The print service's printer that a print goes to; "" when it goes
+    // to a PDF file (chosen so, or no printer there).
+    std::string PrinterName() const;
     QPrinter& Printer() const;
 
 private:
@@ -35,8 +42,8 @@ private:
 
 namespace seams {
 // Answers the printer set-up dialog instead of showing it: the handler may
-// change the printer (its output file, its page) and answers Accept (true)
-// or Cancel.
+// change the printer (the printer, its output file, its page) and answers
+// Accept (true) or Cancel.
 void SetPrintSetupHandler(std::function<bool(QPrinter&)> handler);
 }  // namespace seams
 

@@ -2,6 +2,7 @@
 // window, its views, tool bar, close and print; the two general menus with
 // their accelerators and tool bars; printer set-up, icons, the placeholder.
 #include "programfolder.h"
+#include "private_print_service.h"
 
 #include "frame/app.h"
 #include "frame/shell.h"
@@ -17,10 +18,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QTest>
 #include <QTimer>
@@ -332,6 +335,90 @@ TEST_F(ShellGeneralTest, PrintWritesTheRowsToThePdfChosenInTheSetUp) {
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown().front().text, "The print could not be written to " + Path() + "/missing/names.pdf");
 }
+
+// With a printer of the print service: the set-up dialog lists it, chosen
+// as the default, and Print hands it the rows as one job.
+TEST_F(ShellGeneralTest, PrintGoesToThePrinterChosenInTheSetUpDialog) {
+    testsupport::PrivatePrintService service;
+    ASSERT_TRUE(service.Running()) << service.Error();
+    service.UseHere();
+    QStringList listed;
+    QString current;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        for (QComboBox* box : dialog->findChildren<QComboBox*>())
+            if (box->findText(QString::fromStdString(service.Queue())) >= 0) {
+                for (int i = 0; i < box->count(); ++i) listed << box->itemText(i);
+                current = box->currentText();
+            }
+        dialog->accept();
+    });
+    shell->FILEPRINTERSETUP();
+    EXPECT_TRUE(listed.contains(QString::fromStdString(service.Queue()))) << listed.join(",").toStdString();
+    EXPECT_EQ(current.toStdString(), service.Queue());
+    EXPECT_EQ(shell->PrintingDevice().PrinterName(), service.Queue());
+
+    frame::STDDATAWINDOW* w = OpenNames();
+    ASSERT_NE(w, nullptr);
+    w->Menu()->Action(17689)->trigger();  // File > Print
+    Settle();
+    EXPECT_TRUE(boxes.Shown().empty());
+    const std::vector<std::string> jobs = service.Jobs(1);
+    ASSERT_EQ(jobs.size(), 1u);
+    const std::string text = PdfText(jobs[0]);
+    for (const char* shown : {"ID_NO", "ADAMS AUTO", "ZENITH MOTORS"})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+}
+
+// Without a printer that takes it, the print is the PDF file, and a box
+// says why and where it is.
+struct NoPrinterCase {
+    const char* what;
+    bool service;  // a print service runs (without a default printer, or refusing)
+    testsupport::PrivatePrintService::Options options;
+    const char* why;
+};
+
+class ShellNoPrinterTest : public ShellGeneralTest, public ::testing::WithParamInterface<NoPrinterCase> {};
+
+TEST_P(ShellNoPrinterTest, PrintIsThePdfFileAndABoxSaysWhere) {
+    const NoPrinterCase& c = GetParam();
+    std::unique_ptr<testsupport::PrivatePrintService> service;
+    if (c.service) {
+        service = std::make_unique<testsupport::PrivatePrintService>(c.options);
+        ASSERT_TRUE(service->Running()) << service->Error();
+        service->UseHere();
+    } else {
+        testsupport::PrivatePrintService::UseHere(testsupport::PrivatePrintService::Missing());
+    }
+    frame::STDDATAWINDOW* w = OpenNames();
+    ASSERT_NE(w, nullptr);
+    w->Menu()->Action(17689)->trigger();  // File > Print
+    Settle();
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    const std::string text = boxes.Shown()[0].text;
+    const std::string lead = "The print did not go to a printer: " + std::string(c.why) + ". It is saved in ";
+    ASSERT_EQ(text.rfind(lead, 0), 0u) << text;
+    const std::string pdf = text.substr(lead.size());
+    ASSERT_TRUE(fs::exists(pdf)) << pdf;
+    EXPECT_NE(PdfText(pdf).find("ZENITH MOTORS"), std::string::npos);
+    std::error_code ec;
+    fs::remove(pdf, ec);
+    fs::remove(pdf + ".txt", ec);
+    if (service) {
+        EXPECT_TRUE(service->Jobs().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShellNoPrinterTest,
+    ::testing::Values(NoPrinterCase{"NoPrintService", false, {}, "the print service is not running"},
+                      NoPrinterCase{"NoDefaultPrinter", true, {.isDefault = false},
+                                    "no printer is set up as the default printer"},
+                      NoPrinterCase{"PrinterNotAccepting", true, {.accepting = false},
+                                    "the printer Quennet-Test is not accepting jobs"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 // A table of more than six fields prints across the page, and the
 // portrait page chosen in the set-up stays for the prints after.

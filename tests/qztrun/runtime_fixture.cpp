@@ -1,5 +1,7 @@
 #include "runtime_fixture.h"
 
+#include "private_print_service.h"
+
 #include "rdd/dbserver.h"
 #include "runtime/profile.h"
 #include "tables/table_files.h"
@@ -43,6 +45,13 @@ std::string Output(const std::string& command) {
     return out;
 }
 
+// Started on the first run that needs it, ended when the program ends.
+const std::string& SharedPrintService() {
+    static const testsupport::PrivatePrintService service;
+    EXPECT_TRUE(service.Running()) << service.Error();
+    return service.Server();
+}
+
 }  // namespace
 
 RuntimeTest::RuntimeTest() {
@@ -71,8 +80,9 @@ RuntimeTest::~RuntimeTest() {
 }
 
 Started RuntimeTest::Run(const std::vector<std::string>& args) {
-    std::string command = "cd " + Quote(elsewhere_) + " && XDG_CONFIG_HOME=" + Quote(config_) + " " +
-                          Quote(QZTRUN_PROGRAM);
+    const std::string& printer = printService_.empty() ? SharedPrintService() : printService_;
+    std::string command = "cd " + Quote(elsewhere_) + " && XDG_CONFIG_HOME=" + Quote(config_) +
+                          " CUPS_SERVER=" + Quote(printer) + " " + Quote(QZTRUN_PROGRAM);
     for (const auto& a : args) command += " " + Quote(a);
     const std::string out = elsewhere_ + "/out.txt", err = elsewhere_ + "/err.txt";
     command += " >" + Quote(out) + " 2>" + Quote(err);

@@ -41,7 +41,9 @@ protected:
     ~RuntimeTest() override;
 
     // QZTRUN.exe with these arguments, started in another folder than the
-    // data folder (it finds the data folder through "qzt.ini").
+    // data folder (it finds the data folder through "qzt.ini"). Its print
+    // service is `printService_`, or when that is empty one private print
+    // service that the test program's runs share, its queue the default.
     Started Run(const std::vector<std::string>& args);
     Started RunReport(int number) { return Run({"QZT_CTRL.dbf", std::to_string(number), "/B"}); }
     // The same started without waiting for it: its process, its outputs
@@ -76,6 +78,7 @@ protected:
     static std::string Joined(const Line& line);  // the cells' texts, a blank between
 
     std::string data_, elsewhere_, config_;
+    std::string printService_;  // the socket for CUPS_SERVER
 };
 
 }  // namespace qztruntest

@@ -216,6 +216,8 @@ TEST_F(EtchRoad, FromTheAddWindowToTheTransferFileAndTheReport) {
 }  // namespace vehicletest
 
 #ifdef QZTRUN_PROGRAM
+#include "private_print_service.h"
+
 namespace vehicletest {
 namespace {
 
@@ -232,12 +234,16 @@ std::string PdfText(const fs::path& pdf) {
 
 TEST_F(EtchRoad, FromTheAddWindowToTheProvidersReport) {
     const fs::path folder = folder_.Path();
+    // The office printer: a print service of the test's own.
+    testsupport::PrivatePrintService printer;
+    ASSERT_TRUE(printer.Running()) << printer.Error();
     // "qzt.ini" as the start-up writes it, and the real report runtime,
     // started through a script that notes its arguments.
     rt::SetWindowsFolderForTesting((folder / "config/quennet/").string());
     frame::WRITEINIINFO("qzt.ini", "Defaults", "DataDir", frame::WorkFolder());
     rt::SetWindowsFolderForTesting("");
-    std::ofstream("QZTRUN.exe", std::ios::trunc) << "#!/bin/sh\necho \"$@\" > started.txt\nXDG_CONFIG_HOME='"
+    std::ofstream("QZTRUN.exe", std::ios::trunc) << "#!/bin/sh\necho \"$@\" > started.txt\n"
+                                                 << printer.Environment() << "XDG_CONFIG_HOME='"
                                                  << (folder / "config").string() << "' exec '" << QZTRUN_PROGRAM
                                                  << "' \"$@\" 2> runtime-errors.txt\n";
 
@@ -283,6 +289,12 @@ TEST_F(EtchRoad, FromTheAddWindowToTheProvidersReport) {
     for (const char* expected : {"AFI Etch", "Dealer 12", "BAYSIDE AUTO", "SMITH", "JONES", "BROWN", "E-1002", "250.50",
                                  "648.50", "Total, 3 contracts", "Page 1 of 1"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
+    // One job reached the printer: the record's pages.
+    const std::vector<std::string> jobs = printer.Jobs(1);
+    ASSERT_EQ(jobs.size(), 1u) << Bytes(folder / "runtime-errors.txt");
+    const std::string printed = PdfText(jobs[0]);
+    for (const char* expected : {"SMITH", "JONES", "BROWN", "648.50", "Total, 3 contracts"})
+        EXPECT_NE(printed.find(expected), std::string::npos) << expected << " in\n" << printed;
     EXPECT_EQ(Bytes(folder / "runtime-errors.txt"), "");
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+// A printed report handed to the print service's default printer as one
+// job, once its PDF is whole and in place. The PDF stays as the record of
+// what was printed.
+#include <string>
+
+namespace qztrun {
+
+// True when the printer accepted the job. Otherwise `error` says in plain
+// words why the report did not reach the printer and where its PDF is.
+bool HandToPrinter(const std::string& pdf, const std::string& title, std::string* error);
+
+// When the report did not reach the printer and the runtime has a display,
+// a message box that says why and where the PDF is; shown once the line on
+// standard error is out, as the clerk may leave the box open.
+void ShowNotPrintedBox();
+
+}  // namespace qztrun
