@@ -102,6 +102,9 @@ struct DBSERVER::State {
     bool Bottom();
     bool Step(bool forward);
     bool SeekKey(const std::string& key, bool soft);
+    // A move the order's index could not answer: off every row, false, with
+    // "<index file> cannot be read" in the status.
+    bool Unreadable(const Order& o);
 
     void Reset();                       // back to closed, nothing held
 };
