@@ -95,6 +95,9 @@ struct DBSERVER::State {
     bool InsertKeys(uint32_t recno, const char* row);
     bool UpdateKeys(uint32_t recno, const char* before, const char* after);
     bool RebuildOrders(const std::function<void(long, long)>& progress);
+    // Every row's key of each expression, read in one pass; false when the
+    // rows cannot be read.
+    bool ReadKeys(const std::vector<const ntx::KeyExpression*>& exprs, std::vector<ntx::KeyList>& keys);
     bool MayRebuild();                  // exclusive, or shared under the file lock
 
     // Moving in the controlling order (record order when none).

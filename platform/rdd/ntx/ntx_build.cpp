@@ -88,49 +88,91 @@ private:
 
 }  // namespace
 
+namespace {
+
+// A place in the key list with (up to) eight bytes of its key as one
+// number, the first byte highest, so that numbers order as the bytes do.
+struct Place {
+    uint64_t chunk;
+    uint32_t at;
+};
+
+uint64_t ChunkOf(const char* bytes, size_t n) {
+    uint64_t v = 0;
+    for (size_t b = 0; b < n; ++b) v |= uint64_t(static_cast<uint8_t>(bytes[b])) << (8 * (7 - b));
+    return v;
+}
+
+// Sorts places[lo, hi), whose keys agree before byte `from`, by the rest of
+// their keys, eight bytes at a time, keeping the order of equal keys.
+void SortRest(std::vector<Place>& places, size_t lo, size_t hi, size_t from, const KeyList& keys) {
+    const size_t width = static_cast<size_t>(keys.Width());
+    if (hi - lo < 2 || from >= width) return;
+    const size_t take = std::min<size_t>(8, width - from);
+    for (size_t i = lo; i < hi; ++i) places[i].chunk = ChunkOf(keys.Key(places[i].at) + from, take);
+    std::stable_sort(places.begin() + long(lo), places.begin() + long(hi),
+                     [](const Place& a, const Place& b) { return a.chunk < b.chunk; });
+    for (size_t i = lo; i < hi;) {
+        size_t j = i + 1;
+        while (j < hi && places[j].chunk == places[i].chunk) ++j;
+        SortRest(places, i, j, from + take, keys);
+        i = j;
+    }
+}
+
+}  // namespace
+
 std::vector<uint32_t> SortedOrder(const KeyList& keys, bool unique) {
-    // The places in the list are sorted, not the keys: by the keys' first
-    // (up to eight) bytes, least significant first, each pass keeping the
-    // order of the one before. Places are small to move, and the keys they
-    // name lie close together in one buffer. Where longer keys share their
-    // first bytes, the full keys decide.
+    // The places in the list are sorted, not the keys: each place goes with
+    // its key's first eight bytes as one number, and these pairs are sorted
+    // by the number's bytes, least significant first, each pass keeping the
+    // order of the one before; the pairs are read one after another in every
+    // pass. Where longer keys share their first bytes, the rest decides.
     const size_t n = keys.Size();
     const size_t width = static_cast<size_t>(keys.Width());
     const size_t radix = std::min<size_t>(width, 8);
-    std::vector<uint32_t> order(n), spare(n);
+    std::vector<uint32_t> order(n);
     std::iota(order.begin(), order.end(), 0u);
     // Keys read row by row come in record order already.
     auto byRecno = [&](uint32_t a, uint32_t b) { return keys.Recno(a) < keys.Recno(b); };
     if (!std::is_sorted(order.begin(), order.end(), byRecno)) std::stable_sort(order.begin(), order.end(), byRecno);
-    // How often each byte value stands at each place, for all places in one sweep.
-    std::vector<std::array<uint32_t, 257>> count(radix);
+    std::vector<Place> places(n), spare(n);
+    // How often each byte value stands at each place, for all places in one
+    // sweep; counted in two sets, alternately, as neighbouring keys often
+    // share a byte and each count waits for the one before it.
+    std::vector<std::array<uint32_t, 257>> count(2 * radix);
     for (size_t i = 0; i < n; ++i) {
-        const auto* key = reinterpret_cast<const uint8_t*>(keys.Key(i));
-        for (size_t b = 0; b < radix; ++b) ++count[b][key[b] + 1u];
+        const auto* key = reinterpret_cast<const uint8_t*>(keys.Key(order[i]));
+        std::array<uint32_t, 257>* set = count.data() + (i & 1) * radix;
+        for (size_t b = 0; b < radix; ++b) ++set[b][key[b] + 1u];
+        places[i] = {ChunkOf(keys.Key(order[i]), radix), order[i]};
     }
+    for (size_t b = 0; b < radix; ++b)
+        for (int v = 0; v < 257; ++v) count[b][size_t(v)] += count[radix + b][size_t(v)];
     for (size_t b = radix; b-- > 0;) {
         uint32_t* c = count[b].data();
         if (std::find(c + 1, c + 257, n) != c + 257) continue;  // all alike in this byte
+        const unsigned shift = 8 * (7 - static_cast<unsigned>(b));
         for (int v = 0; v < 256; ++v) c[v + 1] += c[v];
-        for (uint32_t at : order) spare[c[static_cast<uint8_t>(keys.Key(at)[b])]++] = at;
-        order.swap(spare);
+        for (const Place& p : places) spare[c[(p.chunk >> shift) & 0xFF]++] = p;
+        places.swap(spare);
     }
-    if (width > 8) {
-        auto samePrefix = [&](uint32_t a, uint32_t b) { return std::memcmp(keys.Key(a), keys.Key(b), 8) == 0; };
+    if (width > radix) {
         for (size_t lo = 0; lo < n;) {
             size_t hi = lo + 1;
-            while (hi < n && samePrefix(order[lo], order[hi])) ++hi;
-            if (hi - lo > 1)
-                std::stable_sort(order.begin() + long(lo), order.begin() + long(hi), [&](uint32_t a, uint32_t b) {
-                    return std::memcmp(keys.Key(a), keys.Key(b), width) < 0;
-                });
+            while (hi < n && places[hi].chunk == places[lo].chunk) ++hi;
+            SortRest(places, lo, hi, radix, keys);
             lo = hi;
         }
     }
-    auto same = [&](uint32_t a, uint32_t b) {
-        return std::memcmp(keys.Key(a), keys.Key(b), width) == 0 && (unique || keys.Recno(a) == keys.Recno(b));
+    // Keys of up to eight bytes are whole in their numbers.
+    auto same = [&](const Place& a, const Place& b) {
+        return (width > radix ? std::memcmp(keys.Key(a.at), keys.Key(b.at), width) == 0 : a.chunk == b.chunk) &&
+               (unique || keys.Recno(a.at) == keys.Recno(b.at));
     };
-    order.erase(std::unique(order.begin(), order.end(), same), order.end());
+    order.clear();
+    for (size_t i = 0; i < n; ++i)
+        if (i == 0 || !same(places[i - 1], places[i])) order.push_back(places[i].at);
     return order;
 }
 
