@@ -120,6 +120,21 @@ void SortRest(std::vector<Place>& places, size_t lo, size_t hi, size_t from, con
     }
 }
 
+// Stable passes over the bytes of each item's chunk (as `chunk` gives it),
+// the least significant first, skipping bytes that all items share.
+template <typename T, typename Chunk>
+void RadixPasses(std::vector<T>& items, std::vector<std::array<uint32_t, 257>>& count, size_t radix, Chunk chunk) {
+    std::vector<T> spare(items.size());
+    for (size_t b = radix; b-- > 0;) {
+        uint32_t* c = count[b].data();
+        if (std::find(c + 1, c + 257, items.size()) != c + 257) continue;  // all alike in this byte
+        const unsigned shift = 8 * (7 - static_cast<unsigned>(b));
+        for (int v = 0; v < 256; ++v) c[v + 1] += c[v];
+        for (const T& p : items) spare[c[(chunk(p) >> shift) & 0xFF]++] = p;
+        items.swap(spare);
+    }
+}
+
 }  // namespace
 
 std::vector<uint32_t> SortedOrder(const KeyList& keys, bool unique) {
@@ -127,7 +142,9 @@ std::vector<uint32_t> SortedOrder(const KeyList& keys, bool unique) {
     // its key's first eight bytes as one number, and these pairs are sorted
     // by the number's bytes, least significant first, each pass keeping the
     // order of the one before; the pairs are read one after another in every
-    // pass. Where longer keys share their first bytes, the rest decides.
+    // pass. A short key and its place fit one number of eight bytes, half
+    // the bytes to move. Where longer keys share their first bytes, the rest
+    // decides.
     const size_t n = keys.Size();
     const size_t width = static_cast<size_t>(keys.Width());
     const size_t radix = std::min<size_t>(width, 8);
@@ -136,27 +153,40 @@ std::vector<uint32_t> SortedOrder(const KeyList& keys, bool unique) {
     // Keys read row by row come in record order already.
     auto byRecno = [&](uint32_t a, uint32_t b) { return keys.Recno(a) < keys.Recno(b); };
     if (!std::is_sorted(order.begin(), order.end(), byRecno)) std::stable_sort(order.begin(), order.end(), byRecno);
-    std::vector<Place> places(n), spare(n);
     // How often each byte value stands at each place, for all places in one
     // sweep; counted in two sets, alternately, as neighbouring keys often
     // share a byte and each count waits for the one before it.
     std::vector<std::array<uint32_t, 257>> count(2 * radix);
+    std::vector<uint64_t> chunks(n);
     for (size_t i = 0; i < n; ++i) {
-        const auto* key = reinterpret_cast<const uint8_t*>(keys.Key(order[i]));
+        const char* key = keys.Key(order[i]);
         std::array<uint32_t, 257>* set = count.data() + (i & 1) * radix;
-        for (size_t b = 0; b < radix; ++b) ++set[b][key[b] + 1u];
-        places[i] = {ChunkOf(keys.Key(order[i]), radix), order[i]};
+        for (size_t b = 0; b < radix; ++b) ++set[b][static_cast<uint8_t>(key[b]) + 1u];
+        chunks[i] = ChunkOf(key, radix);
     }
     for (size_t b = 0; b < radix; ++b)
-        for (int v = 0; v < 257; ++v) count[b][size_t(v)] += count[radix + b][size_t(v)];
-    for (size_t b = radix; b-- > 0;) {
-        uint32_t* c = count[b].data();
-        if (std::find(c + 1, c + 257, n) != c + 257) continue;  // all alike in this byte
-        const unsigned shift = 8 * (7 - static_cast<unsigned>(b));
-        for (int v = 0; v < 256; ++v) c[v + 1] += c[v];
-        for (const Place& p : places) spare[c[(p.chunk >> shift) & 0xFF]++] = p;
-        places.swap(spare);
+        for (size_t v = 0; v < 257; ++v) count[b][v] += count[radix + b][v];
+    auto recnoSame = [&](uint32_t a, uint32_t b) { return unique || keys.Recno(a) == keys.Recno(b); };
+
+    const unsigned spareBits = 64 - 8 * static_cast<unsigned>(radix);
+    if (width == radix && spareBits > 0 && spareBits < 64 && n < (uint64_t(1) << spareBits)) {
+        const uint64_t low = (uint64_t(1) << spareBits) - 1;
+        for (size_t i = 0; i < n; ++i) chunks[i] |= i;
+        RadixPasses(chunks, count, radix, [](uint64_t v) { return v; });
+        std::vector<uint32_t> sorted;
+        sorted.reserve(n);
+        for (size_t i = 0; i < n; ++i) {
+            const uint32_t at = order[chunks[i] & low];
+            if (i > 0 && (chunks[i] & ~low) == (chunks[i - 1] & ~low) && recnoSame(sorted.back(), at)) continue;
+            sorted.push_back(at);
+        }
+        return sorted;
     }
+
+    std::vector<Place> places(n);
+    for (size_t i = 0; i < n; ++i) places[i] = {chunks[i], order[i]};
+    chunks = {};
+    RadixPasses(places, count, radix, [](const Place& p) { return p.chunk; });
     if (width > radix) {
         for (size_t lo = 0; lo < n;) {
             size_t hi = lo + 1;
@@ -168,7 +198,7 @@ std::vector<uint32_t> SortedOrder(const KeyList& keys, bool unique) {
     // Keys of up to eight bytes are whole in their numbers.
     auto same = [&](const Place& a, const Place& b) {
         return (width > radix ? std::memcmp(keys.Key(a.at), keys.Key(b.at), width) == 0 : a.chunk == b.chunk) &&
-               (unique || keys.Recno(a.at) == keys.Recno(b.at));
+               recnoSame(a.at, b.at);
     };
     order.clear();
     for (size_t i = 0; i < n; ++i)
