@@ -95,6 +95,7 @@ namespace {
 struct Place {
     uint64_t chunk;
     uint32_t at;
+    uint32_t seq;  // its rank before a sort by the next bytes, which keeps ties in that order
 };
 
 uint64_t ChunkOf(const char* bytes, size_t n) {
@@ -109,9 +110,13 @@ void SortRest(std::vector<Place>& places, size_t lo, size_t hi, size_t from, con
     const size_t width = static_cast<size_t>(keys.Width());
     if (hi - lo < 2 || from >= width) return;
     const size_t take = std::min<size_t>(8, width - from);
-    for (size_t i = lo; i < hi; ++i) places[i].chunk = ChunkOf(keys.Key(places[i].at) + from, take);
-    std::stable_sort(places.begin() + long(lo), places.begin() + long(hi),
-                     [](const Place& a, const Place& b) { return a.chunk < b.chunk; });
+    for (size_t i = lo; i < hi; ++i) {
+        places[i].chunk = ChunkOf(keys.Key(places[i].at) + from, take);
+        places[i].seq = static_cast<uint32_t>(i);
+    }
+    std::sort(places.begin() + long(lo), places.begin() + long(hi), [](const Place& a, const Place& b) {
+        return a.chunk != b.chunk ? a.chunk < b.chunk : a.seq < b.seq;
+    });
     for (size_t i = lo; i < hi;) {
         size_t j = i + 1;
         while (j < hi && places[j].chunk == places[i].chunk) ++j;
@@ -156,13 +161,14 @@ std::vector<uint32_t> SortedOrder(const KeyList& keys, bool unique) {
     // How often each byte value stands at each place, for all places in one
     // sweep; counted in two sets, alternately, as neighbouring keys often
     // share a byte and each count waits for the one before it.
+    // The keys are read in list order, one after another.
     std::vector<std::array<uint32_t, 257>> count(2 * radix);
-    std::vector<uint64_t> chunks(n);
+    std::vector<uint64_t> chunkOf(n);
     for (size_t i = 0; i < n; ++i) {
-        const char* key = keys.Key(order[i]);
+        const char* key = keys.Key(i);
         std::array<uint32_t, 257>* set = count.data() + (i & 1) * radix;
         for (size_t b = 0; b < radix; ++b) ++set[b][static_cast<uint8_t>(key[b]) + 1u];
-        chunks[i] = ChunkOf(key, radix);
+        chunkOf[i] = ChunkOf(key, radix);
     }
     for (size_t b = 0; b < radix; ++b)
         for (size_t v = 0; v < 257; ++v) count[b][v] += count[radix + b][v];
@@ -171,7 +177,9 @@ std::vector<uint32_t> SortedOrder(const KeyList& keys, bool unique) {
     const unsigned spareBits = 64 - 8 * static_cast<unsigned>(radix);
     if (width == radix && spareBits > 0 && spareBits < 64 && n < (uint64_t(1) << spareBits)) {
         const uint64_t low = (uint64_t(1) << spareBits) - 1;
-        for (size_t i = 0; i < n; ++i) chunks[i] |= i;
+        std::vector<uint64_t> chunks(n);
+        for (size_t i = 0; i < n; ++i) chunks[i] = chunkOf[order[i]] | i;
+        chunkOf = {};
         RadixPasses(chunks, count, radix, [](uint64_t v) { return v; });
         std::vector<uint32_t> sorted;
         sorted.reserve(n);
@@ -184,8 +192,8 @@ std::vector<uint32_t> SortedOrder(const KeyList& keys, bool unique) {
     }
 
     std::vector<Place> places(n);
-    for (size_t i = 0; i < n; ++i) places[i] = {chunks[i], order[i]};
-    chunks = {};
+    for (size_t i = 0; i < n; ++i) places[i] = {chunkOf[order[i]], order[i], 0};
+    chunkOf = {};
     RadixPasses(places, count, radix, [](const Place& p) { return p.chunk; });
     if (width > radix) {
         for (size_t lo = 0; lo < n;) {
