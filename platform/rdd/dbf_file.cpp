@@ -326,7 +326,7 @@ std::optional<uint32_t> DbfFile::Compact(const std::function<bool(const char* ro
     return kept;
 }
 
-bool DbfFile::ForEachRow(const std::function<void(uint32_t, const char*)>& visit) {
+bool DbfFile::ForEachBlock(const std::function<void(uint32_t, uint32_t, const char*)>& visit) {
     if (!Flush()) return false;
     const uint32_t len = h_.recordLength;
     const uint32_t total = written_;
@@ -336,7 +336,7 @@ bool DbfFile::ForEachRow(const std::function<void(uint32_t, const char*)>& visit
         uint32_t rows = std::min(blockRows, total - first + 1);
         in.resize(size_t(rows) * len);
         if (!ReadAt(RowOffset(first), in.data(), in.size())) return false;
-        for (uint32_t i = 0; i < rows; ++i) visit(first + i, in.data() + size_t(i) * len);
+        visit(first, rows, in.data());
     }
     return true;
 }

@@ -80,8 +80,9 @@ public:
     std::unique_ptr<DbfFile> PackBeside(const std::string& path, const std::function<bool(const char* row)>& keep,
                                         const std::function<void(long, long)>& progress,
                                         bool* ownerRefused = nullptr);
-    // Calls `visit` for every row in order, reading in large blocks.
-    bool ForEachRow(const std::function<void(uint32_t recno, const char* row)>& visit);
+    // Reads every row in order, in large blocks: `visit` gets each block's
+    // first record number, its count of rows and the rows side by side.
+    bool ForEachBlock(const std::function<void(uint32_t first, uint32_t rows, const char* data)>& visit);
 
     bool LockRow(uint32_t recno);
     void UnlockRow(uint32_t recno);

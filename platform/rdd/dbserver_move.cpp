@@ -28,7 +28,7 @@ bool DBSERVER::Skip(long count) {
         return s.OkAfter(written);
     }
     for (long i = 0; i < std::labs(count); ++i) {
-        s.Step(count > 0);
+        if (!s.Step(count > 0)) return false;
         if ((count > 0 && s.eof) || (count < 0 && s.bof)) break;
     }
     return s.OkAfter(written);

@@ -103,11 +103,9 @@ bool DBSERVER::CreateIndex(const FILESPEC& index, std::string_view keyExpression
         else if (s.order > int(at) + 1) --s.order;
     }
 
-    ntx::KeyList keys(key->Length());
-    keys.Reserve(s.file->Count());
-    if (!s.file->ForEachRow([&](uint32_t n, const char* r) { key->EvalInto(r, keys.Add(n)); }))
-        return s.Fail(text::Unreadable(s.display));
-    auto file = ntx::NtxIndex::Create(path, key->Text(), key->Length(), key->Decimals(), unique, keys, &error,
+    std::vector<ntx::KeyList> keys;
+    if (!s.ReadKeys({&*key}, keys)) return s.Fail(text::Unreadable(s.display));
+    auto file = ntx::NtxIndex::Create(path, key->Text(), key->Length(), key->Decimals(), unique, keys[0], &error,
                                       progress_, s.ShareMode());
     if (!file) return s.Fail(error.empty() ? text::NotWritable(target.FileName() + target.Extension()) : error);
     file->SetExclusive(s.file->Alone());

@@ -53,17 +53,31 @@ bool DBSERVER::State::MayRebuild() {
     return true;
 }
 
-bool DBSERVER::State::RebuildOrders(const std::function<void(long, long)>& progress) {
-    if (orders.empty()) return true;
-    std::vector<ntx::KeyList> keys;
-    for (const auto& o : orders) {
-        keys.emplace_back(o.key.Length());
+bool DBSERVER::State::ReadKeys(const std::vector<const ntx::KeyExpression*>& exprs, std::vector<ntx::KeyList>& keys) {
+    keys.clear();
+    for (const ntx::KeyExpression* e : exprs) {
+        keys.emplace_back(e->Length());
         keys.back().Reserve(file->Count());
     }
-    bool read = file->ForEachRow([&](uint32_t n, const char* r) {
-        for (size_t i = 0; i < orders.size(); ++i) orders[i].key.EvalInto(r, keys[i].Add(n));
+    // Block by block, one key after another: each key's loop stays small
+    // and its keys are written side by side.
+    const size_t len = file->RecordLength();
+    return file->ForEachBlock([&](uint32_t first, uint32_t rows, const char* data) {
+        for (size_t i = 0; i < exprs.size(); ++i) {
+            const ntx::KeyExpression& e = *exprs[i];
+            const size_t width = size_t(e.Length());
+            char* out = keys[i].AddRun(first, rows);
+            for (uint32_t r = 0; r < rows; ++r, out += width) e.EvalInto(data + r * len, out);
+        }
     });
-    if (!read) return Fail(text::Unreadable(display));
+}
+
+bool DBSERVER::State::RebuildOrders(const std::function<void(long, long)>& progress) {
+    if (orders.empty()) return true;
+    std::vector<const ntx::KeyExpression*> exprs;
+    for (const auto& o : orders) exprs.push_back(&o.key);
+    std::vector<ntx::KeyList> keys;
+    if (!ReadKeys(exprs, keys)) return Fail(text::Unreadable(display));
     bool ok = true;
     for (size_t i = 0; i < orders.size(); ++i)
         if (!orders[i].index->Rebuild(keys[i], progress)) ok = Fail(IndexFailure(orders[i]));

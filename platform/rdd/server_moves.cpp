@@ -1,10 +1,27 @@
 // Moving through the rows: in record order, or in the controlling order by
 // asking its index for the entry after or before the one the current row
 // was reached by.
-// Rows hidden by the deleted filter are stepped over.
+// Rows hidden by the deleted filter are stepped over. An index that cannot
+// give the next entry (a damaged page met, its lock refused) fails the move:
+// the object is left off every row with the index named in the status.
 #include "server_state.h"
 
+#include "status_text.h"
+
 namespace rdd {
+
+namespace {
+
+// No entry because the index could not be read, rather than because the
+// order ends there.
+bool Unread(const Order& o) { return !o.index->LastError().empty(); }
+
+}  // namespace
+
+bool DBSERVER::State::Unreadable(const Order& o) {
+    Phantom();
+    return Fail(text::Unreadable(o.path.substr(o.path.rfind('/') + 1)));
+}
 
 bool DBSERVER::State::Top() {
     found = false;
@@ -12,6 +29,7 @@ bool DBSERVER::State::Top() {
         auto e = o->index->First();
         while (e && !LoadVisible(e->recno)) e = o->index->Next(*e);
         if (e) return Reached(*e), true;
+        if (Unread(*o)) return Unreadable(*o);
     } else {
         const uint32_t n = file->RefreshCount();
         for (uint32_t r = 1; r <= n; ++r)
@@ -28,6 +46,7 @@ bool DBSERVER::State::Bottom() {
         auto e = o->index->Last();
         while (e && !LoadVisible(e->recno)) e = o->index->Prev(*e);
         if (e) return Reached(*e), true;
+        if (Unread(*o)) return Unreadable(*o);
     } else {
         for (uint32_t r = file->RefreshCount(); r >= 1; --r)
             if (LoadVisible(r)) return true;
@@ -48,6 +67,7 @@ bool DBSERVER::State::Step(bool forward) {
             auto e = o->index->Next(CurrentEntry());
             while (e && !LoadVisible(e->recno)) e = o->index->Next(*e);
             if (e) return Reached(*e), true;
+            if (Unread(*o)) return Unreadable(*o);
         } else {
             uint32_t r = recno + 1, n = file->Count();
             for (;;) {
@@ -63,28 +83,33 @@ bool DBSERVER::State::Step(bool forward) {
         return true;
     }
     if (!onRow) {
-        Bottom();
+        const bool bottom = Bottom();
         if (!onRow) bof = true;
-        return true;
+        return bottom;
     }
     if (Order* o = Controlling()) {
         auto e = o->index->Prev(CurrentEntry());
         while (e && !LoadVisible(e->recno)) e = o->index->Prev(*e);
         if (e) return Reached(*e), true;
+        if (Unread(*o)) return Unreadable(*o);
     } else {
         for (uint32_t r = recno - 1; r >= 1; --r)
             if (LoadVisible(r)) return true;
     }
     // Before the first row: stay on the first visible one.
-    Top();
+    const bool top = Top();
     bof = true;
-    return true;
+    return top;
 }
 
 bool DBSERVER::State::SeekKey(const std::string& key, bool soft) {
     Order* o = Controlling();
     auto e = o->index->SeekGE(key);
     while (e && !LoadVisible(e->recno)) e = o->index->Next(*e);
+    if (!e && Unread(*o)) {
+        found = bof = false;
+        return Unreadable(*o);
+    }
     if (e) Reached(*e);
     found = e && e->key.compare(0, key.size(), key) == 0;
     if (found || (e && soft)) {

@@ -101,6 +101,9 @@ struct DBSERVER::State {
     bool InsertKeys(uint32_t recno, const char* row);
     bool UpdateKeys(uint32_t recno, const char* before, const char* after);
     bool RebuildOrders(const std::function<void(long, long)>& progress);
+    // Every row's key of each expression, read in one pass; false when the
+    // rows cannot be read.
+    bool ReadKeys(const std::vector<const ntx::KeyExpression*>& exprs, std::vector<ntx::KeyList>& keys);
     bool MayRebuild();                  // exclusive, or shared under the file lock
 
     // Moving in the controlling order (record order when none).
@@ -108,6 +111,9 @@ struct DBSERVER::State {
     bool Bottom();
     bool Step(bool forward);
     bool SeekKey(const std::string& key, bool soft);
+    // A move the order's index could not answer: off every row, false, with
+    // "<index file> cannot be read" in the status.
+    bool Unreadable(const Order& o);
 
     void Reset();                       // back to closed, nothing held
 };

@@ -108,6 +108,8 @@ bool PageView::Check() const {
         if (i == 0) leaf = Child(0) == 0;
         else if ((Child(i) == 0) != leaf) return false;
     }
+    for (int i = 1; i < n; ++i)
+        if (std::memcmp(Key(i - 1), Key(i), static_cast<size_t>(h_.keyLength)) > 0) return false;
     return true;
 }
 

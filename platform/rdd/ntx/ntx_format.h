@@ -80,8 +80,9 @@ bool ValidPageOffset(uint64_t offset, uint64_t fileSize);
 class PageView {
 public:
     PageView(const Page& page, const Header& h) : p_(page.data()), h_(h) {}
-    // The count fits the maximum, every used offset lies inside the page, and
-    // the children are all zero (a leaf) or all set.
+    // The count fits the maximum, every used offset lies inside the page,
+    // the children are all zero (a leaf) or all set, and the keys are in
+    // order (equal keys side by side allowed).
     bool Check() const;
     int Count() const { return Get16(0); }
     uint32_t Child(int i) const { return Get32(Item(i)); }

@@ -250,9 +250,10 @@ std::unique_ptr<NtxIndex> NtxIndex::Open(const std::string& path, bool readOnly,
         LockGuard lock(*file, false);
         if (!lock.Held()) return fail(BaseName(path) + " cannot be locked");
         Tree tree(*file);
-        // The whole tree is walked once, so that a damaged file is refused
-        // here rather than met halfway through some later operation.
-        if (!tree.LoadHeader() || !tree.Walk(false, nullptr)) return fail(NotValid(path));
+        // The header and what it promises; the pages below the root are
+        // checked as operations read them, so an open costs the same at
+        // any size and damage further down fails the operation that meets it.
+        if (!tree.LoadHeader() || !tree.CheckPromises()) return fail(NotValid(path));
         std::unique_ptr<NtxIndex> index(new NtxIndex());
         index->p_->path = path;
         index->p_->header = tree.Header();

@@ -32,8 +32,11 @@ public:
     ~NtxIndex();
 
     // Opens an existing index file. nullptr, with `error` filled with a text
-    // for a clerk, when the file is missing, unreadable or malformed (bad
-    // header, page offsets out of range, item counts over a page's maximum).
+    // for a clerk, when the file is missing, unreadable or its header is
+    // malformed (signature, key, items per page, the root page or the unused
+    // list outside the file, a root page that is not sound). Only the header
+    // and the root page are read, whatever the file's size: a damaged page
+    // further down fails the operation that reaches it (LastError).
     // With `share`, the file's share mode is taken too (see share_lock.h);
     // when another program holds one that conflicts, the error says the file
     // is in use.

@@ -25,6 +25,14 @@ public:
         return keys_.data() + keys_.size() - width_;
     }
 
+    // Room for the keys of `count` records numbered from `first` on, side
+    // by side, count * Width() bytes for the caller to fill.
+    char* AddRun(uint32_t first, size_t count) {
+        for (size_t i = 0; i < count; ++i) recnos_.push_back(first + static_cast<uint32_t>(i));
+        keys_.resize(keys_.size() + count * width_);
+        return keys_.data() + keys_.size() - count * width_;
+    }
+
     int Width() const { return static_cast<int>(width_); }
     size_t Size() const { return recnos_.size(); }
     const char* Key(size_t i) const { return keys_.data() + i * width_; }

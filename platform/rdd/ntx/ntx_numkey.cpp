@@ -58,18 +58,18 @@ void NumericKeyInto(std::string_view stored, int decimals, char* key) {
     // writes it: blanks, digits, and the point at its place. Its key is the
     // same text with zeros for the blanks.
     const size_t width = stored.size();
-    const size_t point = decimals > 0 ? width - static_cast<size_t>(decimals) - 1 : width;
-    bool plain = decimals < static_cast<int>(width);
-    bool digitSeen = false;
-    for (size_t i = 0; i < width && plain; ++i) {
-        const char c = stored[i];
-        if (i == point) plain = c == '.';
-        else if (c == ' ') plain = !digitSeen && i < point;
-        else plain = digitSeen = IsDigit(c);
-    }
-    if (plain) {
-        for (size_t i = 0; i < width; ++i) key[i] = stored[i] == ' ' ? '0' : stored[i];
-        return;
+    if (static_cast<size_t>(std::max(decimals, 0)) < width) {
+        const size_t point = decimals > 0 ? width - static_cast<size_t>(decimals) - 1 : width;
+        const char* p = stored.data();
+        size_t i = 0;
+        for (; i < point && p[i] == ' '; ++i) key[i] = '0';
+        bool plain = true;
+        for (; i < width; ++i) {
+            const char c = p[i];
+            plain &= i == point ? c == '.' : IsDigit(c);
+            key[i] = c;
+        }
+        if (plain) return;
     }
     const std::string slow = NumericKeyFromField(stored, static_cast<int>(width), decimals);
     std::memcpy(key, slow.data(), width);

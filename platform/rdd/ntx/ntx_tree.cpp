@@ -67,6 +67,14 @@ bool Tree::Fail(Fault f, std::string why) {
     return false;
 }
 
+bool Tree::CheckPromises() {
+    const uint64_t size = file_.Size();
+    if (!fmt::ValidPageOffset(h_.root, size)) return Fail(Fault::Corrupt, "the root page lies outside the file");
+    if (h_.freeList != 0 && !fmt::ValidPageOffset(h_.freeList, size))
+        return Fail(Fault::Corrupt, "the unused-page list starts outside the file");
+    return FetchPage(h_.root) != nullptr;
+}
+
 bool Tree::LoadHeader() {
     fmt::Page page;
     if (!file_.Read(0, page)) return Fail(Fault::Corrupt, "the header page is missing");
@@ -184,13 +192,36 @@ Cursor::Frame* Tree::Push(Cursor& c, uint32_t offset) {
         Fail(Fault::Corrupt, "the pages form a cycle");
         return nullptr;
     }
-    Cursor::Frame& f = c.frames.emplace_back();
-    f.offset = offset;
-    if (!(f.page = FetchPage(offset))) {
+    auto page = FetchPage(offset);
+    if (!page || !Within(c, *page)) {
         c.frames.clear();
         return nullptr;
     }
+    Cursor::Frame& f = c.frames.emplace_back();
+    f.offset = offset;
+    f.page = std::move(page);
     return &f;
+}
+
+// A page's keys lie between the items that its path passed on either side:
+// in the pages above, the nearest item left of the child taken and the
+// nearest right of it. A page that strays outside (a child pointer gone
+// astray, a cycle, a damaged key) is refused before any of its entries is
+// answered.
+bool Tree::Within(const Cursor& c, const fmt::Page& page) {
+    const fmt::PageView v(page, h_);
+    const int n = v.Count();
+    const char* low = nullptr;
+    const char* high = nullptr;
+    for (auto f = c.frames.rbegin(); n > 0 && f != c.frames.rend() && !(low && high); ++f) {
+        const fmt::PageView up(*f->page, h_);
+        if (!low && f->index > 0) low = up.Key(f->index - 1);
+        if (!high && f->index < up.Count()) high = up.Key(f->index);
+    }
+    const size_t width = static_cast<size_t>(h_.keyLength);
+    if ((low && CompareKeys(low, v.Key(0), width) > 0) || (high && CompareKeys(v.Key(n - 1), high, width) > 0))
+        return Fail(Fault::Corrupt, "a page's keys lie outside those of the pages above");
+    return true;
 }
 
 bool Tree::Descend(const Probe& probe, Cursor& c) {

@@ -1,8 +1,9 @@
 #pragma once
 // The B-tree of an index file, worked on for one operation while the caller
 // holds the index lock. Pages are read from the file as they are needed and
-// every page offset, count and item offset is checked before use, so that a
-// malformed file ends the operation with Failed() instead of a bad read.
+// every page offset, count, item offset and key order is checked before
+// use, so that a malformed file ends the operation with a fault instead of a
+// bad read or a wrong entry.
 #include "rdd/ntx/ntx_file.h"
 #include "rdd/ntx/ntx_format.h"
 
@@ -78,6 +79,11 @@ public:
 
     // Reads and checks the header; false with Corrupt when it is unusable.
     bool LoadHeader();
+    // What the loaded header promises of the file: the root page and the
+    // first unused page within it, and the root page sound. This costs the
+    // same at any size; every other page is checked when it is read (see
+    // FetchPage and Push), so damage is refused where it is met.
+    bool CheckPromises();
     void SetHeader(const fmt::Header& h) { h_ = disk_ = h; }
     // Reads no page from the file: a page that is not kept ends the
     // operation with NotKept.
@@ -145,6 +151,7 @@ private:
     bool Descend(const Probe& probe, Cursor& c);
     // A frame for the page at `offset` below the others; nullptr on a fault.
     Cursor::Frame* Push(Cursor& c, uint32_t offset);
+    bool Within(const Cursor& c, const fmt::Page& page);
     // Down from the top frame's child `index` to a leaf, along the first
     // children (or the last ones).
     bool DownFrom(Cursor& c, bool leftmost);

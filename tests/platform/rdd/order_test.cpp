@@ -314,5 +314,56 @@ TEST_F(Orders, IndexFilesThatDoNotSuitTheTableAreNotAttached) {
     EXPECT_EQ(t.RecNo(), 1);
 }
 
+// A damaged page below the root of ID.NTX (its first leaf's item count past
+// any page's room): the index attaches, as an open reads only its header and
+// root, and every move that reaches the page fails with the file named and
+// leaves the table off every row; moves that keep to sound pages go on, and
+// a rebuild mends the file.
+TEST_F(Orders, ADamagedIndexPageFailsTheMovesThatReachIt) {
+    MakeIndexed(300);
+    std::string bytes = ReadBytes("ID.NTX");
+    auto u32 = [&](size_t at) {
+        uint32_t v = 0;
+        for (int i = 3; i >= 0; --i) v = v << 8 | uint8_t(bytes[at + size_t(i)]);
+        return v;
+    };
+    const uint32_t root = u32(4);
+    const uint32_t firstLeaf = u32(root + (u32(root + 2) & 0xFFFF));
+    ASSERT_NE(firstLeaf, 0u);
+    bytes[firstLeaf] = bytes[firstLeaf + 1] = char(0xEA);
+    WriteBytes("ID.NTX", bytes);
+
+    DBSERVER t("ETCH", false);
+    ASSERT_TRUE(t.SetIndex("ID.NTX")) << t.Status()->Description();
+    ASSERT_TRUE(t.SetOrder("ID"));
+    auto unreadable = [&] {
+        ASSERT_NE(t.Status(), nullptr);
+        EXPECT_EQ(t.Status()->Description(), "ID.NTX cannot be read");
+        EXPECT_TRUE(t.Eof());
+    };
+    EXPECT_FALSE(t.GoTop());
+    unreadable();
+    ASSERT_TRUE(t.GoBottom());
+    EXPECT_EQ(t.RecNo(), 300);
+    EXPECT_EQ(t.Status(), nullptr);
+    EXPECT_TRUE(t.Seek(rt::Value(250)));
+    EXPECT_EQ(t.RecNo(), 250);
+    EXPECT_FALSE(t.Seek(rt::Value(3)));
+    unreadable();
+    // Walking back from the last row: sound rows in order, then the damage.
+    ASSERT_TRUE(t.GoBottom());
+    long expected = 300;
+    while (t.Skip(-1)) {
+        ASSERT_FALSE(t.Bof());
+        ASSERT_EQ(t.RecNo(), --expected);
+    }
+    unreadable();
+    EXPECT_GT(expected, 1);
+
+    ASSERT_TRUE(t.Reindex());
+    ASSERT_TRUE(t.GoTop());
+    EXPECT_EQ(t.RecNo(), 1);
+}
+
 }  // namespace
 }  // namespace rdd::testing

@@ -57,8 +57,8 @@ TEST_P(NtxGrowth, InsertsMatchSortedEntriesAndABulkBuild) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, NtxGrowth,
-                         ::testing::Values(GrowthCase{10, 20000, 5000}, GrowthCase{31, 6000, 800},
-                                           GrowthCase{200, 1500, 300}));
+                         ::testing::Values(GrowthCase{5, 20000, 5000}, GrowthCase{10, 20000, 5000},
+                                           GrowthCase{31, 6000, 800}, GrowthCase{200, 1500, 300}));
 
 class NtxShrink : public NtxIndexTest, public ::testing::WithParamInterface<int> {};
 
