@@ -29,14 +29,15 @@ SPLASH = 'Dialog Caption'
 DEALER_1_BATCH = {'Dent.dbf': [dict(DLR_ID=1, NAME='SEED ROW', POL_NO='A1', AMT_DUE=1.0,
                                     DATE=datetime.date(2006, 1, 2))]}
 
-# Main menu items by keys: Alt+F opens the bar's first menu (Alt+E is the
-# etch window's accelerator, not the Edit menu), Right moves along the bar,
-# Down from a menu's first item (every item enabled, as once a dealer is
-# chosen); a second number goes into a submenu.
-BAR = {'File': 0, 'Edit': 1, 'Reports': 2, 'Window': 3, 'Tools': 4}
+# Main menu items by keys: Alt and the menu's letter (Edit is reached from
+# File with Right: Alt+E is the etch window's accelerator), Down from the
+# menu's first item (every item enabled, as once a dealer is chosen); a
+# second number goes into a submenu.
+BAR = {'File': ('f', 0), 'Edit': ('f', 1), 'Reports': ('r', 0), 'Tools': ('t', 0)}
 MENU = {
-    'New Etch Policy -New AFI': ('File', 0), 'New Credit Life/Cancellations': ('File', 1, 1),
-    'New Tire and Wheel Protection': ('File', 5), 'New Xzilon Policy': ('File', 7), 'New Dealer': ('File', 9),
+    'New Etch Policy -New AFI': ('File', 0), 'New Credit Life/Contracts': ('File', 1, 0),
+    'New Credit Life/Cancellations': ('File', 1, 1),
+    'New Tire and Wheel Protection': ('File', 5), 'New Xzilon Policy': ('File', 7), 'New Dealer': ('File', 9), 'Exit': ('File', 10),
     'Edit/Etch Policy -New AFI': ('Edit', 0), 'Edit/Tire and Wheel Protection': ('Edit', 5),
     'Edit/Xzilon Policies': ('Edit', 7), 'Reports/AFI Etch': ('Reports', 2), 'Tools/Report (TP)': ('Tools', 1),
 }
@@ -126,16 +127,27 @@ class Road(unittest.TestCase):
     # ---- keys ----
 
     def menu(self, item):
+        """Chooses a main menu item by keys, each popup waited for."""
         bar, *downs = MENU[item]
-        self.person.press('alt+f')
-        for _ in range(BAR[bar]):
+        letter, rights = BAR[bar]
+        shown = self.screen.popups()
+        self.person.press('alt+' + letter)
+        shown = self.wait_popup(shown)
+        for _ in range(rights):
             self.person.press('right')
+            shown = self.wait_popup(shown)
         for n, down in enumerate(downs):
-            if n:
+            if n:  # into the submenu
                 self.person.press('right')
+                shown = self.wait_popup(shown)
             for _ in range(down):
                 self.person.press('down')
         self.person.press('enter')
+
+    def wait_popup(self, before):
+        """The popups once one has opened that was not there `before`."""
+        return wait_for(lambda: [p for p in self.screen.popups() if p not in before] and self.screen.popups(),
+                        WAIT, 'no menu opened')
 
     def fields(self, *values):
         """Types each value and Enter after it (Enter moves to the next)."""

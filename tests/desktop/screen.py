@@ -101,6 +101,38 @@ class Screen:
         wait_for(lambda: self.active_title() == title, seconds,
                  lambda: 'window "%s" is not active; active: "%s"' % (title, self.active_title()))
 
+    def _popup_windows(self):
+        found = []
+        for child in self.root.query_tree().children:
+            try:
+                a = child.get_attributes()
+                if a.override_redirect and a.map_state == X.IsViewable:
+                    found.append(child)
+            except Exception:  # gone while asked
+                pass
+        return found
+
+    def popups(self):
+        """The open popups (menus, tooltips): mapped windows that the
+        window manager does not manage, as (x, y, width, height)."""
+        found = []
+        for window in self._popup_windows():
+            try:
+                g = window.get_geometry()
+                found.append((g.x, g.y, g.width, g.height))
+            except Exception:
+                pass
+        return found
+
+    def popup_titles(self):
+        return [t for t in (self.title(w) for w in self._popup_windows()) if t]
+
+    def frame_extents(self, window):
+        """The window manager's frame around the window: left, right, top
+        (the title bar), bottom."""
+        prop = window.get_full_property(self.atom('_NET_FRAME_EXTENTS'), Xatom.CARDINAL)
+        return tuple(prop.value) if prop else (0, 0, 0, 0)
+
     def geometry(self, window):
         """The client area on the screen: x, y, width, height."""
         g = window.get_geometry()
