@@ -14,15 +14,23 @@ namespace {
 // another Qt key on its release than on its press), else the Qt key.
 long KeyOf(const QKeyEvent* k) { return k->nativeScanCode() ? -long(k->nativeScanCode()) : long(k->key()); }
 
+bool IsParentOf(const QObject* parent, const QObject* child) {
+    return child && child->parent() == parent;
+}
+
 class KeyUpGate : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* receiver, QEvent* e) override {
+        // The platform's window hands each key on to the focus widget:
+        // controls are widgets.
+        if (!receiver->isWidgetType()) return false;
         if (e->type() == QEvent::KeyPress) {
             Pressed& p = pressed_[KeyOf(static_cast<QKeyEvent*>(e))];
             // One key-down reaches the focus widget and, while ignored,
-            // its parents: each of them saw it.
-            if (p.event != e) p = Pressed{e, {}};
+            // its parents: each of them saw it. Anything else is a new
+            // key-down of the key.
+            if (p.event != e || p.seenBy.empty() || !IsParentOf(receiver, p.seenBy.back())) p = Pressed{e, {}};
             p.seenBy.emplace_back(receiver);
             return false;
         }
