@@ -35,11 +35,18 @@ DEALER_1_BATCH = {'Dent.dbf': [dict(DLR_ID=1, NAME='SEED ROW', POL_NO='A1', AMT_
 # second number goes into a submenu.
 BAR = {'File': ('f', 0), 'Edit': ('f', 1), 'Reports': ('r', 0), 'Tools': ('t', 0)}
 MENU = {
-    'New Etch Policy -New AFI': ('File', 0), 'New Credit Life/Contracts': ('File', 1, 0),
+    'New Etch Policy -New AFI': ('File', 0),
+    'New Credit Life/Contracts': ('File', 1, 0),
     'New Credit Life/Cancellations': ('File', 1, 1),
-    'New Tire and Wheel Protection': ('File', 5), 'New Xzilon Policy': ('File', 7), 'New Dealer': ('File', 9), 'Exit': ('File', 10),
-    'Edit/Etch Policy -New AFI': ('Edit', 0), 'Edit/Tire and Wheel Protection': ('Edit', 5),
-    'Edit/Xzilon Policies': ('Edit', 7), 'Reports/AFI Etch': ('Reports', 2), 'Tools/Report (TP)': ('Tools', 1),
+    'New Tire and Wheel Protection': ('File', 5),
+    'New Xzilon Policy': ('File', 7),
+    'New Dealer': ('File', 9),
+    'Exit': ('File', 10),
+    'Edit/Etch Policy -New AFI': ('Edit', 0),
+    'Edit/Tire and Wheel Protection': ('Edit', 5),
+    'Edit/Xzilon Policies': ('Edit', 7),
+    'Reports/AFI Etch': ('Reports', 2),
+    'Tools/Report (TP)': ('Tools', 1),
 }
 
 

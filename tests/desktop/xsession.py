@@ -5,7 +5,6 @@ ended by its id."""
 import os
 import select
 import subprocess
-import time
 
 from Xlib import X, display as xdisplay
 
