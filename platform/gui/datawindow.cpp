@@ -10,6 +10,7 @@
 #include "rdd/dbserver.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMenu>
 #include <QStackedWidget>
@@ -28,7 +29,15 @@ QWidget* DATAWINDOW::MakeFrame(QWidget* client, const DialogTemplate&) {
         // the child that has the focus; each child's own would make them
         // ambiguous, and dead, once two children are open.
         if (sub->systemMenu())
-            for (QAction* a : sub->systemMenu()->actions()) a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            for (QAction* a : sub->systemMenu()->actions()) {
+                a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+                // Ctrl+F4 closes a child window on every desktop: the
+                // platform's own close keys are Ctrl+W alone on some.
+                const QList<QKeySequence> keys = a->shortcuts();
+                if (!keys.isEmpty() && keys == QKeySequence::keyBindings(QKeySequence::Close) &&
+                    !keys.contains(QKeySequence(Qt::CTRL | Qt::Key_F4)))
+                    a->setShortcuts(QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_F4)} + keys);
+            }
         sub->setWidget(client);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         // A child window without an icon of its own shows the shell's.

@@ -1,11 +1,13 @@
 #include "gui/entryfield.h"
 
 #include "gui/cp1252.h"
+#include "gui/entrymessage.h"
 #include "gui/fieldvalue.h"
 #include "gui/messages.h"
 #include "gui/seams.h"
 #include "gui/window.h"
 
+#include "runtime/datefmt.h"
 #include "runtime/settings.h"
 
 #include <QApplication>
@@ -186,6 +188,12 @@ void EntryField::Left() {
         return;
     }
     Beep();
+    // Said where it was typed: a beep alone is not heard on most machines.
+    const QString typed = edit_->text().trimmed();
+    ShowEntryMessage(edit_, Type() == 'D'
+                                ? QStringLiteral("%1 is not a date. Type it as %2.")
+                                      .arg(typed, QString::fromStdString(rt::GetDateFormat()))
+                                : QStringLiteral("%1 is not a number.").arg(typed));
     TakeFocusBack(edit_, edit_, [this] { return Readable(); });
 }
 

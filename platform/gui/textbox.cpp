@@ -4,8 +4,12 @@
 #include "gui/dialogplace.h"
 #include "gui/window.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace gui {
 
@@ -43,6 +47,20 @@ QMessageBox::Icon ToQtIcon(BoxIcon i) {
     }
 }
 
+// A short text ("Yes") gives a box narrower than its title, which the
+// window manager's title bar then cuts. The box sizes itself from its
+// contents whenever it lays them out, so the text's label is given the
+// room: the title in bold, and room for the bar's icon and up to four
+// buttons (each about two lines high and wide), less the icon's width.
+void RoomForTitle(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label) return;
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int title = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 10 * QFontMetrics(box.font()).height();
+    label->setMinimumWidth(std::max(0, title - box.iconPixmap().width()));
+}
+
 }  // namespace
 
 int TEXTBOX::Show() {
@@ -67,6 +85,7 @@ int TEXTBOX::Show() {
         box.setEscapeButton(box.button(QMessageBox::Cancel));
     else if (r.buttons.size() == 1)
         box.setEscapeButton(box.button(ToQtButton(r.buttons.front())));
+    RoomForTitle(box);
     box.adjustSize();
     CentreOverParent(&box);
     box.exec();

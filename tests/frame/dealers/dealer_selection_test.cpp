@@ -122,6 +122,23 @@ protected:
     std::vector<std::string> listNumbers_;
 };
 
+// Enter on Search opens the list on its key-down; held as a person holds
+// it, its key-up comes to the list. A key-up whose key-down the list never
+// saw chooses nothing: the clerk's own Enter then takes the row gone to.
+TEST_F(DealerSelection, TheKeyUpOfTheEnterThatOpenedTheListChoosesNothing) {
+    bool stillOpen = false;
+    Search([&](dealers::SEARCHDEALER& list) {
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(list.List()->Handle(), &release);
+        stillOpen = !list.IsClosed();
+        list.List()->SelectItem(1);
+        Key(list.List()->Handle(), Qt::Key_Return);
+    });
+    EXPECT_TRUE(stillOpen);
+    Click("PBACCEPT");
+    EXPECT_EQ(frame::CURRENT_DLR_ID, 12);
+}
+
 class DealerSelectionChoice : public DealerSelection, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(DealerSelectionChoice, AcceptEmptiesTheTablesAndMakesTheDealerCurrent) {

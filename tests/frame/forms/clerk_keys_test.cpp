@@ -15,6 +15,7 @@
 #include "gui/controls.h"
 #include "gui/databrowser.h"
 #include "gui/datadialog.h"
+#include "gui/entrymessage.h"
 #include "runtime/date.h"
 #include "tables/registry.h"
 
@@ -237,6 +238,7 @@ TEST_P(ClerkAdd, AWrongDateIsRefusedWhereItIsTyped) {
         Settle();
         EXPECT_EQ(Focused(*window_), e->Name()) << "the focus left a wrong date";
         EXPECT_FALSE(e->Readable()) << e->Name() << " shows " << e->TextValue();
+        EXPECT_EQ(gui::EntryMessage(e->Edit()), "13/45/2006 is not a date. Type it as MM/DD/YYYY.") << e->Name();
         Click(*window_, form_->Description().acceptMethod);
         EXPECT_EQ(FileRows(table_.c_str()), rows_) << e->Name();
         EXPECT_FALSE(boxes_.Shown().empty()) << e->Name();

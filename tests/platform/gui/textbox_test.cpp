@@ -102,6 +102,24 @@ TEST(TextBox, IsADialogOfTheProgramsWindowCentredOverIt) {
     });
 }
 
+// A text shorter than the title ("Yes" in an "Information" box) still
+// gives a box wide enough for the title in bold beside a title bar's icon
+// and buttons: a window manager's title bar would cut it otherwise.
+TEST(TextBox, IsAsWideAsItsTitleNeedsWhateverItsText) {
+    gui::testing::EnsureApplication();
+    for (const char* title : {"Information", " Select No or Yes", "Select Yes, No or Cancel"}) {
+        gui::TEXTBOX box(nullptr, title, "Yes");
+        box.Type(0x40);
+        ShowAndPressEnter(box, [title](QMessageBox& m) {
+            QFont bold = m.font();
+            bold.setBold(true);
+            const int room = QFontMetrics(bold).horizontalAdvance(QString::fromLatin1(title)) +
+                             8 * QFontMetrics(m.font()).height();
+            EXPECT_GE(m.width(), room) << title;
+        });
+    }
+}
+
 TEST(TextBox, TheSeamRecordsAndAnswersAsScripted) {
     gui::testing::EnsureApplication();
     gui::testing::ScriptedMessageBoxes boxes;

@@ -1,0 +1,52 @@
+#include "gui/entrymessage.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+namespace gui {
+namespace {
+
+const char* const kName = "ENTRYMESSAGE";
+
+QLabel* MessageOf(const QLineEdit* edit) {
+    for (QObject* child : edit->children())
+        if (auto* label = qobject_cast<QLabel*>(child); label && label->objectName() == QLatin1String(kName))
+            return label;
+    return nullptr;
+}
+
+}  // namespace
+
+void ShowEntryMessage(QLineEdit* edit, const QString& text) {
+    QLabel* label = MessageOf(edit);
+    if (!label) {
+        // A child of the field: it goes with it.
+        label = new QLabel(edit, Qt::ToolTip | Qt::FramelessWindowHint);
+        label->setObjectName(QString::fromLatin1(kName));
+        label->setForegroundRole(QPalette::ToolTipText);
+        label->setBackgroundRole(QPalette::ToolTipBase);
+        label->setAutoFillBackground(true);
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setMargin(3);
+        QPointer<QLabel> guard = label;
+        const auto close = [guard] {
+            if (guard) guard->deleteLater();
+        };
+        QObject::connect(edit, &QLineEdit::textEdited, label, close);
+        QTimer::singleShot(EntryMessageSeconds * 1000, label, close);
+    }
+    label->setText(text);
+    label->setWindowTitle(text);
+    label->adjustSize();
+    label->move(edit->mapToGlobal(QPoint(0, edit->height() + 2)));
+    label->show();
+}
+
+QString EntryMessage(const QLineEdit* edit) {
+    const QLabel* label = MessageOf(edit);
+    return label && label->isVisible() ? label->text() : QString();
+}
+
+}  // namespace gui
