@@ -12,8 +12,6 @@
 #include <QEvent>
 #include <QWidget>
 
-#include <fstream>
-
 namespace frame {
 
 namespace {
@@ -21,15 +19,6 @@ namespace {
 const gui::ClassRegistration<MAILDLG> registration("MAILDLG");
 
 constexpr const char* kMailClientKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\MSExchng";
-
-// Writes the text whole; false when it did not all reach the file.
-bool WriteFile(const std::string& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    return !out.fail();
-}
 
 }  // namespace
 
@@ -96,7 +85,7 @@ bool MAILDLG::QUERYKEY() const {
 void MAILDLG::PBSEND() {
     gui::CONTROL* edit = Control("RICHEDIT1");
     const std::string body = edit ? edit->Value().ToString() : std::string();
-    const std::string folder = rt::GetTempPath(256);
+    const std::string folder = rt::GetTempPath();
     const std::string tempFile = rt::GetTempFileName(folder, "msg", 0);
     if (tempFile.empty()) {
         MYERRORBOX("Cannot make a file for the mail in " + folder, this);
@@ -105,9 +94,11 @@ void MAILDLG::PBSEND() {
     }
     const std::string bodyFile = MailBodyFileName(tempFile);
     // Keeps the body and its empty temporary file, or says why it cannot.
+    // The body is made as the temporary file is, ours alone: a file or link
+    // already standing at its name in a shared folder is neither followed
+    // nor replaced.
     auto save = [&] {
-        if (WriteFile(bodyFile, body)) return true;
-        rt::DeleteFile(bodyFile);
+        if (rt::WriteNewFile(bodyFile, body)) return true;
         rt::DeleteFile(tempFile);
         MYERRORBOX("Cannot write the mail to " + bodyFile, this);
         return false;

@@ -35,7 +35,7 @@ std::string Address(uintptr_t a) {
 
 }  // namespace
 
-std::string TEMPPATH() { return rt::RTrim(rt::GetTempPath(1024)); }
+std::string TEMPPATH() { return rt::RTrim(rt::GetTempPath()); }
 
 std::string TEMPFILE() { return rt::GetTempFileName(TEMPPATH(), "$$$", 0); }
 

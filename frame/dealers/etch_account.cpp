@@ -20,6 +20,7 @@ bool EtchAccountNamesNoFile(std::string_view account) {
 std::string EtchAccountRefusal(std::string_view account) {
     if (EtchAccountTooLong(account)) return kEtchAccountTooLong;
     if (EtchAccountNamesNoFile(account)) return kEtchAccountNoFileName;
+    if (account.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string_view::npos) return kEtchAccountSmallLetters;
     return {};
 }
 

@@ -16,33 +16,10 @@
 #include <QTableView>
 #include <QTimer>
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
 namespace forms {
-namespace {
-
-// A character field's picture whose template holds fewer characters than
-// the field (under "@R" the literals are not part of the value).
-bool PictureNarrowerThanField(const std::string& picture, const rdd::FIELDSPEC* spec) {
-    if (!spec || spec->ValType() != 'C' || picture.empty()) return false;
-    std::string functions, tmpl = picture;
-    if (picture[0] == '@') {
-        const auto blank = picture.find(' ');
-        if (blank == std::string::npos) return false;
-        functions = picture.substr(1, blank - 1);
-        tmpl = picture.substr(blank + 1);
-    }
-    const long held = functions.find_first_of("Rr") == std::string::npos
-                          ? long(tmpl.size())
-                          : long(std::count_if(tmpl.begin(), tmpl.end(), [](char c) {
-                                return std::string_view("ANX9#YL!").find(c) != std::string_view::npos;
-                            }));
-    return held < spec->Length();
-}
-
-}  // namespace
 
 BrowseWindowBase::BrowseWindowBase(gui::DATAWINDOW& window, const BrowseForm& form) : window_(window), form_(form) {}
 
@@ -53,18 +30,12 @@ void BrowseWindowBase::BuildBrowser() {
         const std::string specClass = *c.fieldSpec ? c.fieldSpec : std::string(form_.tableClass) + "_" + c.field;
         auto* column = new gui::DATACOLUMN(std::shared_ptr<rdd::FIELDSPEC>(tables::MakeFieldSpec(specClass)));
         column->Width(c.width);
-        // The cells are typed as the form control of the same field is,
-        // unless the control's picture holds fewer characters than the
-        // field: a cell shows and writes back the whole stored value, so
-        // such a picture would cut it. The field spec's picture holds then.
-        if (gui::CONTROL* control = window_.Control(c.field)) {
-            column->HyperLabel(control->HyperLabel());
-            if (auto* edit = dynamic_cast<gui::SINGLELINEEDIT*>(control);
-                edit && !PictureNarrowerThanField(edit->Picture(), column->FieldSpec().get()))
-                column->Picture(edit->Picture());
-        } else {
-            column->HyperLabel(gui::HYPERLABEL(c.field));
-        }
+        // The cells are typed under the field spec's picture, which holds
+        // the whole field; of the form control of the same field only the
+        // hyperlabel is taken over (its picture is the form's own).
+        if (column->FieldSpec()) column->Picture(column->FieldSpec()->Picture());
+        if (gui::CONTROL* control = window_.Control(c.field)) column->HyperLabel(control->HyperLabel());
+        else column->HyperLabel(gui::HYPERLABEL(c.field));
         column->Caption(c.caption);
         if (c.background) column->Background(gui::BRUSH(*c.background));
         browser->AddColumn(column);

@@ -11,13 +11,6 @@ namespace rdd {
 
 namespace {
 
-std::string Slashes(std::string_view s) {
-    std::string r(s);
-    for (char& c : r)
-        if (c == '\\') c = '/';
-    return r;
-}
-
 std::string CurrentDirectory() {
     std::string buf(256, '\0');
     while (!getcwd(buf.data(), buf.size())) {
@@ -31,7 +24,7 @@ std::string CurrentDirectory() {
 }  // namespace
 
 FILESPEC::FILESPEC(std::string_view fullName) {
-    std::string name = Slashes(fullName);
+    std::string name(fullName);
     size_t slash = name.rfind('/');
     if (slash != std::string::npos) {
         path_ = name.substr(0, slash + 1);
@@ -48,12 +41,12 @@ FILESPEC::FILESPEC(std::string_view fullName) {
 }
 
 void FILESPEC::Path(std::string p) {
-    path_ = Slashes(p);
+    path_ = std::move(p);
     if (!path_.empty() && path_.back() != '/') path_ += '/';
 }
 
 std::string FILESPEC::FullPath() const {
-    std::string folder = Slashes(drive_ + path_);
+    std::string folder = drive_ + path_;
     if (folder.empty() || folder.front() != '/') {
         std::string cwd = CurrentDirectory();
         if (cwd.back() != '/') cwd += '/';
@@ -68,7 +61,7 @@ std::string FILESPEC::Resolve(std::string_view defaultExt) const {
     std::string name = fileName_ + extension_;
     if (name.empty()) return {};
     if (extension_.empty() && !defaultExt.empty()) name += defaultExt;
-    std::string folder = Slashes(drive_ + path_);
+    std::string folder = drive_ + path_;
     std::string found = FindNoCase(folder.empty() ? std::string(".") : folder, name);
     if (found.empty()) return {};
     return folder + found;

@@ -1,7 +1,8 @@
 #pragma once
-// A file name split into drive, folder, name and extension. Both "/" and "\"
-// separate folders; on Linux the drive is always empty. DRIVE + PATH +
-// FILENAME + EXTENSION give the whole name again.
+// A file name split into drive, folder, name and extension. Only "/"
+// separates folders ("\" is a character of a name like any other); on
+// Linux the drive is always empty. DRIVE + PATH + FILENAME + EXTENSION give
+// the whole name again.
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,8 @@ public:
     void FileName(std::string f) { fileName_ = std::move(f); }
     void Extension(std::string e) { extension_ = std::move(e); }
 
-    // Drive + path + name + extension with "/" separators, made absolute
-    // against the current directory when the path is not.
+    // Drive + path + name + extension, made absolute against the current
+    // directory when the path is not.
     std::string FullPath() const;
     // TRUE when the named file exists (in the current directory without a
     // folder). Letter case of the name is not significant.

@@ -15,9 +15,12 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -257,26 +260,78 @@ TEST_F(MailDlgTest, ABlankUninstallEntryCountsAsNoClient) {
     EXPECT_FALSE(dialog.QUERYKEY());
 }
 
-TEST_F(MailDlgTest, AWriteThatFailsIsReportedAndLeavesNothing) {
+// What stands at the body file's name when the question comes, once Send
+// has made the temporary file: the body is written into none of them (a
+// link is not followed), the clerk hears why, and no file of the mail stays.
+TEST_F(MailDlgTest, ABodyFileThatCannotBeMadeNewIsReportedAndLeavesNothing) {
+    const std::string victim = Path() + "/victim.txt", nowhere = Path() + "/nowhere.txt";
+    const std::pair<const char*, std::function<void(const std::string&)>> cases[] = {
+        {"Folder", [](const std::string& body) { fs::create_directory(body); }},
+        {"LinkToAFile", [&](const std::string& body) { fs::create_symlink(victim, body); }},
+        {"DanglingLink", [&](const std::string& body) { fs::create_symlink(nowhere, body); }},
+    };
+    for (const auto& [what, plant] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(tmp_);
+        fs::create_directory(tmp_);
+        {
+            std::ofstream(victim, std::ios::trunc) << "untouched";
+        }
+        frame::MAILDLG dialog(nullptr);
+        std::vector<gui::MessageBoxRequest> shown;
+        std::string body;
+        gui::seams::SetMessageBoxHandler([&](const gui::MessageBoxRequest& r) {
+            shown.push_back(r);
+            if (r.caption == "Error" && r.buttons.size() == 2) {
+                for (const auto& e : fs::directory_iterator(tmp_))
+                    if (e.path().extension() == ".TMP") body = frame::MailBodyFileName(e.path().string());
+                plant(body);
+                return gui::IDYES;
+            }
+            return gui::IDOK;
+        });
+        TypeAndSend(dialog);
+        gui::seams::SetMessageBoxHandler(nullptr);
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[1].text, "Cannot write the mail to " + body);
+        EXPECT_EQ(Files(), std::vector<std::string>{fs::path(body).filename().string()});  // only what was planted
+        std::ifstream in(victim);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "untouched");
+        EXPECT_FALSE(fs::exists(nowhere));
+    }
+}
+
+// The body is made as the temporary file is: readable by its owner alone,
+// whatever the umask.
+TEST_F(MailDlgTest, TheBodyIsReadableByItsOwnerAlone) {
+    const mode_t old = umask(022);
     boxes.Answer(gui::IDYES);
     frame::MAILDLG dialog(nullptr);
-    // A folder stands where the body file would go: made when the
-    // question comes, once Send has made the temporary file.
-    std::vector<gui::MessageBoxRequest> shown;
-    boxes.Clear();
-    gui::seams::SetMessageBoxHandler([&](const gui::MessageBoxRequest& r) {
-        shown.push_back(r);
-        if (r.caption == "Error" && r.buttons.size() == 2) {
-            for (const auto& e : fs::directory_iterator(tmp_))
-                if (e.path().extension() == ".TMP") fs::create_directory(frame::MailBodyFileName(e.path().string()));
-            return gui::IDYES;
-        }
-        return gui::IDOK;
-    });
     TypeAndSend(dialog);
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[1].text.find("Cannot write the mail to " + tmp_ + "/msg"), 0u) << shown[1].text;
-    for (const std::string& f : Files()) EXPECT_FALSE(f.ends_with(".TMP")) << f;
+    umask(old);
+    const auto files = Files();
+    ASSERT_EQ(files.size(), 2u);
+    for (const std::string& f : files)
+        EXPECT_EQ(fs::status(tmp_ + "/" + f).permissions(), fs::perms::owner_read | fs::perms::owner_write) << f;
+}
+
+// A temporary folder of any length the system takes holds both files;
+// nothing lands in the current (data) folder.
+TEST_F(MailDlgTest, ALongTemporaryFolderTakesTheFiles) {
+    const std::string deep = tmp_ + "/" + std::string(150, 'd') + "/" + std::string(150, 'e');
+    fs::create_directories(deep);
+    setenv("TMPDIR", deep.c_str(), 1);
+    boxes.Answer(gui::IDYES);
+    frame::MAILDLG dialog(nullptr);
+    TypeAndSend(dialog);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text.find("MS Exchange not installed ! \nDo you want to save the mail to " + deep +
+                                         "/msg"),
+              0u)
+        << boxes.Shown()[0].text;
+    EXPECT_EQ(std::distance(fs::directory_iterator(deep), fs::directory_iterator()), 2);
+    for (const auto& e : fs::directory_iterator(fs::current_path()))
+        EXPECT_FALSE(e.path().filename().string().starts_with("msg")) << e.path();
 }
 
 TEST_F(MailDlgTest, CancelWritesNothing) {

@@ -69,6 +69,7 @@ TEST_F(ShellGeneralTest, OnlyNamesEndingInDbfOpen) {
         std::ofstream junk("junk.dbf");
         junk << "this is no table";
     }
+    fs::copy_file("Name.dbf", "my\\table.dbf");  // "\" is a character of the name here
     struct Case {
         std::string name;
         bool opens;
@@ -78,6 +79,8 @@ TEST_F(ShellGeneralTest, OnlyNamesEndingInDbfOpen) {
         {Path() + "/Name.dbf", true, ""},
         {"ETCH.DBF", true, ""},
         {"Plans.Dbf", true, ""},
+        {"my\\table.dbf", true, ""},
+        {Path() + "/my\\table.dbf", true, ""},
         {"Name.DBT", false, "File Open Error"},
         {"NAME", false, "File Open Error"},
         {"DBF", false, "File Open Error"},

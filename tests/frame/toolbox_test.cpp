@@ -64,9 +64,41 @@ TEST_F(TempFileTest, TwoCallsMakeTwoEmptyFiles) {
     }
 }
 
-TEST_F(TempFileTest, AFolderThatCannotTakeAFileGivesNoName) {
-    setenv("TMPDIR", (folder_ + "/missing").c_str(), 1);
-    EXPECT_EQ(frame::TEMPFILE(), "");
+// Any folder path the system takes is the temporary folder, however long;
+// one that cannot take a file gives way to /tmp, never to the current
+// folder, and the file's name is always a full one.
+TEST_F(TempFileTest, AnyUsableFolderServesAndAnyOtherGivesWayToTmp) {
+    std::string deep = folder_;
+    while (deep.size() < 1100) deep += "/" + std::string(200, 'd');
+    fs::create_directories(deep);
+    fs::create_directory(folder_ + "/sub");
+    std::ofstream(folder_ + "/plain") << "x";
+    fs::create_directory(folder_ + "/readonly");
+    fs::permissions(folder_ + "/readonly", fs::perms::owner_read | fs::perms::owner_exec);
+    const bool root = geteuid() == 0;  // root writes into a read-only folder all the same
+    struct Back {
+        fs::path to;
+        ~Back() { fs::current_path(to); }
+    } back{fs::current_path()};
+    fs::current_path(folder_);
+    const std::pair<std::string, std::string> cases[] = {
+        {deep, deep + "/"},
+        {"sub", folder_ + "/sub/"},  // relative to the current folder
+        {folder_ + "/missing", "/tmp/"},
+        {folder_ + "/plain", "/tmp/"},
+        {folder_ + "/readonly", root ? folder_ + "/readonly/" : "/tmp/"},
+        {"", "/tmp/"},
+    };
+    for (const auto& [tmpdir, expected] : cases) {
+        SCOPED_TRACE(tmpdir.substr(0, 80));
+        setenv("TMPDIR", tmpdir.c_str(), 1);
+        EXPECT_EQ(frame::TEMPPATH(), expected);
+        const std::string file = frame::TEMPFILE();
+        ASSERT_FALSE(file.empty());
+        EXPECT_EQ(fs::path(file).parent_path().string() + "/", expected);
+        EXPECT_TRUE(fs::exists(file));
+        fs::remove(file);
+    }
 }
 
 // Runs `body` in a child process; its exit code.

@@ -84,7 +84,8 @@ TEST_P(EditDealerAccounts, AnAccountThatCannotNameATransferFileIsRefusedInItsCel
     QTableView* view = browser_->View();
     QAbstractItemModel* m = view->model();
     const QModelIndex cell = m->index(1, 5);
-    const bool taken = *c.refusal == 0;
+    const char* refusal = c.gridRefusal ? c.gridRefusal : c.refusal;
+    const bool taken = *refusal == 0;
     if (std::string(c.account).find('\t') != std::string::npos) {
         EXPECT_EQ(m->setData(cell, QString::fromLatin1(c.account), Qt::EditRole), taken);
     } else {
@@ -124,7 +125,7 @@ TEST_P(EditDealerAccounts, AnAccountThatCannotNameATransferFileIsRefusedInItsCel
     } else {
         ASSERT_EQ(boxes_.Shown().size(), 1u);
         EXPECT_EQ(boxes_.Shown()[0].caption, "Error");
-        EXPECT_EQ(boxes_.Shown()[0].text, c.refusal);
+        EXPECT_EQ(boxes_.Shown()[0].text, refusal);
     }
 }
 

@@ -21,11 +21,14 @@ struct AccountCase {
     const char* account;
     const char* refusal;
     const char* stored = nullptr;  // when taken and not stored as typed
+    const char* gridRefusal = nullptr;  // the dealer grid's, where it differs (no picture makes capitals there)
 };
 
 inline const AccountCase kAccountCases[] = {
     {"Plain", "AB12", ""},
-    {"SmallLetters", "ab12", "", "AB12"},  // in capitals, as the etch add window shows and looks it up
+    // In capitals, as the etch add window shows and looks it up: the new
+    // dealer window's picture makes them, the grid refuses small letters.
+    {"SmallLetters", "ab12", "", "AB12", dealers::kEtchAccountSmallLetters},
     {"FiveCharacters", "ABCDE", ""},
     {"DotInside", "A.B", ""},
     {"Empty", "", ""},

@@ -436,6 +436,34 @@ TEST_P(ClerkBrowse, AFullTextCellOpenedAndLeftKeepsItsValue) {
     }
 }
 
+// A text cell takes small letters as its field spec's picture says: in
+// capitals under "@!", else as typed. The form's own pictures stay on the
+// form ("doe" typed into a grid cell whose form edit has "@!" stays "doe").
+TEST_P(ClerkBrowse, ATextCellTypedInSmallLettersIsStoredAsItsFieldSpecSays) {
+    for (auto [column, c] : Columns()) {
+        const rdd::FIELDSPEC& spec = *c->FieldSpec();
+        if (spec.ValType() != 'C' || spec.Picture().find('9') != std::string::npos) continue;
+        const std::string field = c->HyperLabel().Name();
+        const std::string typed = std::string("doe").substr(0, size_t(spec.Length()));
+        QLineEdit* editor = EditCell(1, column);
+        ASSERT_NE(editor, nullptr) << field;
+        QTest::keyClicks(editor, QString::fromLatin1(typed.c_str()));
+        QTest::keyClick(editor, Qt::Key_Return);
+        Settle();
+        const bool capitals = spec.Picture().find('!') != std::string::npos;
+        if (!boxes_.Shown().empty()) {
+            // A column's own check refused the small letters, aloud: nothing
+            // of them is stored.
+            EXPECT_NE(rt::Upper(Stored(1, field)), Upper(typed)) << field;
+            if (auto* open = qobject_cast<QLineEdit*>(QApplication::focusWidget())) QTest::keyClick(open, Qt::Key_Escape);
+            boxes_.Clear();
+            Settle();
+            continue;
+        }
+        EXPECT_EQ(Stored(1, field), capitals ? Upper(typed) : typed) << field << " under \"" << spec.Picture() << '"';
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, ClerkBrowse, ::testing::ValuesIn(kBrowseWindows),
                          [](const auto& info) { return std::string(info.param.className); });
 

@@ -119,9 +119,10 @@ TEST_F(ImportWindow, RfileHeldExclusivelyElsewhereIsNamedAndNothingIsRead) {
 // A file a clerk might pick, and what RFILE holds afterwards.
 struct Hostile {
     const char* what;
-    std::string bytes;       // written to "in.csv"; ignored for a missing file or a folder
+    std::string bytes;       // written to the file; ignored for a missing file or a folder
     std::vector<Row> rows;
     std::string box;         // the one box shown
+    const char* name = "in.csv";
 };
 
 const std::string kLong(10000, 'X');
@@ -141,6 +142,8 @@ const Hostile kHostile[] = {
     {"BlanksBeforeAnOpeningQuote", "1/2/06, \"SMITH, JR\", 5\n", {{"1/2/06", "SMITH, JR", " 5"}}, "Yes"},
     {"EmptyFile", "", {}, "Yes"},
     {"MissingFile", "", {}, "missing.csv not found"},
+    // "\" is a character of a file name, not a folder separator.
+    {"BackslashInTheName", "a,b,c\n", {{"a", "b", "c"}}, "Yes", "we\\ird.csv"},
     {"Folder", "", {}, "folder.csv cannot be read"},
 };
 
@@ -148,7 +151,7 @@ class ImportHostile : public ImportWindow, public ::testing::WithParamInterface<
 
 TEST_P(ImportHostile, StoresWhatTheLinesSayOrSaysWhyNot) {
     const Hostile& h = GetParam();
-    std::string file = fs::absolute("in.csv").string();
+    std::string file = fs::absolute(h.name).string();
     if (std::string(h.what) == "MissingFile") file = fs::absolute("missing.csv").string();
     else if (std::string(h.what) == "Folder") fs::create_directory(file = fs::absolute("folder.csv").string());
     else Write(file, h.bytes);

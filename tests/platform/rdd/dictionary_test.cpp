@@ -27,24 +27,23 @@ TEST_P(FileSpecParse, SplitsAndJoinsAgain) {
     EXPECT_EQ(f.Path(), c.path);
     EXPECT_EQ(f.FileName(), c.name);
     EXPECT_EQ(f.Extension(), c.ext);
-    std::string joined = f.Drive() + f.Path() + f.FileName() + f.Extension();
-    std::string expected = c.input;
-    for (char& ch : expected) if (ch == '\\') ch = '/';
-    EXPECT_EQ(joined, expected);
+    EXPECT_EQ(f.Drive() + f.Path() + f.FileName() + f.Extension(), c.input);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, FileSpecParse, ::testing::Values(
     SpecCase{"Name.dbf", "", "Name", ".dbf"},
     SpecCase{"GAP_PIN", "", "GAP_PIN", ""},
     SpecCase{"/data/q/ETCH.DBF", "/data/q/", "ETCH", ".DBF"},
-    SpecCase{"\\data\\q\\E_NAMVIN.NTX", "/data/q/", "E_NAMVIN", ".NTX"},
+    // Only "/" separates folders: "\" is a character of the name.
+    SpecCase{"\\data\\q\\E_NAMVIN.NTX", "", "\\data\\q\\E_NAMVIN", ".NTX"},
+    SpecCase{"my\\sub/we\\ird.csv", "my\\sub/", "we\\ird", ".csv"},
     SpecCase{"sub/a.b.c", "sub/", "a.b", ".c"},
     SpecCase{"/data/", "/data/", "", ""},
     SpecCase{"", "", "", ""}));
 
-TEST(FileSpec, PathSetterAddsSeparatorAndAcceptsBackslashes) {
+TEST(FileSpec, PathSetterAddsTheSeparator) {
     FILESPEC f("ETCH.DBF");
-    f.Path("\\" + CurDir());
+    f.Path("/" + CurDir());
     EXPECT_EQ(f.Path(), "/" + CurDir() + "/");
     EXPECT_EQ(f.FullPath(), std::filesystem::current_path().string() + "/ETCH.DBF");
     f.Path("");
@@ -63,7 +62,7 @@ TEST_F(FileSpecDisk, FullPathOfABareNameIsInTheCurrentDirectory) {
     // The table template compares a spec with a folder to one without: both
     // must name the same file.
     FILESPEC bare("ETCH.DBF");
-    FILESPEC full("\\" + CurDir() + "\\ETCH.DBF");
+    FILESPEC full("/" + CurDir() + "/ETCH.DBF");
     EXPECT_EQ(bare.FullPath(), full.FullPath());
     EXPECT_EQ(bare.FullPath(), Dir() + "/ETCH.DBF");
 }
