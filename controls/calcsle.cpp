@@ -11,7 +11,8 @@ CALCSLE::CALCSLE(gui::WINDOW* owner, int id, gui::POINT at, gui::DIMENSION size)
 }
 
 void CALCSLE::Setup() {
-    CONTEXTMENU("CalcSLEContextMenu");
+    CONTEXTMENU("CalcSLEContextMenu", {{22567, {"_FILE", "&File"}},
+                                       {kCmdCalculator, {"FILE_CALCULATOR", "&Calculator", "Popup Calculator"}}});
     RegisterMethod("SHOWCALC", [this] { SHOWCALC(); });
     SYMMETHOD = "SHOWCALC";
 }

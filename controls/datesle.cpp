@@ -23,7 +23,9 @@ void DATESLE::Setup() {
     MakeSideButton("IBM_CALUP", "IBM_CALDN", 26, 26, 25);
     rt::SetEpoch(2000);
     FieldSpec(std::make_shared<rdd::FIELDSPEC>(rdd::HYPERLABEL("DATEFS"), 'D', 8, 0));
-    CONTEXTMENU("PEDateSleContextMenu");
+    CONTEXTMENU("PEDateSleContextMenu", {{22579, {"FILE", "&File", "", "File"}},
+                                         {kCmdToday, {"FILE_TODAY", "&Today", "Today's Date"}},
+                                         {kCmdCalendar, {"FILE_CALENDAR", "&Calendar...", "Open the calendar"}}});
     SINGLELINEEDIT::Value(rt::Value(rt::Date()));
     FIRSTDAYOFTHEWEEK = static_cast<unsigned>(LocaleFirstDayOfWeek());
     SHOWPB();

@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QSignalBlocker>
+#include <QStatusTipEvent>
 #include <QValidator>
 #include <QTimer>
 
@@ -352,6 +353,7 @@ void RIGHTSLE::LoadEngine(NumericEdit& en) {
     }
     en.LALLSELECTED = LALLSELECTED;
     en.LMINUSPENDING = LMINUSPENDING;
+    en.overwriteSetting = OVERWRITE;
     en.overwriteModeEnabled = !(gui::GetKeyState(gui::VK_INSERT) & 1);
     en.modified = false;
     refusalsSeen_ = en.refusals;
@@ -641,8 +643,23 @@ void RIGHTSLE::ShowContextMenu() {
         }
         QAction* a = menu.addAction(gui::ToQt(item.caption));
         a->setData(item.id);
+        for (const MenuLabel& l : contextLabels_) {
+            if (l.id != item.id) continue;
+            a->setObjectName(gui::ToQt(l.label.Name()));
+            a->setStatusTip(gui::ToQt(l.label.Description()));
+        }
     }
     QPointer<QLineEdit> edit = Edit();
+    // The highlighted item's status text goes to the field's window, as a
+    // window's menu sends its items' texts to the window's status bar; the
+    // closed menu clears it.
+    auto showStatus = [edit](const QString& text) {
+        if (!edit) return;
+        QStatusTipEvent tip(text);
+        QCoreApplication::sendEvent(edit, &tip);
+    };
+    QObject::connect(&menu, &QMenu::hovered, &menu, [showStatus](QAction* a) { showStatus(a->statusTip()); });
+    QObject::connect(&menu, &QMenu::aboutToHide, &menu, [showStatus] { showStatus(QString()); });
     QAction* chosen = menu.exec(QCursor::pos());
     if (chosen && edit) messages_->Send(gui::Event{gui::WM_COMMAND, uint64_t(chosen->data().toInt()), 0, this});
 }

@@ -13,6 +13,7 @@
 #include "gui/controls.h"
 #include "gui/messages.h"
 
+#include "rdd/hyperlabel.h"
 #include "runtime/value.h"
 
 #include <QObject>
@@ -23,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace controls {
 
@@ -51,6 +53,9 @@ public:
     bool LREMEMBERPOSITION = false;  // the caret comes back where the focus left it
     int FOCUSSELECT = 2;             // placement of the caret on focus gain
     std::string CFORMATCHARS;        // dropped from pasted numbers: thousands separator, "()$ "
+    // The edit's overwrite setting, as the numeric engine reads it: 0 never
+    // overwrites; 1 and 2 overwrite while the Insert key's toggle is off.
+    int OVERWRITE = 1;
 
     // Kept between keys.
     bool LALLSELECTED = false;
@@ -109,7 +114,17 @@ public:
 
     // The context menu shown on a right click: a menu resource whose first
     // popup lists the items; a chosen item reaches DISPATCH as WM_COMMAND.
-    void CONTEXTMENU(std::string resourceName) { contextMenu_ = std::move(resourceName); }
+    // Each item registered with a hyperlabel carries its name, and its
+    // description as the status text shown while the item is highlighted,
+    // as the items of a window's menu do.
+    struct MenuLabel {
+        int id;
+        rdd::HYPERLABEL label;
+    };
+    void CONTEXTMENU(std::string resourceName, std::vector<MenuLabel> labels = {}) {
+        contextMenu_ = std::move(resourceName);
+        contextLabels_ = std::move(labels);
+    }
     const std::string& CONTEXTMENU() const { return contextMenu_; }
 
     gui::MessageTranslator* Messages() const { return messages_.data(); }
@@ -158,6 +173,7 @@ private:
     std::map<std::string, std::function<void()>, std::less<>> methods_;
     SLEBUTTON* pb_ = nullptr;
     std::string contextMenu_;
+    std::vector<MenuLabel> contextLabels_;
     bool obeyFocus_ = false;
     bool enterProcessed_ = true;
     bool doubleAsToday_ = false;

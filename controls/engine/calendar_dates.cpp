@@ -4,17 +4,14 @@ namespace controls {
 
 bool ISLEAPYEAR(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
+rt::Date EarliestDate() { return rt::Date::FromYmd(1, 1, 1); }
+
+rt::Date LatestDate() { return rt::Date::FromYmd(9999, 12, 31); }
+
 rt::Date FIRSTDAYOFMONTH(rt::Date d) { return d - d.Day() + 1; }
 
-rt::Date LASTDAYOFMONTH(rt::Date d) {
-    int m = d.Month() + 1;
-    int y = d.Year();
-    if (m == 13) {
-        m = 1;
-        ++y;
-    }
-    return DATEDEC(rt::Date::FromYmd(y, m, 1), 1);
-}
+// Counted within the month, so that December 9999 has a last day too.
+rt::Date LASTDAYOFMONTH(rt::Date d) { return rt::Date::FromYmd(d.Year(), d.Month(), rt::DaysInMonth(d.Year(), d.Month())); }
 
 rt::Date DATEDEC(rt::Date d, uint16_t n) { return d - static_cast<int>(n); }
 

@@ -7,6 +7,9 @@
 namespace controls {
 
 bool ISLEAPYEAR(int year);
+// The first and last dates a date field reads, shows and stores.
+rt::Date EarliestDate();  // 01/01/0001
+rt::Date LatestDate();    // 12/31/9999
 rt::Date FIRSTDAYOFMONTH(rt::Date d);
 rt::Date LASTDAYOFMONTH(rt::Date d);
 // The date `n` days earlier (n is a 16-bit unsigned count).

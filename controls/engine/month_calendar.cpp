@@ -6,6 +6,8 @@
 #include "runtime/numtext.h"
 #include "runtime/value.h"
 
+#include <algorithm>
+
 namespace controls {
 
 MonthCalendar::MonthCalendar(int width, int height, rt::Date today, int localeFirstDay)
@@ -59,7 +61,7 @@ void MonthCalendar::MoveTo(rt::Date d) {
 }
 
 void MonthCalendar::JumpTo(rt::Date d) {
-    if (d.IsEmpty()) return;  // beyond the years a date can hold
+    if (d < EarliestDate() || d > LatestDate()) return;  // beyond the years a date can hold
     current_ = d;
     repaint_ = Repaint{Repaint::Kind::Full, {}, {}};
 }
@@ -77,7 +79,9 @@ void MonthCalendar::CURRENTDATE(rt::Date d) {
 }
 
 void MonthCalendar::MOVEDAYS(int n) {
-    const rt::Date d = current_ + n;
+    // A move stops at the first or last date a date can hold.
+    const rt::Date d = std::clamp(current_ + n, EarliestDate(), LatestDate());
+    if (d == current_) return;
     if (InMonthOnDisplay(d)) MoveTo(d);
     else JumpTo(d);
 }

@@ -463,11 +463,16 @@ std::string NumericEdit::CalcStartText() const {
 
 bool NumericEdit::TakeCalcResult(std::string_view result) {
     if (result.empty()) return false;
-    if (result.find_first_of("0123456789") == std::string_view::npos) {
-        INVALIDACTION();  // "Error" or no number at all
+    if (result == "Error") {
+        INVALIDACTION();
         return false;
     }
-    if (!ShowNumber(rt::Val(result).value)) return false;
+    if (result.find_first_of("0123456789") == std::string_view::npos) {
+        // No number in it (an entry cut back to "-"): formatted as typed text.
+        text = SETFIELD(result, 1);
+    } else if (!ShowNumber(rt::Val(result).value)) {
+        return false;
+    }
     modified = true;
     return true;
 }

@@ -64,9 +64,10 @@ public:
     // the picture, as the runtime's default number text ("." as point).
     std::string CalcStartText() const;
     // Takes the popup calculator's result text ("." as point): an empty
-    // text changes nothing; "Error", a text without a number or a number
-    // that does not fit is refused; otherwise the field shows the number
-    // and is marked modified. True when the text changed.
+    // text changes nothing; "Error" or a number that does not fit is
+    // refused; a text without a number is formatted as typed text
+    // (SETFIELD); otherwise the field shows the number. A taken result marks
+    // the field modified and gives true.
     bool TakeCalcResult(std::string_view result);
 
 private:

@@ -49,13 +49,14 @@ MYLISTVIEW& MYLISTVIEW::AUTOSIZE() {
 
 long MYLISTVIEW::DISPATCH(const gui::Event& e) {
     gui::MENU* menu = ContextMenu();
-    if (e.message == gui::WM_COMMAND && e.HiWord() == 0 && e.lParam == 0 && menu) {
+    const int id = static_cast<int>(e.LoWord());
+    // A command of another menu is no business of the owner's.
+    if (e.message == gui::WM_COMMAND && e.HiWord() == 0 && e.lParam == 0 && menu && menu->HasItem(id)) {
         if (gui::WINDOW* owner = Owner())
-            if (const gui::HYPERLABEL* label = menu->ItemLabel(static_cast<int>(e.LoWord())))
-                owner->DispatchEvent(label->Name());
+            if (const gui::HYPERLABEL* label = menu->ItemLabel(id)) owner->DispatchEvent(label->Name());
         return 1;
     }
-    return DATALISTVIEW::DISPATCH(e);
+    return OwnDispatch(e);
 }
 
 }  // namespace dealers

@@ -22,10 +22,17 @@ public:
     int SORTRULE(const rt::Value& a, const rt::Value& b) const;
     // Every column (each a MYLISTVIEWCOLUMN) as wide as its content or header.
     MYLISTVIEW& AUTOSIZE();
+    // A menu command of an item on the context menu goes to the owner
+    // window (1); every other event to OwnDispatch, and its result.
     long DISPATCH(const gui::Event& event) override;
 
     gui::LISTVIEWCOLUMN* OSORTCOLUMN() const { return sortColumn_; }
     bool LDESCEND() const { return descend_; }
+
+protected:
+    // The list view's own handling of the events its context menu does not
+    // take; a subclass extends it as a control extends DISPATCH.
+    virtual long OwnDispatch(const gui::Event& event) { return DATALISTVIEW::DISPATCH(event); }
 
 private:
     gui::LISTVIEWCOLUMN* sortColumn_ = nullptr;

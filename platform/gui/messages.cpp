@@ -25,8 +25,11 @@ KeyContext& CurrentKey() {
     static KeyContext k;
     return k;
 }
+// The keyboard here keeps no Insert state of its own: the toggle starts on,
+// so that edits start in insert mode as every other text field does, and
+// each press of Insert switches it.
 bool& InsertToggled() {
-    static bool on = false;
+    static bool on = true;
     return on;
 }
 

@@ -64,7 +64,7 @@ std::string Date::ToDbf() const {
     if (IsEmpty()) return std::string(8, ' ');
     int y, m, d;
     FromJulianParts(jd_, y, m, d);
-    char buf[16];
+    char buf[3 * 11 + 1];  // room for any three ints, so nothing can be cut
     std::snprintf(buf, sizeof buf, "%04d%02d%02d", y, m, d);
     return buf;
 }

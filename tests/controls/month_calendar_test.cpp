@@ -102,7 +102,17 @@ INSTANTIATE_TEST_SUITE_P(Table, CalendarMoves, ::testing::Values(
     MoveCase{"DownIntoNextMonth", Ymd(2024, 3, 28), vk::Down, 0, Ymd(2024, 4, 4), Kind::Full},
     MoveCase{"UpIntoPreviousMonth", Ymd(2024, 3, 3), vk::Up, 0, Ymd(2024, 2, 25), Kind::Full},
     MoveCase{"UpIntoPreviousYear", Ymd(2025, 1, 5), vk::Up, 0, Ymd(2024, 12, 29), Kind::Full},
-    MoveCase{"OtherKeyNothing", Ymd(2024, 3, 15), 'A', 0, Ymd(2024, 3, 15), Kind::None}));
+    MoveCase{"OtherKeyNothing", Ymd(2024, 3, 15), 'A', 0, Ymd(2024, 3, 15), Kind::None},
+    // Moves stop at the first and last dates a date can hold.
+    MoveCase{"RightOnLastDate", Ymd(9999, 12, 31), vk::Right, 0, Ymd(9999, 12, 31), Kind::None},
+    MoveCase{"RightInLastMonth", Ymd(9999, 12, 30), vk::Right, 0, Ymd(9999, 12, 31), Kind::Cells},
+    MoveCase{"DownStopsOnLastDate", Ymd(9999, 12, 28), vk::Down, 0, Ymd(9999, 12, 31), Kind::Cells},
+    MoveCase{"PageDownInLastMonth", Ymd(9999, 12, 15), vk::PageDown, 0, Ymd(9999, 12, 15), Kind::None},
+    MoveCase{"YearOnInLastYear", Ymd(9999, 6, 1), 0, 1, Ymd(9999, 6, 1), Kind::None},
+    MoveCase{"LeftOnFirstDate", Ymd(1, 1, 1), vk::Left, 0, Ymd(1, 1, 1), Kind::None},
+    MoveCase{"UpStopsOnFirstDate", Ymd(1, 1, 3), vk::Up, 0, Ymd(1, 1, 1), Kind::Cells},
+    MoveCase{"PageUpInFirstMonth", Ymd(1, 1, 20), vk::PageUp, 0, Ymd(1, 1, 20), Kind::None},
+    MoveCase{"YearBackInFirstYear", Ymd(1, 6, 1), 0, -1, Ymd(1, 6, 1), Kind::None}));
 
 struct GridCase {
     Date month;
@@ -142,7 +152,9 @@ INSTANTIATE_TEST_SUITE_P(Table, CalendarGrid, ::testing::Values(
     GridCase{Ymd(2026, 2, 1), kMonday, 1, 7, 5, 6},
     GridCase{Ymd(2024, 2, 1), kSunday, 1, 5, 5, 5},   // leap February
     GridCase{Ymd(2025, 6, 1), 1, 1, 6, 5, 7},         // Tuesday first
-    GridCase{Ymd(2025, 6, 1), 5, 1, 2, 5, 3}));       // Saturday first
+    GridCase{Ymd(2025, 6, 1), 5, 1, 2, 5, 3},         // Saturday first
+    GridCase{Ymd(9999, 12, 1), kSunday, 1, 4, 5, 6},  // the last month a date holds
+    GridCase{Ymd(1, 1, 1), kSunday, 1, 2, 5, 4}));    // the first
 
 TEST(CalendarGrid, CellsAndHeaderGeometry) {
     MonthCalendar cal(215, 199, Ymd(2026, 3, 1), kMonday);

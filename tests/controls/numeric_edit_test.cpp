@@ -273,6 +273,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CalcHandOver, ::testing::Values(
     HandOverCase{'.', ',', "-0.5", "    -0.50", true, 0},
     HandOverCase{'.', ',', "", "    12.50", false, 0},          // the calculator was left without a result
     HandOverCase{'.', ',', "Error", "    12.50", false, 1},
+    HandOverCase{'.', ',', "-", "     0.00", true, 0},            // an entry cut back to its sign
+    HandOverCase{',', '.', "-", "     0,00", true, 0},
     HandOverCase{'.', ',', "123456789.", "    12.50", false, 1}));  // does not fit the picture
 
 TEST(CalcHandOver, StartTextIsTheShownNumber) {

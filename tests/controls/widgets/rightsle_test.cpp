@@ -4,6 +4,7 @@
 
 #include "controls/bitmap_button.h"
 #include "controls/calcsle.h"
+#include "controls/datesle.h"
 
 #include "gui/controlclasses.h"
 #include "gui/cp1252.h"
@@ -18,7 +19,9 @@
 #include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusTipEvent>
 
+#include <functional>
 #include <ostream>
 
 namespace {
@@ -202,6 +205,91 @@ INSTANTIATE_TEST_SUITE_P(
         ClipCase{"ReadOnlyCutPasteTyping", 'N', true, "  1,234.50", -1, -1, "9", "{^X}{^V}5{BS}{^Z}", "  1,234.50", "9"},
         ClipCase{"ReadOnlyPlain", 'C', true, "ABC", -1, -1, "x", "{^X}{^V}Q", "ABC", "x"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Insert key ----
+
+// The Insert key switches a numeric field between inserting and
+// overwriting; a field whose overwrite setting is 0 always inserts. Each
+// case presses Insert an even number of times, so the toggle ends as it
+// started.
+class InsertKey : public controlstest::WidgetTest {};
+
+TEST_F(InsertKey, SwitchesANumericFieldToOverwrite) {
+    const struct {
+        int setting;
+        const char* keys;  // typed with the caret before the 2
+        const char* text;
+    } cases[] = {
+        {1, "5", " 15,234.50"},            // a field starts inserting
+        {1, "{INS}5{INS}", "  1,534.50"},  // the 5 replaces the 2
+        {2, "{INS}5{INS}", "  1,534.50"},
+        {1, "{INS}{INS}5", " 15,234.50"},  // pressed again: inserting again
+        {0, "{INS}5{INS}", " 15,234.50"},
+    };
+    auto* field = Make<RIGHTSLE>(10, 50);
+    field->FieldSpec(Spec('N', 10, 2, "999,999.99"));
+    field->SetFocus();
+    controlstest::Settle();
+    for (const auto& c : cases) {
+        field->OVERWRITE = c.setting;
+        field->Edit()->setText("  1,234.50");
+        field->Edit()->setCursorPosition(4);
+        Type(field->Edit(), c.keys);
+        EXPECT_EQ(Text(field), c.text) << c.keys << " with the setting " << c.setting;
+    }
+    EXPECT_EQ(beeps, 0);
+}
+
+// ---- Context menus ----
+
+// Records the status texts that reach a window.
+class StatusTexts : public QObject {
+public:
+    explicit StatusTexts(QWidget* window) { window->installEventFilter(this); }
+    std::vector<std::string> seen;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::StatusTip) seen.push_back(gui::FromQt(static_cast<QStatusTipEvent*>(e)->tip()));
+        return false;
+    }
+};
+
+class ContextMenu : public controlstest::WidgetTest {};
+
+// Each item's description is the status text of the field's window while
+// the item is highlighted; the closed menu clears it.
+TEST_F(ContextMenu, HighlightedItemsShowTheirDescriptions) {
+    const struct {
+        std::function<RIGHTSLE*()> make;
+        std::vector<std::string> names, texts;  // the items' names, and the status texts
+    } cases[] = {
+        {[this] { return Make<controls::DATESLE>(10, 50); },
+         {"FILE_TODAY", "FILE_CALENDAR"},
+         {"Today's Date", "Open the calendar", ""}},
+        {[this] {
+             auto* f = Make<controls::CALCSLE>(10, 80);
+             f->FieldSpec(Spec('N', 10, 2, "999,999.99"));
+             return f;
+         },
+         {"FILE_CALCULATOR"},
+         {"Popup Calculator", ""}},
+    };
+    for (const auto& c : cases) {
+        RIGHTSLE* field = c.make();
+        StatusTexts status(host->Handle());
+        std::vector<std::string> names;
+        WhenMenu([&](QMenu* menu) {
+            for (QAction* a : menu->actions()) names.push_back(gui::FromQt(a->objectName()));
+            for (size_t i = 0; i < names.size(); ++i) QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        field->Messages()->Send(gui::Event{gui::WM_CONTEXTMENU, 0, 0, field});
+        controlstest::Settle();
+        EXPECT_EQ(names, c.names);
+        EXPECT_EQ(status.seen, c.texts);
+    }
+}
 
 // ---- Enter ----
 

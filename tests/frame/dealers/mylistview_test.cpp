@@ -20,6 +20,19 @@ using rt::Value;
 const gui::Registration contextMenu(gui::MenuResource{
     "ListContextMenu", {gui::MenuPopup(600, "Context", {gui::MenuItem(601, "Sort by Name")})}});
 
+// Records the commands that reach the list view's own handling.
+class RecordingList : public dealers::MYLISTVIEW {
+public:
+    using MYLISTVIEW::MYLISTVIEW;
+    std::vector<int> ownCommands;
+
+protected:
+    long OwnDispatch(const gui::Event& e) override {
+        if (e.message == gui::WM_COMMAND) ownCommands.push_back(static_cast<int>(e.LoWord()));
+        return MYLISTVIEW::OwnDispatch(e);
+    }
+};
+
 class ListOwner : public gui::DIALOGWINDOW {
 public:
     ListOwner() : DIALOGWINDOW(nullptr, false) {
@@ -28,10 +41,10 @@ public:
         RegisterMethod("SORTBYNAME", [this] { ++sorts; });
     }
     gui::CONTROL* CreateControl(const gui::TemplateItem& item) override {
-        return item.kind == gui::ControlKind::ListView ? new dealers::MYLISTVIEW(this, item)
+        return item.kind == gui::ControlKind::ListView ? new RecordingList(this, item)
                                                        : DIALOGWINDOW::CreateControl(item);
     }
-    dealers::MYLISTVIEW& List() const { return *static_cast<dealers::MYLISTVIEW*>(Control(100)); }
+    RecordingList& List() const { return *static_cast<RecordingList*>(Control(100)); }
     int sorts = 0;
 };
 
@@ -154,16 +167,21 @@ TEST_F(MyListViewTest, ContextMenuCommandsGoToTheOwner) {
     auto& list = owner->List();
     EXPECT_EQ(list.DISPATCH(gui::Event::Command(601, 0)), 1);
     EXPECT_EQ(owner->sorts, 0);  // no context menu yet: the list's own handling
+    EXPECT_EQ(list.ownCommands, std::vector<int>{601});
     auto menu = std::make_unique<gui::MENU>(owner.get(), "ListContextMenu");
     menu->RegisterItem(601, gui::HYPERLABEL("SORTBYNAME", "Sort by Name"));
     list.ContextMenu(std::move(menu));
+    list.ownCommands.clear();
     EXPECT_EQ(list.DISPATCH(gui::Event::Command(601, 0)), 1);
     EXPECT_EQ(owner->sorts, 1);
+    EXPECT_TRUE(list.ownCommands.empty());
     gui::Event fromControl = gui::Event::Command(601, 0);
     fromControl.lParam = 1;  // a control's notification, not a menu's
     list.DISPATCH(fromControl);
     list.DISPATCH(gui::Event::Command(601, 1));  // an accelerator's
+    list.DISPATCH(gui::Event::Command(777, 0));  // another menu's command
     EXPECT_EQ(owner->sorts, 1);
+    EXPECT_EQ(list.ownCommands, (std::vector<int>{601, 601, 777}));
 }
 
 }  // namespace

@@ -350,7 +350,7 @@ TEST_P(ClerkBrowse, EveryCellTypedBeyondItsFieldStoresWhatItShows) {
             EXPECT_EQ(Number(stored), Number(shown)) << field << " stored " << stored;
         } else {
             // A column with a check of its own may refuse the text, with a message.
-            if (boxes_.Shown().empty()) EXPECT_EQ(int(shown.size()), c->FieldSpec()->Length()) << field << " shows " << shown;
+            if (boxes_.Shown().empty()) { EXPECT_EQ(int(shown.size()), c->FieldSpec()->Length()) << field << " shows " << shown; }
             EXPECT_EQ(Upper(stored), Upper(shown)) << field;
         }
         if (auto* open = qobject_cast<QLineEdit*>(QApplication::focusWidget())) QTest::keyClick(open, Qt::Key_Escape);
@@ -367,11 +367,13 @@ TEST_P(ClerkBrowse, EveryColumnIsShownWhole) {
     EXPECT_GE(view_->viewport()->width(), columns);
     // Each heading fits its column.
     const QFontMetrics heading = view_->horizontalHeader()->fontMetrics();
-    for (int i = 0; i < browser_->ColumnCount(); ++i)
-        if (!view_->isColumnHidden(i))
+    for (int i = 0; i < browser_->ColumnCount(); ++i) {
+        if (!view_->isColumnHidden(i)) {
             EXPECT_GE(view_->columnWidth(i),
                       heading.horizontalAdvance(QString::fromStdString(browser_->GetColumn(i + 1)->Caption())))
                 << browser_->GetColumn(i + 1)->Caption();
+        }
+    }
     // ... and the window shows the whole grid.
     QWidget* frame = window_->Handle();
     const QPoint right = view_->viewport()->mapTo(frame, QPoint(columns, 0));

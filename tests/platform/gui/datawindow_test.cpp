@@ -276,7 +276,7 @@ TEST_P(BlankNumberCells, ShowEmptyAndStayUnwrittenUntilANumberIsTyped) {
     rdd::DBSERVER other("PEOPLE");
     ASSERT_TRUE(other.GoTo(c.row + 2));  // the deleted row 3 is not shown
     EXPECT_EQ(other.FieldBlank("AMT"), c.blank);
-    if (!c.blank) EXPECT_EQ(rt::Trim(other.FieldGet("AMT").ToString()), c.stored);
+    if (!c.blank) { EXPECT_EQ(rt::Trim(other.FieldGet("AMT").ToString()), c.stored); }
     EXPECT_TRUE(w->refused.empty());
 }
 

@@ -98,7 +98,7 @@ inline Bytes TreeInOrder(int keyLength, const std::string& expr, const std::vect
             leaves.back().push_back(entries[i]);
         }
     }
-    Bytes f;
+    Bytes f(1024, 0);  // the header page
     uint32_t rootAt = static_cast<uint32_t>(1024 * (leaves.size() + 1));
     PutHeader(f, leaves.size() == 1 ? 1024 : rootAt, keyLength, kMax, kMax / 2, expr);
     for (size_t l = 0; l < leaves.size(); ++l) {
