@@ -13,7 +13,9 @@ SPLASHSCREEN::SPLASHSCREEN(QObject* owner) : DIALOGWINDOW(owner, false) {
 }
 
 void SPLASHSCREEN::Show(int state) {
-    if (Handle()) Handle()->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // On top of the other windows, and never active: it takes no input, and
+    // it goes by itself, so no dialog may be placed over it.
+    if (Handle()) Handle()->setWindowFlags(Handle()->windowFlags() | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
     DIALOGWINDOW::Show(state);
     RegisterTimer(5, true);
     if (gui::APP* app = gui::APP::Current()) app->Exec(1);

@@ -12,11 +12,16 @@ namespace gui {
 QWidget* DialogParent(const WINDOW* owner) {
     if (owner && owner->Handle()) return owner->Handle()->window();
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    if (QWidget* active = QApplication::activeWindow()) return active;
+    // A window that takes no input (a start-up picture that goes by itself)
+    // holds no dialog, even while it is still the active one.
+    QWidget* active = QApplication::activeWindow();
+    if (active && !TakesNoInput(active)) return active;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return w;
     return nullptr;
 }
+
+bool TakesNoInput(const QWidget* window) { return window->windowFlags() & Qt::WindowDoesNotAcceptFocus; }
 
 void CentreOverParent(QWidget* dialog) {
     QWidget* parent = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;

@@ -11,6 +11,8 @@ class WINDOW;
 // The top-level window a dialog of `owner` belongs to: the owner's, else
 // the open modal dialog, else the active window, else the shell.
 QWidget* DialogParent(const WINDOW* owner);
+// A window that is never activated and never holds a dialog of its own.
+bool TakesNoInput(const QWidget* window);
 // Centres `dialog` over its parent; over the screen's work area while the
 // parent is maximised (its frame may not have grown yet).
 void CentreOverParent(QWidget* dialog);

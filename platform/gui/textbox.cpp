@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -68,29 +69,34 @@ int TEXTBOX::Show() {
     if (const auto& handler = seams::MessageBoxHandler()) return handler(r);
 
     // A dialog of the program's window: a title and a close box, no minimise
-    // or maximise box, centred over that window.
-    QMessageBox box(DialogParent(owner_));
-    box.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
-    box.setObjectName(QStringLiteral("TEXTBOX"));
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowTitle(ToQt(r.caption));
-    box.setText(ToQt(r.text));
-    box.setIcon(ToQtIcon(r.icon));
+    // or maximise box, centred over that window. The box lives on the heap:
+    // as a child of that window it goes with it should the window be
+    // deleted while the box is up, and then it answers Cancel.
+    QPointer<QMessageBox> box = new QMessageBox(DialogParent(owner_));
+    box->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    box->setObjectName(QStringLiteral("TEXTBOX"));
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowTitle(ToQt(r.caption));
+    box->setText(ToQt(r.text));
+    box->setIcon(ToQtIcon(r.icon));
     for (int code : r.buttons) {
-        QPushButton* b = box.addButton(ToQtButton(code));
+        QPushButton* b = box->addButton(ToQtButton(code));
         b->setIcon(QIcon());  // the platform's buttons carry text only
-        if (code == r.defaultButton) box.setDefaultButton(b);
+        if (code == r.defaultButton) box->setDefaultButton(b);
     }
     if (std::find(r.buttons.begin(), r.buttons.end(), IDCANCEL) != r.buttons.end())
-        box.setEscapeButton(box.button(QMessageBox::Cancel));
+        box->setEscapeButton(box->button(QMessageBox::Cancel));
     else if (r.buttons.size() == 1)
-        box.setEscapeButton(box.button(ToQtButton(r.buttons.front())));
-    RoomForTitle(box);
-    box.adjustSize();
-    CentreOverParent(&box);
-    box.exec();
-    QAbstractButton* clicked = box.clickedButton();
-    return clicked ? FromQtButton(box.standardButton(clicked)) : IDCANCEL;
+        box->setEscapeButton(box->button(ToQtButton(r.buttons.front())));
+    RoomForTitle(*box);
+    box->adjustSize();
+    CentreOverParent(box);
+    box->exec();
+    if (!box) return IDCANCEL;
+    QAbstractButton* clicked = box->clickedButton();
+    const int answer = clicked ? FromQtButton(box->standardButton(clicked)) : IDCANCEL;
+    delete box.data();
+    return answer;
 }
 
 void ShowErrorDialog(const std::string& details) {

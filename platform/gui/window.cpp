@@ -3,6 +3,7 @@
 #include "gui/accelerator.h"
 #include "gui/control.h"
 #include "gui/cp1252.h"
+#include "gui/dialogplace.h"
 #include "gui/dialogunits.h"
 #include "gui/menu.h"
 #include "gui/registry.h"
@@ -158,7 +159,7 @@ void WINDOW::Show(int state) {
         if (state == SHOWZOOMED) frame_->showMaximized();
         else frame_->show();
         frame_->raise();
-        frame_->activateWindow();
+        if (!TakesNoInput(frame_)) frame_->activateWindow();
     }
 }
 

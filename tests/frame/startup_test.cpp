@@ -12,6 +12,9 @@
 #include "rdd/dbserver.h"
 #include "runtime/profile.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <filesystem>
@@ -178,6 +181,52 @@ TEST_F(StartupTest, ADealerTableThatDoesNotOpenEndsTheProgramAfterTheMessage) {
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].caption, "Information");
     EXPECT_FALSE(boxes.Shown()[0].text.empty());
+    EXPECT_FALSE(std::filesystem::exists(IniFile()));
+}
+
+// A folder without the program's tables, with the toolkit's own message box:
+// the dealer table does not open, so the clerk reads the table server's
+// message over the shell, still there after both start-up pictures have gone
+// by themselves, and the program ends after it without its main loop.
+TEST_F(StartupTest, AFolderWithoutTablesShowsTheMessageOverTheShellAndEnds) {
+    for (const auto& entry : std::filesystem::directory_iterator(Path()))
+        if (entry.is_regular_file()) std::filesystem::remove(entry.path());
+    gui::seams::SetMessageBoxHandler({});
+    auto pictures = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) n += w->objectName() == "SPLASHSCREEN";
+        return n;
+    };
+    struct Box {
+        std::string title, text, over;
+    };
+    std::vector<Box> seen;
+    bool looped = false;
+    frame::APP app;
+    QTimer poll;
+    int ticks = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (app.Looping() || ++ticks > 500) {  // gone wrong: end it
+            poll.stop();
+            looped = app.Looping();
+            if (box) box->reject();
+            if (app.Shell()) app.Shell()->Destroy();
+            return;
+        }
+        if (!box || pictures() > 0) return;  // the pictures' timers run while the box is up
+        seen.push_back({box->windowTitle().toStdString(), box->text().toStdString(),
+                        box->parentWidget() ? box->parentWidget()->objectName().toStdString() : ""});
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start(10);
+    app.START();
+    Settle();
+    EXPECT_FALSE(looped);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].title, "Information");
+    EXPECT_FALSE(seen[0].text.empty());
+    EXPECT_EQ(seen[0].over, "STANDARDSHELLWINDOW");
     EXPECT_FALSE(std::filesystem::exists(IniFile()));
 }
 
