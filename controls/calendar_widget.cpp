@@ -285,14 +285,20 @@ void CalendarView::PostClose() {
 }
 
 void CalendarView::EDITMONTH() {
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("MonthMenu"));
+    // The menu lives on the heap: as a child of this view it goes with the
+    // view should the view be deleted while the menu is up.
+    QPointer<CalendarView> self(this);
+    QPointer<QMenu> menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("MonthMenu"));
     for (const MonthCalendar::MenuItem& item : model_.MonthMenu()) {
-        QAction* a = menu.addAction(gui::ToQt(item.text));
+        QAction* a = menu->addAction(gui::ToQt(item.text));
         a->setData(item.id);
     }
-    if (QAction* chosen = menu.exec(mapToGlobal(QPoint(model_.RMONTH.left, model_.RMONTH.bottom))))
-        COMMAND(chosen->data().toInt());
+    QAction* chosen = menu->exec(mapToGlobal(QPoint(model_.RMONTH.left, model_.RMONTH.bottom)));
+    if (!self || !menu) return;
+    const int id = chosen ? chosen->data().toInt() : 0;
+    delete menu.data();
+    if (chosen) COMMAND(id);
 }
 
 void CalendarView::COMMAND(int id) {

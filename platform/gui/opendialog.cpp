@@ -6,9 +6,10 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QGridLayout>
 #include <QFile>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QPointer>
 
 #include <functional>
 
@@ -61,16 +62,24 @@ bool OPENDIALOG::Show() {
                                                                : QDir::currentPath().toStdString();
         if (!readOnlyBox_)
             return QFileDialog::getOpenFileName(parent, ToQt(caption_), QFile::decodeName(start.c_str()), filter);
-        // The toolkit's own dialog, with the box below its file list.
-        QFileDialog dialog(parent, ToQt(caption_), QFile::decodeName(start.c_str()), filter);
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        auto* box = new QCheckBox(QStringLiteral("Open as &read-only"), &dialog);
+        // The toolkit's own dialog, with the box below its file list. It
+        // lives on the heap, as a child of the window it is placed over
+        // goes with that window should the window be deleted while it is up.
+        QPointer<QFileDialog> dialog = new QFileDialog(parent, ToQt(caption_), QFile::decodeName(start.c_str()), filter);
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        auto* box = new QCheckBox(QStringLiteral("Open as &read-only"), dialog);
         box->setObjectName(QStringLiteral("READONLY"));
-        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) grid->addWidget(box, grid->rowCount(), 0, 1, -1);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
-        readOnly_ = box->isChecked();
-        return dialog.selectedFiles().front();
+        if (auto* grid = qobject_cast<QGridLayout*>(dialog->layout())) grid->addWidget(box, grid->rowCount(), 0, 1, -1);
+        const bool accepted = dialog->exec() == QDialog::Accepted;
+        if (!dialog) return QString();
+        QString file;
+        if (accepted && !dialog->selectedFiles().isEmpty()) {
+            readOnly_ = box->isChecked();
+            file = dialog->selectedFiles().front();
+        }
+        delete dialog.data();
+        return file;
     });
     return !fileName_.empty();
 }

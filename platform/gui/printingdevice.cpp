@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPointer>
 #include <QStandardPaths>
 
 namespace gui {
@@ -49,9 +50,13 @@ bool PRINTINGDEVICE::Setup(WINDOW* owner) {
     if (const auto& handler = SetupHandler()) {
         accepted = handler(printer);
     } else {
-        QPrintDialog dialog(&printer, owner && owner->Handle() ? owner->Handle()->window() : nullptr);
-        dialog.setObjectName(QStringLiteral("PRINTSETUP"));
-        accepted = dialog.exec() == QDialog::Accepted;
+        // On the heap: as a child of the owner's window it goes with that
+        // window should the window be deleted while it is up.
+        QPointer<QPrintDialog> dialog =
+            new QPrintDialog(&printer, owner && owner->Handle() ? owner->Handle()->window() : nullptr);
+        dialog->setObjectName(QStringLiteral("PRINTSETUP"));
+        accepted = dialog->exec() == QDialog::Accepted && dialog;
+        delete dialog.data();
     }
     if (accepted && printer.outputFormat() == QPrinter::NativeFormat) shared_->fileChosen = false;
     else if (accepted && printer.outputFileName() != before && !printer.outputFileName().isEmpty())

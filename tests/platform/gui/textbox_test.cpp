@@ -1,12 +1,18 @@
 // Message boxes: styles decoded into buttons, icon and default button; the
 // real box shows plain text and answers Enter with its default button; the
-// seam records and answers as scripted.
+// seam records and answers as scripted; a dialog whose window is deleted
+// while it is up answers Cancel.
+#include "gui/opendialog.h"
+#include "gui/printingdevice.h"
 #include "gui/textbox.h"
 #include "gui/testing.h"
+
+#include "testwindows.h"
 
 #include <QApplication>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -135,5 +141,52 @@ TEST(TextBox, TheSeamRecordsAndAnswersAsScripted) {
     EXPECT_EQ(boxes.Shown()[1].text, "b");
     EXPECT_EQ(boxes.Shown()[1].style, 0x124u);
 }
+
+// A window deleted while a dialog placed over it is up takes the dialog with
+// it (as a timer's code may do): the caller hears Cancel, and nothing frees
+// an object that the caller still holds.
+struct GoneCase {
+    const char* name;
+    std::function<bool(gui::WINDOW*)> answersCancel;
+};
+void PrintTo(const GoneCase& c, std::ostream* os) { *os << c.name; }
+
+class GoneOwnerTest : public ::testing::TestWithParam<GoneCase> {};
+
+TEST_P(GoneOwnerTest, TheCallerHearsCancel) {
+    gui::testing::EnsureApplication();
+    QPointer<guitest::TestForm> form = new guitest::TestForm(nullptr);
+    form->Show();
+    QTimer poll;
+    int ticks = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal && ++ticks < 300) return;
+        poll.stop();
+        if (modal) delete form.data();
+        else form->Destroy();  // no dialog came up: end the case
+    });
+    poll.start(10);
+    EXPECT_TRUE(GetParam().answersCancel(form));
+    EXPECT_TRUE(form.isNull());
+    delete form.data();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, GoneOwnerTest,
+    ::testing::Values(
+        GoneCase{"MessageBox",
+            [](gui::WINDOW* owner) {
+                gui::TEXTBOX box(owner, "Information", "x");
+                box.Type(gui::MB_YESNO);
+                return box.Show() == gui::IDCANCEL;
+            }},
+        GoneCase{"OpenWithReadOnlyBox",
+            [](gui::WINDOW* owner) {
+                gui::OPENDIALOG dialog(owner);
+                dialog.ReadOnlyBox(true);
+                return !dialog.Show();
+            }},
+        GoneCase{"PrintSetup", [](gui::WINDOW* owner) { return !gui::PRINTINGDEVICE().Setup(owner); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
