@@ -86,7 +86,7 @@ void DATALISTVIEW::Fill() {
     t->clear();
     records_.clear();
     rows_.clear();
-    widest_.assign(columns_.size(), 0);
+    widest_.assign(columns_.size(), TEXTGAUGE(t->font()));
     QStringList headers;
     for (const auto& c : columns_) headers << ToQt(c->Caption());
     t->setColumnCount(ColumnCount());
@@ -108,11 +108,10 @@ void DATALISTVIEW::Fill() {
 }
 
 QTreeWidgetItem* DATALISTVIEW::ShownRow(const std::vector<std::string>& texts) {
-    const QFontMetrics fm = List()->fontMetrics();
     QStringList cells;
     for (size_t i = 0; i < texts.size(); ++i) {
         cells << ToQt(texts[i]);
-        widest_[i] = std::max(widest_[i], fm.horizontalAdvance(cells.back()));
+        widest_[i].Add(cells.back());
     }
     return new QTreeWidgetItem(cells);
 }
@@ -133,7 +132,7 @@ void DATALISTVIEW::SetColumnWidth(int position, int width) {
     if (!t || position < 0 || position >= ColumnCount()) return;
     if (width == LVSCW_AUTOSIZE || width == LVSCW_AUTOSIZE_USEHEADER) {
         // Each text was measured once, as its row was shown.
-        int w = widest_[size_t(position)];
+        int w = widest_[size_t(position)].Widest();
         if (width == LVSCW_AUTOSIZE_USEHEADER) {
             const QFontMetrics hm = t->header()->fontMetrics();
             w = std::max(w, hm.horizontalAdvance(t->headerItem()->text(position)));

@@ -8,6 +8,7 @@
 // LISTVIEWCOLUMN: a column (name, width in characters, header).
 // LISTVIEWITEM: the values of one row, each shown as its text.
 #include "gui/control.h"
+#include "gui/textgauge.h"
 
 #include <cstdint>
 #include <map>
@@ -117,7 +118,7 @@ private:
     std::vector<std::unique_ptr<LISTVIEWCOLUMN>> columns_;
     std::vector<long> records_;       // the table's rows shown, first
     std::vector<LISTVIEWITEM> rows_;  // the rows added from code, after them
-    std::vector<int> widest_;         // per column, its widest text in pixels
+    std::vector<TEXTGAUGE> widest_;   // per column, its widest text
     mutable LISTVIEWITEM read_;       // what GetItem answers for a row of the table
     std::unique_ptr<MENU> contextMenu_;
 };

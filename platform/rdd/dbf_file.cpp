@@ -1,6 +1,7 @@
 #include "dbf_file.h"
 
 #include "file_locks.h"
+#include "ntx/local_changes.h"
 #include "ntx/share_lock.h"
 #include "ntx/write_hook.h"
 
@@ -22,16 +23,9 @@ namespace {
 constexpr size_t kBlockBytes = 64 * 1024;       // read-ahead and bulk-read block
 constexpr size_t kPendingBytes = 1024 * 1024;   // exclusive appends written in slices of this
 
-// Counts the writes and locks of every table object of this process; a block
-// read ahead for a shared scan is good only while it is unchanged.
-std::atomic<uint64_t> g_changes{1};
-void Changed() { g_changes.fetch_add(1, std::memory_order_relaxed); }
-
-int64_t NowMs() {
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
-    return int64_t(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
-}
+// A block read ahead for a shared scan is good only while no table or index
+// object of this process has written or locked anything since.
+void Changed() { NoteLocalChange(); }
 
 uint32_t Le32(const char* p) {
     auto b = reinterpret_cast<const unsigned char*>(p);
@@ -152,8 +146,8 @@ bool DbfFile::FillCache(uint32_t first, uint32_t rows) {
     if (!ReadAt(RowOffset(first), cache_.data(), cache_.size())) return false;
     cacheFirst_ = first;
     cacheRows_ = rows;
-    cacheGeneration_ = g_changes.load(std::memory_order_relaxed);
-    cacheTime_ = NowMs();
+    cacheGeneration_ = LocalChanges();
+    cacheTime_ = CoarseNowMs();
     return true;
 }
 
@@ -197,8 +191,8 @@ bool DbfFile::ReadRowInScan(uint32_t recno, char* row) {
     if (alone_ || recno < 1 || recno > count_) return ReadRow(recno, row);
     const uint32_t len = h_.recordLength;
     bool fresh = recno >= cacheFirst_ && recno < cacheFirst_ + cacheRows_ &&
-                 cacheGeneration_ == g_changes.load(std::memory_order_relaxed) &&
-                 NowMs() - cacheTime_ < kScanWindowMs;
+                 cacheGeneration_ == LocalChanges() &&
+                 CoarseNowMs() - cacheTime_ < kScanWindowMs;
     if (!fresh) {
         uint32_t rows = std::min(std::max<uint32_t>(1, kBlockBytes / len), count_ - recno + 1);
         if (!FillCache(recno, rows)) return ReadRow(recno, row);

@@ -12,6 +12,7 @@
 // as shared. The header's count is written only after the
 // rows it counts, so a process killed at any moment leaves a readable table.
 #include "dbf_header.h"
+#include "ntx/local_changes.h"
 
 #include <cstdint>
 #include <functional>
@@ -56,7 +57,7 @@ public:
     // what a read at the time of the block would have given: as current as
     // an unlocked read can be.
     bool ReadRowInScan(uint32_t recno, char* row);
-    static constexpr int kScanWindowMs = 20;
+    static constexpr int kScanWindowMs = kFreshWindowMs;
     bool WriteRow(uint32_t recno, const char* row);
     // Appends `n` rows and returns the first new row number; 0 when the file
     // cannot be written or (with `lockFirst`) the new row cannot be locked

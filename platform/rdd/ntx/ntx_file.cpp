@@ -1,5 +1,7 @@
 #include "rdd/ntx/ntx_file.h"
 
+#include "rdd/ntx/local_changes.h"
+
 #include "rdd/ntx/write_hook.h"
 
 #include <cerrno>
@@ -35,6 +37,7 @@ std::unique_ptr<NtxFile> NtxFile::Open(const std::string& path, bool readOnly, b
 NtxFile::~NtxFile() { ::close(fd_); }
 
 bool NtxFile::Lock(bool exclusive) {
+    if (exclusive) NoteLocalChange();
     struct flock fl {};
     fl.l_type = exclusive && !readOnly_ ? F_WRLCK : F_RDLCK;
     fl.l_whence = SEEK_SET;
@@ -95,6 +98,7 @@ bool NtxFile::Read(uint64_t offset, void* data, size_t size) const {
 bool NtxFile::Write(uint64_t offset, const void* data, size_t size) {
     if (readOnly_) return false;
     io::BeforeWrite();
+    NoteLocalChange();
     return Whole(::pwrite, fd_, static_cast<const char*>(data), size, offset);
 }
 

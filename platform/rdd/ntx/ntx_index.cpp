@@ -2,6 +2,7 @@
 
 #include "rdd/ntx/ntx_build.h"
 #include "rdd/ntx/ntx_file.h"
+#include "rdd/ntx/local_changes.h"
 #include "rdd/ntx/ntx_tree.h"
 
 #include <cstring>
@@ -72,11 +73,17 @@ struct NtxIndex::Impl {
     bool knownValid = false;
     fmt::Header known;
     std::optional<NtxFile::Stamp> knownStamp;
+    // When the header and change time last read as known, and the count of
+    // this process's changes then: a step of a walk within the fresh window
+    // of that check, nothing changed here since, needs no check of its own.
+    int64_t checkedMs = -1;
+    uint64_t checkedChanges = 0;
     PageCache cache;
     Cursor cursor;
 
     void Forget() {
         knownValid = false;
+        checkedMs = -1;
         cache.Clear();
         cursor.frames.clear();
     }
@@ -130,9 +137,22 @@ struct NtxIndex::Impl {
                u32(8) == known.freeList;
     }
 
+    // Unchanged, checked now; for a step of a walk a check of a moment ago
+    // holds.
+    bool UnchangedChecked(bool step) {
+        const int64_t now = CoarseNowMs();
+        const uint64_t changes = LocalChanges();
+        if (step && checkedMs >= 0 && checkedChanges == changes && now - checkedMs < kFreshWindowMs) return true;
+        if (!Unchanged()) return false;
+        checkedMs = now;
+        checkedChanges = changes;
+        return true;
+    }
+
     // After a change: the header written is the one known now.
     bool Changed(Tree& tree, bool ok) {
         changed = true;
+        checkedMs = -1;
         cursor.frames.clear();
         if (!ok) {
             Forget();
@@ -168,13 +188,16 @@ struct NtxIndex::Impl {
     // raised) before any page, and any write moves the change time on, so a
     // file whose change time and header read as known has no change begun
     // since; the move is then as if made before the next writer's. When it
-    // needs a page not kept, it is made again under the lock. On a network
+    // needs a page not kept, it is made again under the lock. A `step` of a
+    // walk (next, previous) trusts a check made within the fresh window when
+    // this process has changed nothing since, as a scan of the table's rows
+    // trusts a block read that recently. On a network
     // share (no flock) the lock comes first, as only taking it makes the
     // client read the file and its change time afresh.
     template <typename Move>
-    std::optional<Entry> Navigate(Move move) {
+    std::optional<Entry> Navigate(Move move, bool step = false) {
         bool unchanged = false;
-        if (!exclusive && !unmarked && knownValid && (unchanged = Unchanged())) {
+        if (!exclusive && !unmarked && knownValid && (unchanged = UnchangedChecked(step))) {
             Tree tree(*file, &cache);
             tree.SetHeader(known);
             tree.KeptOnly();
@@ -339,7 +362,7 @@ std::optional<Entry> NtxIndex::Next(const Entry& after) {
         // The entry twice (another writer stopped halfway): past the copy too.
         if (p_->Onto(t, c, e)) return t.Next(c) && (!Same(t.At(c), e) || t.Next(c));
         return t.fault() == Tree::Fault::None && t.FirstNotBefore({Probe::Mode::AtOrBelow, e.key, e.recno}, c);
-    });
+    }, true);
 }
 
 std::optional<Entry> NtxIndex::Prev(const Entry& before) {
@@ -347,7 +370,7 @@ std::optional<Entry> NtxIndex::Prev(const Entry& before) {
     return p_->Navigate([&](Tree& t, Cursor& c) {
         if (p_->Onto(t, c, e)) return t.Prev(c) && (!Same(t.At(c), e) || t.Prev(c));
         return t.fault() == Tree::Fault::None && t.LastBefore({Probe::Mode::Below, e.key, e.recno}, c);
-    });
+    }, true);
 }
 
 std::optional<Entry> NtxIndex::SeekGE(std::string_view keyPrefix) {

@@ -92,5 +92,27 @@ TEST_F(KeptPages, AreDroppedWhateverTheNumberOfChangesByOthers) {
     }
 }
 
+// A walk trusts its index as read a moment ago, but never past a change
+// that any object of this process made: here the index alone, as another
+// object changes it between two steps.
+TEST_F(KeptPages, AWalkSeesAChangeMadeHereBetweenTwoSteps) {
+    Make("K.DBF", {{"K", 'C', 1, 0}}, 3, [](DBSERVER& t, int i) { t.FieldPut("K", rt::Value(std::string(1, "ACE"[i - 1]))); });
+    {
+        DBSERVER t("K", false);
+        ASSERT_TRUE(t.CreateIndex(FILESPEC("K.NTX"), "K"));
+    }
+    DBSERVER a("K", true);
+    ASSERT_TRUE(a.SetIndex("K.NTX") && a.SetOrder(1));
+    ASSERT_TRUE(a.GoTop());
+    ASSERT_TRUE(a.Skip(1));
+    ASSERT_EQ(a.RecNo(), 2);
+    std::string why;
+    auto index = ntx::NtxIndex::Open("K.NTX", false, &why);
+    ASSERT_NE(index, nullptr) << why;
+    ASSERT_TRUE(index->Replace(ntx::Entry{"E", 3}, ntx::Entry{"B", 3}));
+    ASSERT_TRUE(a.Skip(-1));
+    EXPECT_EQ(a.RecNo(), 3);  // "B" now comes between "A" and "C"
+}
+
 }  // namespace
 }  // namespace rdd::testing
