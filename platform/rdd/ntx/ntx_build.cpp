@@ -191,7 +191,8 @@ std::vector<uint32_t> SortedOrder(const KeyList& keys, bool unique) {
     std::iota(order.begin(), order.end(), 0u);
     // Keys read row by row come in record order already.
     auto byRecno = [&](uint32_t a, uint32_t b) { return keys.Recno(a) < keys.Recno(b); };
-    if (!std::is_sorted(order.begin(), order.end(), byRecno)) std::stable_sort(order.begin(), order.end(), byRecno);
+    const bool listOrder = std::is_sorted(order.begin(), order.end(), byRecno);
+    if (!listOrder) std::stable_sort(order.begin(), order.end(), byRecno);
     // How often each byte value stands at each place, for all places in one
     // sweep; counted in two sets, alternately, as neighbouring keys often
     // share a byte and each count waits for the one before it.
@@ -211,8 +212,15 @@ std::vector<uint32_t> SortedOrder(const KeyList& keys, bool unique) {
     const unsigned spareBits = 64 - 8 * static_cast<unsigned>(radix);
     if (width == radix && spareBits > 0 && spareBits < 64 && n < (uint64_t(1) << spareBits)) {
         const uint64_t low = (uint64_t(1) << spareBits) - 1;
-        std::vector<uint64_t> chunks(n);
-        for (size_t i = 0; i < n; ++i) chunks[i] = chunkOf[order[i]] | i;
+        // In list order, each number takes its place in its own slot.
+        std::vector<uint64_t> chunks;
+        if (listOrder) {
+            chunks = std::move(chunkOf);
+            for (size_t i = 0; i < n; ++i) chunks[i] |= i;
+        } else {
+            chunks.resize(n);
+            for (size_t i = 0; i < n; ++i) chunks[i] = chunkOf[order[i]] | i;
+        }
         chunkOf = {};
         RadixPasses(chunks, count, radix, [](uint64_t v) { return v; });
         std::vector<uint32_t> sorted;
