@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <numeric>
+#include <utility>
 
 namespace rdd::ntx {
 namespace {
@@ -98,6 +99,36 @@ struct Place {
     uint32_t seq;  // its rank before a sort by the next bytes, which keeps ties in that order
 };
 
+// The byte places where some key differs from the first, as [from, to):
+// the bytes all keys share before and after them cannot order the keys.
+// Each key's bytes are XORed with the first key's and ORed together, eight
+// at a time over the list, whose keys lie side by side.
+std::pair<size_t, size_t> VaryingBytes(const KeyList& keys) {
+    const size_t n = keys.Size();
+    const size_t width = static_cast<size_t>(keys.Width());
+    if (n < 2) return {0, 0};
+    const size_t period = std::lcm(width, size_t(8));  // whole keys and whole words
+    const size_t words = period / 8;
+    std::vector<uint64_t> pattern(words), acc(words, 0);
+    const char* first = keys.Key(0);
+    for (size_t b = 0; b < period; ++b) reinterpret_cast<char*>(pattern.data())[b] = first[b % width];
+    const size_t total = n * width;
+    std::vector<uint8_t> differs(width, 0);
+    size_t at = 0;
+    for (; at + period <= total; at += period)
+        for (size_t j = 0; j < words; ++j) {
+            uint64_t x;
+            std::memcpy(&x, first + at + 8 * j, 8);
+            acc[j] |= x ^ pattern[j];
+        }
+    for (size_t b = 0; b < period; ++b) differs[b % width] |= reinterpret_cast<const uint8_t*>(acc.data())[b];
+    for (; at < total; ++at) differs[at % width] |= static_cast<uint8_t>(first[at] ^ first[at % width]);
+    size_t from = 0, to = width;
+    while (from < to && !differs[from]) ++from;
+    while (to > from && !differs[to - 1]) --to;
+    return {from, to};
+}
+
 uint64_t ChunkOf(const char* bytes, size_t n) {
     uint64_t v = 0;
     for (size_t b = 0; b < n; ++b) v |= uint64_t(static_cast<uint8_t>(bytes[b])) << (8 * (7 - b));
@@ -150,14 +181,18 @@ std::vector<uint32_t> SortedOrder(const KeyList& keys, bool unique) {
     // pass. A short key and its place fit one number of eight bytes, half
     // the bytes to move. Where longer keys share their first bytes, the rest
     // decides.
+    // Only the bytes where keys differ are looked at: codes padded with
+    // blanks or sharing a prefix sort as short keys.
     const size_t n = keys.Size();
-    const size_t width = static_cast<size_t>(keys.Width());
+    const auto [from, to] = VaryingBytes(keys);
+    const size_t width = to - from;
     const size_t radix = std::min<size_t>(width, 8);
     std::vector<uint32_t> order(n);
     std::iota(order.begin(), order.end(), 0u);
     // Keys read row by row come in record order already.
     auto byRecno = [&](uint32_t a, uint32_t b) { return keys.Recno(a) < keys.Recno(b); };
-    if (!std::is_sorted(order.begin(), order.end(), byRecno)) std::stable_sort(order.begin(), order.end(), byRecno);
+    const bool listOrder = std::is_sorted(order.begin(), order.end(), byRecno);
+    if (!listOrder) std::stable_sort(order.begin(), order.end(), byRecno);
     // How often each byte value stands at each place, for all places in one
     // sweep; counted in two sets, alternately, as neighbouring keys often
     // share a byte and each count waits for the one before it.
@@ -165,7 +200,7 @@ std::vector<uint32_t> SortedOrder(const KeyList& keys, bool unique) {
     std::vector<std::array<uint32_t, 257>> count(2 * radix);
     std::vector<uint64_t> chunkOf(n);
     for (size_t i = 0; i < n; ++i) {
-        const char* key = keys.Key(i);
+        const char* key = keys.Key(i) + from;
         std::array<uint32_t, 257>* set = count.data() + (i & 1) * radix;
         for (size_t b = 0; b < radix; ++b) ++set[b][static_cast<uint8_t>(key[b]) + 1u];
         chunkOf[i] = ChunkOf(key, radix);
@@ -177,8 +212,15 @@ std::vector<uint32_t> SortedOrder(const KeyList& keys, bool unique) {
     const unsigned spareBits = 64 - 8 * static_cast<unsigned>(radix);
     if (width == radix && spareBits > 0 && spareBits < 64 && n < (uint64_t(1) << spareBits)) {
         const uint64_t low = (uint64_t(1) << spareBits) - 1;
-        std::vector<uint64_t> chunks(n);
-        for (size_t i = 0; i < n; ++i) chunks[i] = chunkOf[order[i]] | i;
+        // In list order, each number takes its place in its own slot.
+        std::vector<uint64_t> chunks;
+        if (listOrder) {
+            chunks = std::move(chunkOf);
+            for (size_t i = 0; i < n; ++i) chunks[i] |= i;
+        } else {
+            chunks.resize(n);
+            for (size_t i = 0; i < n; ++i) chunks[i] = chunkOf[order[i]] | i;
+        }
         chunkOf = {};
         RadixPasses(chunks, count, radix, [](uint64_t v) { return v; });
         std::vector<uint32_t> sorted;
@@ -199,13 +241,14 @@ std::vector<uint32_t> SortedOrder(const KeyList& keys, bool unique) {
         for (size_t lo = 0; lo < n;) {
             size_t hi = lo + 1;
             while (hi < n && places[hi].chunk == places[lo].chunk) ++hi;
-            SortRest(places, lo, hi, radix, keys);
+            SortRest(places, lo, hi, from + radix, keys);
             lo = hi;
         }
     }
     // Keys of up to eight bytes are whole in their numbers.
     auto same = [&](const Place& a, const Place& b) {
-        return (width > radix ? std::memcmp(keys.Key(a.at), keys.Key(b.at), width) == 0 : a.chunk == b.chunk) &&
+        return (width > radix ? std::memcmp(keys.Key(a.at) + from, keys.Key(b.at) + from, width) == 0
+                              : a.chunk == b.chunk) &&
                recnoSame(a.at, b.at);
     };
     order.clear();

@@ -2,7 +2,9 @@
 // against a bulk build of the same entries.
 #include "ntx_fixture.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <random>
 
 namespace rdd::ntx::test {
 namespace {
@@ -120,6 +122,45 @@ TEST_F(NtxIndexTest, BulkBuildsAreSoundAtEverySizeBoundary) {
         std::string error;
         EXPECT_TRUE(index->Verify(&error)) << n << ": " << error;
         EXPECT_EQ(index->All().size(), static_cast<size_t>(n));
+    }
+}
+
+// Keys that share leading and trailing bytes sort by the bytes between,
+// as unsigned bytes, equal keys by record number; a unique build keeps the
+// first record of each key.
+TEST_F(NtxIndexTest, BulkBuildsOrderKeysThatDifferInFewPlaces) {
+    struct Case {
+        const char* what;
+        std::string prefix, suffix;
+        int middle;     // varying bytes between them
+        int distinct;   // values they take
+        bool spread;    // varying bytes far apart: the first and the last of the key
+    };
+    const Case cases[] = {{"padded code", "EC000", "          ", 3, 900, false},
+                          {"high bytes", "\xff\x80", "\x01", 2, 300, false},
+                          {"all alike", "SAME", "KEY", 0, 1, false},
+                          {"last byte only", "PREFIXPREFIX", "", 1, 40, false},
+                          {"first and last apart", "", "", 2, 200, true}};
+    for (const Case& c : cases) {
+        std::mt19937 rng(7);
+        std::vector<Entry> entries;
+        for (uint32_t r = 1; r <= 3000; ++r) {
+            const int v = int(rng() % uint32_t(c.distinct));
+            std::string mid;
+            for (int b = 0; b < c.middle; ++b) mid += char(0x7E + (v >> (4 * b)) % 16 * 9);
+            std::string key = c.spread ? mid.substr(0, 1) + std::string(12, 'x') + mid.substr(1) : c.prefix + mid + c.suffix;
+            entries.push_back({key, r});
+        }
+        std::shuffle(entries.begin(), entries.end(), rng);
+        const int width = int(entries[0].key.size());
+        for (bool unique : {false, true}) {
+            auto index = Make("few.ntx", width, entries, unique);
+            ASSERT_NE(index, nullptr) << c.what;
+            std::vector<Entry> expected;
+            for (const Entry& e : Sorted(entries))
+                if (!unique || expected.empty() || expected.back().key != e.key) expected.push_back(e);
+            EXPECT_TRUE(SameEntries(index->All(), expected)) << c.what << (unique ? ", unique" : "");
+        }
     }
 }
 
