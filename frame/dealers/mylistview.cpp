@@ -6,7 +6,7 @@
 #include "gui/window.h"
 #include "runtime/valueorder.h"
 
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace dealers {
 

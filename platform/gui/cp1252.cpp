@@ -23,11 +23,12 @@ char FromCodePoint(char32_t c) {
 
 }  // namespace
 
+char16_t ToUnicode(unsigned char ansi) { return ansi >= 0x80 && ansi < 0xA0 ? kHigh[ansi - 0x80] : char16_t(ansi); }
+
 QString ToQt(std::string_view ansi) {
     QString out;
     out.reserve(static_cast<qsizetype>(ansi.size()));
-    for (unsigned char b : ansi)
-        out.append(QChar(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b)));
+    for (unsigned char b : ansi) out.append(QChar(ToUnicode(b)));
     return out;
 }
 

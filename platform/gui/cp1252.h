@@ -11,6 +11,8 @@
 
 namespace gui {
 
+// The Unicode character of one Windows-1252 byte.
+char16_t ToUnicode(unsigned char ansi);
 QString ToQt(std::string_view ansi);
 // Characters that Windows-1252 cannot hold become "?".
 std::string FromQt(const QString& text);

@@ -2,6 +2,7 @@
 
 #include "gui/cp1252.h"
 #include "gui/fieldvalue.h"
+#include "gui/listrows.h"
 #include "gui/menu.h"
 #include "gui/resource.h"
 #include "gui/window.h"
@@ -9,19 +10,22 @@
 #include "rdd/dbserver.h"
 
 #include <QHeaderView>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace gui {
 namespace {
 const char* const kListViewProperty = "qgui_listview";
-}
+
+// A cell's text: the value as shown, without the blanks around it.
+std::string CellTextOf(const rt::Value& value) { return rt::Trim(ShowValue(value, nullptr)); }
+}  // namespace
 
 LISTVIEWCOLUMN::LISTVIEWCOLUMN(int widthCharacters, std::string name, std::string caption)
     : width_(widthCharacters), name_(std::move(name)), caption_(std::move(caption)) {}
 
 std::string LISTVIEWITEM::GetText(std::string_view columnName) const {
     auto it = values_.find(rt::Upper(columnName));
-    return it == values_.end() ? std::string() : rt::Trim(ShowValue(it->second, nullptr));
+    return it == values_.end() ? std::string() : CellTextOf(it->second);
 }
 
 const rt::Value& LISTVIEWITEM::GetValue(std::string_view columnName) const {
@@ -31,8 +35,9 @@ const rt::Value& LISTVIEWITEM::GetValue(std::string_view columnName) const {
 }
 
 DATALISTVIEW::DATALISTVIEW(WINDOW* owner, const TemplateItem& item)
-    : CONTROL(owner, item, new QTreeWidget(owner->Form())) {
-    QTreeWidget* t = List();
+    : CONTROL(owner, item, new QTreeView(owner->Form())) {
+    QTreeView* t = List();
+    t->setModel(new LISTROWS(this, t));
     t->setObjectName(ToQt(item.name.empty() ? "DATALISTVIEW" : item.name));
     t->setRootIsDecorated(false);
     t->setItemsExpandable(false);
@@ -48,11 +53,12 @@ DATALISTVIEW::DATALISTVIEW(WINDOW* owner, const TemplateItem& item)
     p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
     p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
     t->setPalette(p);
-    t->setColumnCount(0);
     t->setProperty(kListViewProperty, QVariant::fromValue<void*>(this));
 }
 
-QTreeWidget* DATALISTVIEW::List() const { return static_cast<QTreeWidget*>(Handle()); }
+QTreeView* DATALISTVIEW::List() const { return static_cast<QTreeView*>(Handle()); }
+
+LISTROWS* DATALISTVIEW::Rows() const { return List() ? static_cast<LISTROWS*>(List()->model()) : nullptr; }
 
 void DATALISTVIEW::Server(std::shared_ptr<rdd::DBSERVER> table) {
     server_ = std::move(table);
@@ -81,39 +87,42 @@ int DATALISTVIEW::ColumnPosition(std::string_view name) const {
 }
 
 void DATALISTVIEW::Fill() {
-    QTreeWidget* t = List();
-    if (!t) return;
-    t->clear();
-    records_.clear();
-    rows_.clear();
-    widest_.assign(columns_.size(), TEXTGAUGE(t->font()));
-    QStringList headers;
-    for (const auto& c : columns_) headers << ToQt(c->Caption());
-    t->setColumnCount(ColumnCount());
-    t->setHeaderLabels(headers);
+    QTreeView* t = List();
+    LISTROWS* rows = Rows();
+    if (!t || !rows) return;
+    rows->Reset([&] {
+        records_.clear();
+        rows_.clear();
+        shownRow_ = -1;
+        widest_.assign(columns_.size(), TEXTGAUGE(t->font()));
+        if (!server_ || !server_->Used() || columns_.empty()) return;
+        std::vector<std::string> texts(columns_.size());
+        for (bool more = server_->GoTop(); !server_->Eof(); more = server_->SkipNext()) {
+            for (size_t i = 0; i < columns_.size(); ++i) texts[i] = CellTextOf(server_->FieldGet(columns_[i]->Name()));
+            Measure(texts);
+            records_.push_back(server_->RecNo());
+            if (!more) break;
+        }
+        server_->GoTop();
+    });
     const int ch = t->fontMetrics().averageCharWidth();
     for (int i = 0; i < ColumnCount(); ++i) t->setColumnWidth(i, columns_[size_t(i)]->Width() * ch + 8);
-    if (!server_ || !server_->Used() || columns_.empty()) return;
-    QList<QTreeWidgetItem*> items;
-    std::vector<std::string> texts(columns_.size());
-    for (bool more = server_->GoTop(); !server_->Eof(); more = server_->SkipNext()) {
-        for (size_t i = 0; i < columns_.size(); ++i)
-            texts[i] = rt::Trim(ShowValue(server_->FieldGet(columns_[i]->Name()), nullptr));
-        records_.push_back(server_->RecNo());
-        items.append(ShownRow(texts));
-        if (!more) break;
-    }
-    t->addTopLevelItems(items);
-    server_->GoTop();
 }
 
-QTreeWidgetItem* DATALISTVIEW::ShownRow(const std::vector<std::string>& texts) {
-    QStringList cells;
-    for (size_t i = 0; i < texts.size(); ++i) {
-        cells << ToQt(texts[i]);
-        widest_[i].Add(cells.back());
+void DATALISTVIEW::Measure(const std::vector<std::string>& texts) {
+    for (size_t i = 0; i < texts.size() && i < widest_.size(); ++i) widest_[i].Add(texts[i]);
+}
+
+std::string DATALISTVIEW::CellText(int row, int column) const {
+    if (row < 0 || row >= ItemCount() || column < 0 || column >= ColumnCount()) return {};
+    if (size_t(row) >= records_.size()) return rows_[size_t(row) - records_.size()].GetText(columns_[size_t(column)]->Name());
+    if (shownRow_ != row) {
+        shown_.assign(columns_.size(), {});
+        shownRow_ = row;
+        if (server_ && server_->Used() && server_->GoTo(records_[size_t(row)]))
+            for (size_t i = 0; i < columns_.size(); ++i) shown_[i] = CellTextOf(server_->FieldGet(columns_[i]->Name()));
     }
-    return new QTreeWidgetItem(cells);
+    return shown_[size_t(column)];
 }
 
 LISTVIEWITEM DATALISTVIEW::ItemAt(int row) const {
@@ -128,14 +137,14 @@ LISTVIEWITEM DATALISTVIEW::ItemAt(int row) const {
 }
 
 void DATALISTVIEW::SetColumnWidth(int position, int width) {
-    QTreeWidget* t = List();
+    QTreeView* t = List();
     if (!t || position < 0 || position >= ColumnCount()) return;
     if (width == LVSCW_AUTOSIZE || width == LVSCW_AUTOSIZE_USEHEADER) {
         // Each text was measured once, as its row was shown.
         int w = widest_[size_t(position)].Widest();
         if (width == LVSCW_AUTOSIZE_USEHEADER) {
             const QFontMetrics hm = t->header()->fontMetrics();
-            w = std::max(w, hm.horizontalAdvance(t->headerItem()->text(position)));
+            w = std::max(w, hm.horizontalAdvance(ToQt(columns_[size_t(position)]->Caption())));
         }
         width = w + 12;
     }
@@ -149,19 +158,19 @@ int DATALISTVIEW::ColumnWidth(int position) const {
 int DATALISTVIEW::ItemCount() const { return static_cast<int>(records_.size() + rows_.size()); }
 
 std::optional<LISTVIEWITEM> DATALISTVIEW::GetSelectedItem() const {
-    QTreeWidget* t = List();
-    if (!t) return std::nullopt;
-    auto selected = t->selectedItems();
+    QTreeView* t = List();
+    if (!t || !t->selectionModel()) return std::nullopt;
+    const QModelIndexList selected = t->selectionModel()->selectedIndexes();
     if (selected.isEmpty()) return std::nullopt;
-    const int row = t->indexOfTopLevelItem(selected.front());
+    const int row = selected.front().row();
     if (row < 0 || row >= ItemCount()) return std::nullopt;
     return ItemAt(row);
 }
 
 void DATALISTVIEW::SelectItem(int row) {
-    QTreeWidget* t = List();
-    if (!t || row < 0 || row >= t->topLevelItemCount()) return;
-    t->setCurrentItem(t->topLevelItem(row));
+    QTreeView* t = List();
+    if (!t || row < 0 || row >= ItemCount()) return;
+    t->setCurrentIndex(t->model()->index(row, 0));
 }
 
 }  // namespace gui

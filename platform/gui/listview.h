@@ -2,9 +2,10 @@
 // DATALISTVIEW: a report-style list (column headers, one row selected at a
 // time, the selection shown without focus) filled from a table: one row
 // per visible row of its server, one cell per column, the column named
-// like the field. The rows of the table are kept as record numbers beside
-// the texts the list shows, and read from the table again when a row's
-// values are asked for, so that a long table is read and measured once.
+// like the field. The list keeps the table's rows as record numbers, in
+// order, and reads a row from the table when the view shows it or its
+// values are asked for; the table is walked once when the list fills, and
+// each text measured then, for the columns that size to their cells.
 // LISTVIEWCOLUMN: a column (name, width in characters, header).
 // LISTVIEWITEM: the values of one row, each shown as its text.
 #include "gui/control.h"
@@ -18,8 +19,7 @@
 #include <string_view>
 #include <vector>
 
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 
 namespace rdd {
 class DBSERVER;
@@ -28,6 +28,7 @@ class DBSERVER;
 namespace gui {
 
 class DATALISTVIEW;
+class LISTROWS;
 class MENU;
 
 // Column widths that ask the list to size a column (the platform's values).
@@ -84,7 +85,10 @@ public:
     int ItemCount() const;
     std::optional<LISTVIEWITEM> GetSelectedItem() const;
     void SelectItem(int row);  // from 0
-    QTreeWidget* List() const;
+    QTreeView* List() const;
+    // The text a cell shows, from 0; a row of the table is read once for
+    // all its cells, as the view draws them.
+    std::string CellText(int row, int column) const;
 
     // Rows added from code, after the columns are set (a change of the
     // columns or the server fills the list again).
@@ -109,9 +113,9 @@ public:
 
 private:
     void Fill();
-    // Adds a row's texts to the list, each column's widest text kept.
-    QTreeWidgetItem* ShownRow(const std::vector<std::string>& texts);
-    void ShowRow(const LISTVIEWITEM& item);
+    LISTROWS* Rows() const;
+    // A row's texts, each column's widest text kept.
+    void Measure(const std::vector<std::string>& texts);
     // The row's values: the table's row read again, or the row added.
     LISTVIEWITEM ItemAt(int row) const;
     std::shared_ptr<rdd::DBSERVER> server_;
@@ -120,6 +124,8 @@ private:
     std::vector<LISTVIEWITEM> rows_;  // the rows added from code, after them
     std::vector<TEXTGAUGE> widest_;   // per column, its widest text
     mutable LISTVIEWITEM read_;       // what GetItem answers for a row of the table
+    mutable int shownRow_ = -1;       // the row of the table whose texts are in shown_
+    mutable std::vector<std::string> shown_;
     std::unique_ptr<MENU> contextMenu_;
 };
 

@@ -3,13 +3,14 @@
 
 #include "gui/cp1252.h"
 #include "gui/fieldvalue.h"
+#include "gui/listrows.h"
 #include "gui/menu.h"
 #include "gui/window.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <algorithm>
 #include <malloc.h>
@@ -24,9 +25,10 @@ constexpr int kLongList = 10000;  // rows
 // system rather than staying with the program once the list has closed.
 DATALISTVIEW::~DATALISTVIEW() {
     const bool long_ = ItemCount() > kLongList;
-    if (QTreeWidget* t = List()) t->clear();
+    if (LISTROWS* rows = Rows()) rows->Forget();
     records_ = {};
     rows_ = {};
+    shown_ = {};
     if (long_) malloc_trim(0);
 }
 
@@ -35,16 +37,13 @@ void LISTVIEWITEM::SetValue(std::string_view columnName, const rt::Value& value)
     values_[key] = value;
 }
 
-void DATALISTVIEW::ShowRow(const LISTVIEWITEM& item) {
+void DATALISTVIEW::AddItem(LISTVIEWITEM item) {
+    LISTROWS* rows = Rows();
+    if (!rows) return;
     std::vector<std::string> texts;
     for (const auto& c : columns_) texts.push_back(item.GetText(c->Name()));
-    List()->addTopLevelItem(ShownRow(texts));
-}
-
-void DATALISTVIEW::AddItem(LISTVIEWITEM item) {
-    if (!List()) return;
-    rows_.push_back(std::move(item));
-    ShowRow(rows_.back());
+    Measure(texts);
+    rows->Append([&] { rows_.push_back(std::move(item)); });
 }
 
 const LISTVIEWITEM* DATALISTVIEW::GetItem(int row) const {
@@ -61,17 +60,19 @@ std::vector<rt::Value> DATALISTVIEW::ValueList(const LISTVIEWCOLUMN& column) con
 }
 
 bool DATALISTVIEW::SortItems(CompareFunction compare, intptr_t sortParam) {
-    QTreeWidget* t = List();
-    if (!t || !compare) return false;
+    QTreeView* t = List();
+    LISTROWS* rows = Rows();
+    if (!t || !rows || !compare) return false;
     // The table's rows are read for the sort and kept as rows of the list.
     if (!records_.empty()) {
         std::vector<LISTVIEWITEM> all;
         all.reserve(records_.size() + rows_.size());
         for (int r = 0; r < ItemCount(); ++r) all.push_back(ItemAt(r));
         records_.clear();
+        shownRow_ = -1;
         rows_ = std::move(all);
     }
-    const int selected = t->currentItem() ? t->indexOfTopLevelItem(t->currentItem()) : -1;
+    const int selected = t->currentIndex().isValid() ? t->currentIndex().row() : -1;
     std::vector<size_t> order(rows_.size());
     std::iota(order.begin(), order.end(), size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
@@ -84,9 +85,7 @@ bool DATALISTVIEW::SortItems(CompareFunction compare, intptr_t sortParam) {
         if (int(order[i]) == selected) newSelected = int(i);
         sorted.push_back(std::move(rows_[order[i]]));
     }
-    rows_ = std::move(sorted);
-    t->clear();
-    for (const LISTVIEWITEM& row : rows_) ShowRow(row);
+    rows->Reset([&] { rows_ = std::move(sorted); });
     if (newSelected >= 0) SelectItem(newSelected);
     return true;
 }
@@ -99,7 +98,7 @@ DATALISTVIEW* DATALISTVIEW::FromHandle(const QWidget* widget) {
 
 void DATALISTVIEW::ContextMenu(std::unique_ptr<MENU> menu) {
     contextMenu_ = std::move(menu);
-    QTreeWidget* t = List();
+    QTreeView* t = List();
     if (!t) return;
     t->setContextMenuPolicy(contextMenu_ ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
     QObject::disconnect(t, &QWidget::customContextMenuRequested, nullptr, nullptr);

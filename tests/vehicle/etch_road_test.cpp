@@ -21,7 +21,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <chrono>
 #include <filesystem>
@@ -71,9 +71,10 @@ protected:
         QTimer::singleShot(0, [&] {
             auto* list = dynamic_cast<dealers::SEARCHDEALER*>(gui::WINDOW::FromWidget(QApplication::activeModalWidget()));
             ASSERT_NE(list, nullptr);
-            QTreeWidget* tree = list->List()->List();
-            for (int r = 0; r < tree->topLevelItemCount(); ++r)
-                if (rt::Trim(tree->topLevelItem(r)->text(0).toStdString()) == number) list->List()->SelectItem(r);
+            QTreeView* tree = list->List()->List();
+            for (int r = 0; r < tree->model()->rowCount(); ++r)
+                if (rt::Trim(tree->model()->index(r, 0).data().toString().toStdString()) == number)
+                    list->List()->SelectItem(r);
             QTest::keyClick(tree, Qt::Key_Return);
         });
         Click(*selection, "PBSEARCH");

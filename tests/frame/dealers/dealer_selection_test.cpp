@@ -22,7 +22,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <cstdio>
 #include <set>
@@ -52,9 +52,9 @@ ListAction ChooseRow(int row) {
 
 ListAction DoubleClickRow(int row) {
     return [row](dealers::SEARCHDEALER& list) {
-        QTreeWidget* tree = list.List()->List();
+        QTreeView* tree = list.List()->List();
         list.List()->SelectItem(row);
-        const QPoint at = tree->visualItemRect(tree->topLevelItem(row)).center();
+        const QPoint at = tree->visualRect(tree->model()->index(row, 0)).center();
         QMouseEvent dbl(QEvent::MouseButtonDblClick, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton,
                         Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(tree->viewport(), &dbl);
@@ -96,7 +96,8 @@ protected:
             if (auto* list = dynamic_cast<dealers::SEARCHDEALER*>(w)) {
                 seen = true;
                 listRows_ = list->List()->ItemCount();
-                for (int r = 0; r < listRows_; ++r) listNumbers_.push_back(list->List()->List()->topLevelItem(r)->text(0).toStdString());
+                const QAbstractItemModel* rows = list->List()->List()->model();
+                for (int r = 0; r < listRows_; ++r) listNumbers_.push_back(rows->index(r, 0).data().toString().toStdString());
                 action(*list);
             }
             if (QWidget* stuck = QApplication::activeModalWidget()) stuck->close();
@@ -214,9 +215,9 @@ class DealerSelectionKeys : public DealerSelection, public ::testing::WithParamI
 
 TEST_P(DealerSelectionKeys, WorkAtOnceInTheListAndThenOnAccept) {
     Search([](dealers::SEARCHDEALER& list) {
-        QTreeWidget* tree = list.List()->List();
+        QTreeView* tree = list.List()->List();
         EXPECT_EQ(list.Handle()->focusWidget(), tree);
-        EXPECT_EQ(tree->indexOfTopLevelItem(tree->currentItem()), 0);
+        EXPECT_EQ(tree->currentIndex().row(), 0);
         for (Qt::Key key : GetParam().keys) QTest::keyClick(tree, key);
     });
     EXPECT_EQ(selection_->TakenOver(), GetParam().dealer);
@@ -346,7 +347,7 @@ TEST_F(DealerSelection, ColumnsAreAsWideAsTheWiderOfHeaderAndContent) {
     AddDealer(21, "A DEALER NAME WIDER THAN ITS HEADER", "");
     int idWidth = 0, nameWidth = 0, idHeader = 0, nameContent = 0;
     Search([&](dealers::SEARCHDEALER& list) {
-        QTreeWidget* tree = list.List()->List();
+        QTreeView* tree = list.List()->List();
         idWidth = tree->columnWidth(0);
         nameWidth = tree->columnWidth(1);
         idHeader = tree->header()->fontMetrics().horizontalAdvance(QStringLiteral("ID Number"));

@@ -9,7 +9,7 @@
 #include "gui/testing.h"
 
 #include <QHeaderView>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -77,9 +77,9 @@ protected:
     // The names in the order the list shows them.
     std::vector<std::string> Shown() const {
         std::vector<std::string> names;
-        QTreeWidget* t = owner->List().List();
-        for (int r = 0; r < t->topLevelItemCount(); ++r) {
-            names.push_back(t->topLevelItem(r)->text(0).toStdString());
+        const QAbstractItemModel* rows = owner->List().List()->model();
+        for (int r = 0; r < rows->rowCount(); ++r) {
+            names.push_back(rows->index(r, 0).data().toString().toStdString());
             EXPECT_EQ(owner->List().GetItem(r)->GetText("NAME"), names.back());  // rows and items agree
         }
         return names;

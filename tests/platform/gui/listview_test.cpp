@@ -9,7 +9,7 @@
 #include "runtime/settings.h"
 #include "runtime/valueorder.h"
 
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +110,57 @@ TEST_F(ListViewTest, KeysReachTheControlsDispatch) {
     EXPECT_EQ(list->keysUp, (std::vector<int>{gui::VK_ESCAPE, gui::VK_RETURN}));
 }
 
+// A table that counts the values read from its rows.
+class CountingTable : public rdd::DBSERVER {
+public:
+    using DBSERVER::DBSERVER;
+    rt::Value FieldGet(std::string_view name) const override {
+        ++reads;
+        return DBSERVER::FieldGet(name);
+    }
+    mutable int reads = 0;
+};
+
+// The list keeps no copy of its texts: the view's rows are read from the
+// table as they are drawn, only those in sight and each once for all its
+// cells, and show what the table holds by then.
+TEST_F(ListViewTest, RowsAreReadFromTheTableAsTheyAreShown) {
+    {
+        rdd::DBSERVER t("DEALERS", false);
+        for (int i = 0; i < 200; ++i) {
+            t.Append();
+            t.FieldPut("ID_NO", rt::Value(100 + i));
+            t.FieldPut("NAME", rt::Value("DEALER " + std::to_string(i)));
+        }
+        t.Commit();
+    }
+    ListWindow w;
+    RecordingList* list = w.List();
+    list->AddColumn(new gui::LISTVIEWCOLUMN(10, "ID_NO", "ID Number"));
+    list->AddColumn(new gui::LISTVIEWCOLUMN(40, "NAME", "Dealer Name"));
+    auto table = std::make_shared<CountingTable>("DEALERS", true, true);
+    list->Server(table);
+    ASSERT_EQ(list->ItemCount(), 202);
+    EXPECT_EQ(table->reads, 202 * 2);  // filled and measured in one walk
+    {
+        rdd::DBSERVER other("DEALERS", true);  // another program renames the first dealer
+        ASSERT_TRUE(other.GoTop());
+        ASSERT_TRUE(other.FieldPut("NAME", rt::Value("RENAMED MOTORS")));
+        ASSERT_TRUE(other.Commit());
+    }
+    table->reads = 0;
+    w.Show();
+    QTreeView* view = list->List();
+    view->viewport()->repaint();
+    const int drawn = table->reads;
+    const int inSight = view->viewport()->height() / view->sizeHintForRow(0) + 2;
+    EXPECT_GT(drawn, 0);
+    EXPECT_LE(drawn, inSight * 2);
+    EXPECT_LT(inSight, 100);
+    EXPECT_EQ(view->model()->index(0, 1).data().toString().toStdString(), "RENAMED MOTORS");
+    EXPECT_EQ(view->model()->index(201, 0).data().toString().toStdString(), "299");
+}
+
 TEST_F(ListViewTest, ATableThatDidNotOpenGivesAnEmptyList) {
     ListWindow w;
     RecordingList* list = w.List();
@@ -156,7 +207,7 @@ TEST_F(ListViewTest, TableRowsAndAddedRowsSortAndSizeAlike) {
                            kStoredLongName, "SMITH MOTORS"};
     for (int r = 0; r < 3; ++r) {
         EXPECT_EQ(list->GetItem(r)->GetText("NAME"), names[r]);
-        EXPECT_EQ(list->List()->topLevelItem(r)->text(1).toStdString(), names[r]);
+        EXPECT_EQ(list->List()->model()->index(r, 1).data().toString().toStdString(), names[r]);
     }
     auto item = list->GetSelectedItem();
     ASSERT_TRUE(item);

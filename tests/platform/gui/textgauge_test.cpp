@@ -1,6 +1,8 @@
-// The text gauge: the widest of many texts, never narrower than the widest
-// text laid out, and (kerning aside) within a few pixels of it.
+// The text gauge: the widest of many texts (Windows-1252 bytes), never
+// narrower than the widest text laid out, and (kerning aside) within a few
+// pixels of it.
 #include "gui/textgauge.h"
+#include "gui/cp1252.h"
 #include "gui/testing.h"
 
 #include <QFontMetrics>
@@ -28,7 +30,7 @@ TEST(TextGauge, TheWidestTextAsLaidOut) {
         gui::TEXTGAUGE gauge(font);
         int widest = 0;
         for (const QString& t : texts) {
-            gauge.Add(t);
+            gauge.Add(gui::FromQt(t));
             widest = std::max(widest, fm.horizontalAdvance(t));
         }
         EXPECT_GE(gauge.Widest(), widest) << texts.join('|').toStdString();
