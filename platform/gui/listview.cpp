@@ -17,7 +17,9 @@ namespace {
 const char* const kListViewProperty = "qgui_listview";
 
 // A cell's text: the value as shown, without the blanks around it.
-std::string CellTextOf(const rt::Value& value) { return rt::Trim(ShowValue(value, nullptr)); }
+std::string CellTextOf(const rt::Value& value) {
+    return rt::Trim(value.IsText() ? std::string_view(value.AsText()) : std::string_view(ShowValue(value, nullptr)));
+}
 }  // namespace
 
 LISTVIEWCOLUMN::LISTVIEWCOLUMN(int widthCharacters, std::string name, std::string caption)

@@ -1,5 +1,6 @@
 #include "value.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -41,7 +42,15 @@ std::string Value::ToString() const {
         case Kind::Date: return AsDate().ToString();
         case Kind::Number: {
             char buf[64];
-            std::snprintf(buf, sizeof buf, "%.*f", Decimals(), AsNumber());
+            // A whole number without decimals, as most keys and counts are,
+            // is written as an integer (the same digits, without the
+            // floating-point formatting).
+            const double d = AsNumber();
+            if (Decimals() == 0 && d == std::trunc(d) && std::fabs(d) < 1e15) {
+                const auto end = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(d)).ptr;
+                return std::string(buf, end);
+            }
+            std::snprintf(buf, sizeof buf, "%.*f", Decimals(), d);
             std::string s = buf;
             if (s == "-0" || (s.rfind("-0.", 0) == 0 && s.find_first_not_of("-0.") == std::string::npos))
                 s.erase(0, 1);
@@ -55,7 +64,12 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\0' || c == '\r' || c == '\n'; }
 }
 
-std::string Trim(std::string_view s) { return LTrim(RTrim(s)); }
+std::string Trim(std::string_view s) {
+    size_t i = 0, n = s.size();
+    while (n > 0 && IsBlank(s[n - 1])) --n;
+    while (i < n && IsBlank(s[i])) ++i;
+    return std::string(s.substr(i, n - i));
+}
 
 std::string RTrim(std::string_view s) {
     size_t n = s.size();
