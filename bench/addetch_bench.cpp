@@ -5,10 +5,13 @@
 // reset with the dealer's name looked up again). Only Accept is timed.
 //
 // Two growths, each a ratio within one run (goal: at most 1.5):
-// - the etch table at 1,000 and at 1,000,000 rows (1,000 dealers), the
-//   second run's mean over the first's as `x1000rows`;
+// - the etch table at 1,000 and at 1,000,000 rows (1,000 dealers), as
+//   `x1000rows`;
 // - the dealer table at 1,000 and at 1,000,000 dealers with an empty etch
 //   table, as `x1000dealers`.
+// The larger run takes its saves in turns with saves at 1,000 and reports
+// its mean over theirs, so that the disk's syncs, which most of a save
+// waits for, weigh alike on both.
 // A message box during a save means the save did not happen: the run is
 // reported as an error, as it is when the rows saved are not in the table
 // and its code index afterwards.
@@ -36,6 +39,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include <fcntl.h>
@@ -174,65 +178,97 @@ private:
     std::string first_;
 };
 
-// The rows saved by the run are in the file, and the last code is in the code index.
-bool Landed(long rowsBefore, long saved, const std::string& lastCode) {
-    tables::ETCH t(rt::Value(), rt::Value(true));
-    if (t.Status() || t.RecCount() != rowsBefore + saved) return false;
-    return t.SetOrder(1) && t.Seek(rt::Value(lastCode)) && rt::Trim(t.ETCH_CDE().AsText()) == lastCode;
-}
-
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// Saves contracts through the window in the folder of the given sizes; the
-// mean seconds per save.
-double SaveContracts(benchmark::State& state, long etchRows, long dealers) {
-    static long contracts = 0;  // codes of the saved contracts, never repeated within a run
-    Folders().Enter(etchRows, dealers);
-    frame::CURRENT_DLR_ID = kDealer;
-    BoxCounter boxes;
-    auto* window = new vehicle::ADDETCH(nullptr);
-    window->Show();
-    const long rowsBefore = rdd::DBSERVER("ETCH", true, true).RecCount();
-    double spent = 0;
-    std::string code;
-    for (auto _ : state) {
-        // A contract of its own: its code and its name index key new.
-        code = "B" + Padded(++contracts, 9);
-        Type(*window, "MAPP_DTE", "03/07/2006");
-        Type(*window, "MLNAME", "SMITH");
-        Type(*window, "METCH_CDE", code);
-        Type(*window, "MVIN", Padded(contracts % 1000000, 6));
-        Type(*window, "MTERM", "3");
-        Type(*window, "MAMT_DUE", "125.50");
+// The etch add window open on the folder of one pair of sizes, for the
+// window's dealer, saving contracts into that folder.
+class Clerk {
+public:
+    Clerk(long etchRows, long dealers) : sizes_(etchRows, dealers) {
+        Enter();
+        window_ = new vehicle::ADDETCH(nullptr);
+        window_->Show();
+        rowsBefore_ = rdd::DBSERVER("ETCH", true, true).RecCount();
+    }
+    ~Clerk() {
+        window_->Destroy();
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+    Clerk(const Clerk&) = delete;
+    Clerk& operator=(const Clerk&) = delete;
+
+    // Types a contract of its own (its code and its name index key new) and
+    // saves it; the seconds Accept took, or nothing when it saved no row.
+    std::optional<double> Save() {
+        static long contracts = 0;  // never repeated within a run
+        Enter();
+        code_ = "B" + Padded(++contracts, 9);
+        Type(*window_, "MAPP_DTE", "03/07/2006");
+        Type(*window_, "MLNAME", "SMITH");
+        Type(*window_, "METCH_CDE", code_);
+        Type(*window_, "MVIN", Padded(contracts % 1000000, 6));
+        Type(*window_, "MTERM", "3");
+        Type(*window_, "MAMT_DUE", "125.50");
         const auto start = std::chrono::steady_clock::now();
-        const bool saved = window->PBACCEPT();
+        const bool saved = window_->PBACCEPT();
         const double took = Seconds(std::chrono::steady_clock::now() - start);
-        state.SetIterationTime(took);
-        spent += took;
-        if (!saved || boxes.Shown()) {
+        if (!saved) return std::nullopt;
+        ++saved_;
+        spent_ += took;
+        return took;
+    }
+    double Mean() const { return saved_ ? spent_ / double(saved_) : 0; }
+    // Every row saved is in the file, and the last code is in the code index.
+    bool Landed() {
+        Enter();
+        tables::ETCH t(rt::Value(), rt::Value(true));
+        if (t.Status() || t.RecCount() != rowsBefore_ + saved_) return false;
+        return saved_ == 0 ||
+               (t.SetOrder(1) && t.Seek(rt::Value(code_)) && rt::Trim(t.ETCH_CDE().AsText()) == code_);
+    }
+
+private:
+    void Enter() {
+        Folders().Enter(sizes_.first, sizes_.second);
+        frame::CURRENT_DLR_ID = kDealer;
+    }
+    std::pair<long, long> sizes_;
+    vehicle::ADDETCH* window_ = nullptr;
+    long rowsBefore_ = 0, saved_ = 0;
+    double spent_ = 0;
+    std::string code_;
+};
+
+// Saves in the folder of `sizes`, each save's Accept the iteration's time.
+// When `sizes` is not `base`, a save in the folder of `base` follows each
+// one, untimed by the benchmark, and the mean there gives the ratio
+// `counter`: taken in turns, both feel alike a machine that is busy for a
+// while.
+void RunSaves(benchmark::State& state, std::pair<long, long> sizes, std::pair<long, long> base, const char* counter) {
+    BoxCounter boxes;
+    Clerk clerk(sizes.first, sizes.second);
+    std::optional<Clerk> beside;
+    if (sizes != base) beside.emplace(base.first, base.second);
+    if (boxes.Shown()) state.SkipWithError(("a box at opening: " + boxes.First()).c_str());
+    for (auto _ : state) {
+        const std::optional<double> took = clerk.Save();
+        if (took) state.SetIterationTime(*took);
+        if (!took || (beside && !beside->Save()) || boxes.Shown()) {
             state.SkipWithError(("not saved: " + boxes.First()).c_str());
             break;
         }
     }
-    window->Destroy();
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
     frame::CURRENT_DLR_ID = 0;
-    if (state.error_occurred() || state.iterations() == 0) return 0;
-    if (!Landed(rowsBefore, long(state.iterations()), code)) state.SkipWithError("the saved rows are not in the table");
-    return spent / double(state.iterations());
-}
-
-// The mean of the 1,000 run of a series, and the later run's ratio to it.
-void Ratio(benchmark::State& state, std::map<long, double>& meanOf, long size, double mean, const char* counter) {
-    if (mean <= 0) return;
-    meanOf[size] = mean;
-    if (size != 1000 && meanOf.count(1000)) state.counters[counter] = mean / meanOf[1000];
+    if (state.error_occurred()) return;
+    if (!clerk.Landed() || (beside && !beside->Landed())) {
+        state.SkipWithError("the saved rows are not in the table");
+        return;
+    }
+    if (beside) state.counters[counter] = clerk.Mean() / beside->Mean();
 }
 
 void BM_AddEtchSaveByEtchRows(benchmark::State& state) {
-    static std::map<long, double> meanOf;
-    const long rows = state.range(0);
-    Ratio(state, meanOf, rows, SaveContracts(state, rows, 1000), "x1000rows");
+    RunSaves(state, {state.range(0), 1000}, {1000, 1000}, "x1000rows");
 }
 BENCHMARK(BM_AddEtchSaveByEtchRows)
     ->Arg(1000)
@@ -242,9 +278,7 @@ BENCHMARK(BM_AddEtchSaveByEtchRows)
     ->Iterations(300);
 
 void BM_AddEtchSaveByDealers(benchmark::State& state) {
-    static std::map<long, double> meanOf;
-    const long dealers = state.range(0);
-    Ratio(state, meanOf, dealers, SaveContracts(state, 0, dealers), "x1000dealers");
+    RunSaves(state, {0, state.range(0)}, {0, 1000}, "x1000dealers");
 }
 BENCHMARK(BM_AddEtchSaveByDealers)
     ->Arg(1000)
