@@ -28,6 +28,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <malloc.h>
 #include <map>
 #include <unistd.h>
 
@@ -83,8 +84,13 @@ private:
             }
             t.Commit();
         }
-        tables::NAME t(rt::Value(), rt::Value(false));
-        if (t.Status() || !t.Reindex()) std::abort();
+        {
+            tables::NAME t(rt::Value(), rt::Value(false));
+            if (t.Status() || !t.Reindex()) std::abort();
+        }
+        // What making the rows and their index took goes back to the system,
+        // so that the resident figures are the windows' and not the set-up's.
+        malloc_trim(0);
         return templ;
     }
     std::map<long, std::string> folders_;
