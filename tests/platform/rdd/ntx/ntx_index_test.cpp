@@ -140,7 +140,8 @@ TEST_F(NtxIndexTest, BulkBuildsOrderKeysThatDifferInFewPlaces) {
                           {"high bytes", "\xff\x80", "\x01", 2, 300, false},
                           {"all alike", "SAME", "KEY", 0, 1, false},
                           {"last byte only", "PREFIXPREFIX", "", 1, 40, false},
-                          {"first and last apart", "", "", 2, 200, true}};
+                          {"first and last apart", "", "", 2, 200, true},
+                          {"seven bytes of wide spread", "", "", 7, 1 << 28, false}};
     for (const Case& c : cases) {
         std::mt19937 rng(7);
         std::vector<Entry> entries;
