@@ -21,6 +21,9 @@ namespace rdd {
 namespace {
 
 constexpr size_t kBlockBytes = 64 * 1024;       // read-ahead and bulk-read block
+// Whole-table reads (index builds): fewer calls for the same bytes, each
+// block still small enough to stay in the cache while its keys are made.
+constexpr size_t kBulkBytes = 256 * 1024;
 constexpr size_t kPendingBytes = 1024 * 1024;   // exclusive appends written in slices of this
 
 // A block read ahead for a shared scan is good only while no table or index
@@ -324,7 +327,7 @@ bool DbfFile::ForEachBlock(const std::function<void(uint32_t, uint32_t, const ch
     if (!Flush()) return false;
     const uint32_t len = h_.recordLength;
     const uint32_t total = written_;
-    const uint32_t blockRows = std::max<uint32_t>(1, kBlockBytes / len);
+    const uint32_t blockRows = std::max<uint32_t>(1, kBulkBytes / len);
     std::string in;
     for (uint32_t first = 1; first <= total; first += blockRows) {
         uint32_t rows = std::min(blockRows, total - first + 1);

@@ -63,12 +63,7 @@ bool DBSERVER::State::ReadKeys(const std::vector<const ntx::KeyExpression*>& exp
     // and its keys are written side by side.
     const size_t len = file->RecordLength();
     return file->ForEachBlock([&](uint32_t first, uint32_t rows, const char* data) {
-        for (size_t i = 0; i < exprs.size(); ++i) {
-            const ntx::KeyExpression& e = *exprs[i];
-            const size_t width = size_t(e.Length());
-            char* out = keys[i].AddRun(first, rows);
-            for (uint32_t r = 0; r < rows; ++r, out += width) e.EvalInto(data + r * len, out);
-        }
+        for (size_t i = 0; i < exprs.size(); ++i) exprs[i]->EvalRows(data, rows, len, keys[i].AddRun(first, rows));
     });
 }
 
