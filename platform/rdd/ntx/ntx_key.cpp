@@ -2,6 +2,7 @@
 
 #include "rdd/ntx/ntx_format.h"
 #include "rdd/ntx/ntx_numkey.h"
+#include "rdd/ntx/short_copy.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,23 +13,6 @@ namespace {
 bool Refuse(std::string* error, std::string text) {
     if (error) *error = std::move(text);
     return false;
-}
-
-// n bytes, as two copies of a fixed size that overlap where n is between
-// sizes: no call for the few bytes of a key part.
-void CopyShort(char* to, const char* from, size_t n) {
-    if (n >= 16 && n <= 32) {
-        std::memcpy(to, from, 16);
-        std::memcpy(to + n - 16, from + n - 16, 16);
-    } else if (n >= 8 && n < 16) {
-        std::memcpy(to, from, 8);
-        std::memcpy(to + n - 8, from + n - 8, 8);
-    } else if (n >= 4 && n < 8) {
-        std::memcpy(to, from, 4);
-        std::memcpy(to + n - 4, from + n - 4, 4);
-    } else {
-        std::memcpy(to, from, n);
-    }
 }
 
 char LogicKey(char stored) { return stored == 'T' || stored == 't' || stored == 'Y' || stored == 'y' ? 'T' : 'F'; }

@@ -25,19 +25,20 @@ public:
         return keys_.data() + keys_.size() - width_;
     }
 
-    // Room for the keys of `count` records numbered from `first` on, side
-    // by side, count * Width() bytes for the caller to fill.
-    char* AddRun(uint32_t first, size_t count) {
-        for (size_t i = 0; i < count; ++i) recnos_.push_back(first + static_cast<uint32_t>(i));
-        keys_.resize(keys_.size() + count * width_);
-        return keys_.data() + keys_.size() - count * width_;
+    // Room for the keys of records 1 to `count`, in that order, for the
+    // caller to fill through Room, in any order.
+    void Records(uint32_t count) {
+        recnos_.resize(count);
+        for (uint32_t i = 0; i < count; ++i) recnos_[i] = i + 1;
+        keys_.resize(count * width_);
     }
+    char* Room(size_t i) { return keys_.data() + i * width_; }
 
     int Width() const { return static_cast<int>(width_); }
     size_t Size() const { return recnos_.size(); }
     const char* Key(size_t i) const { return keys_.data() + i * width_; }
     std::string_view KeyView(size_t i) const { return {Key(i), width_}; }
-    uint32_t Recno(size_t i) const { return recnos_[i]; }
+    const uint32_t& Recno(size_t i) const { return recnos_[i]; }
 
 private:
     size_t width_;
