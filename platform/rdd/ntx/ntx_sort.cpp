@@ -154,14 +154,28 @@ private:
 
 using Words = std::unique_ptr<uint64_t[]>;
 
+// Where sorted words go: as they are, or (with `places`) as the places in
+// the list they carry in their low bits.
+struct SortedOut {
+    uint64_t* words = nullptr;
+    uint32_t* places = nullptr;
+    uint64_t placeMask = 0;
+
+    void Put(size_t i, uint64_t w) const {
+        if (places) places[i] = static_cast<uint32_t>(w & placeMask);
+        else words[i] = w;
+    }
+};
+
 // The words word(0), word(1), ... word(n - 1) sorted by their bits
 // [low, low + bits), least significant digit first, in as few stable
 // passes of at most 11 bits as cover them: a count table of 2048 stays in
 // the nearest cache. The digits of all passes are counted as the words
 // are made, in two sets, alternately, as neighbouring words often share a
-// digit and each count waits for the one before it.
+// digit and each count waits for the one before it. The last pass puts
+// each word straight in its place in `out`.
 template <typename Word>
-Words SortedWords(size_t n, unsigned low, unsigned bits, Word word) {
+void SortWords(size_t n, unsigned low, unsigned bits, Word word, const SortedOut& out) {
     Words words = std::make_unique_for_overwrite<uint64_t[]>(n);
     const unsigned passes = std::max(1u, (bits + 10) / 11);
     const unsigned digit = (bits + passes - 1) / passes;
@@ -175,26 +189,36 @@ Words SortedWords(size_t n, unsigned low, unsigned bits, Word word) {
         for (unsigned p = 0; p < passes; ++p) ++set[p * stride + ((w >> (low + p * digit)) & mask) + 1];
     }
     for (size_t v = 0; v < half; ++v) count[v] += count[half + v];
-    Words spare = std::make_unique_for_overwrite<uint64_t[]>(n);
+    std::vector<unsigned> needed;  // passes whose digit is not the same for all
     for (unsigned p = 0; p < passes; ++p) {
-        uint32_t* c = count.data() + p * stride;
-        if (std::find(c + 1, c + buckets + 1, n) != c + buckets + 1) continue;  // one digit for all
+        const uint32_t* c = count.data() + p * stride;
+        if (std::find(c + 1, c + buckets + 1, n) == c + buckets + 1) needed.push_back(p);
+    }
+    Words spare = std::make_unique_for_overwrite<uint64_t[]>(needed.size() > 1 ? n : 0);
+    for (size_t k = 0; k < needed.size(); ++k) {
+        uint32_t* c = count.data() + needed[k] * stride;
         for (size_t v = 0; v < buckets; ++v) c[v + 1] += c[v];
-        const unsigned shift = low + p * digit;
+        const unsigned shift = low + needed[k] * digit;
+        if (k + 1 == needed.size()) {
+            for (size_t i = 0; i < n; ++i) out.Put(c[(words[i] >> shift) & mask]++, words[i]);
+            return;
+        }
         for (size_t i = 0; i < n; ++i) spare[c[(words[i] >> shift) & mask]++] = words[i];
         words.swap(spare);
     }
-    return words;
+    for (size_t i = 0; i < n; ++i) out.Put(i, words[i]);
 }
 
 // Keys whose bytes [from, from + W) are all that differ, as numbers with
-// their places (in `order`, or in the list when `order` is null), sorted.
+// their places (in `order`, or in the list when `order` is null), sorted
+// into `out`.
 template <size_t W>
-Words SortedCodes(const KeyList& keys, const CodedKeys& coded, size_t from, const uint32_t* order) {
+void SortCodes(const KeyList& keys, const CodedKeys& coded, size_t from, const uint32_t* order,
+               const SortedOut& out) {
     // In list order, each number takes its place in its own slot.
-    return SortedWords(keys.Size(), coded.PlaceBits(), coded.KeyBits(), [&](size_t i) {
-        return coded.Of<W>(keys.Key(order ? order[i] : i) + from) | i;
-    });
+    SortWords(
+        keys.Size(), coded.PlaceBits(), coded.KeyBits(),
+        [&](size_t i) { return coded.Of<W>(keys.Key(order ? order[i] : i) + from) | i; }, out);
 }
 
 }  // namespace
@@ -213,9 +237,12 @@ std::vector<uint32_t> SortedOrder(const KeyList& keys, bool unique) {
     std::vector<uint32_t> order(n);
     std::iota(order.begin(), order.end(), 0u);
     if (n < 2) return order;
-    // Keys read row by row come in record order already.
-    bool listOrder = true;
-    for (size_t i = 1; i < n; ++i) listOrder &= keys.Recno(i - 1) <= keys.Recno(i);
+    // Keys read row by row come in record order already, each record once.
+    bool listOrder = true, eachOnce = true;
+    for (size_t i = 1; i < n; ++i) {
+        listOrder &= keys.Recno(i - 1) <= keys.Recno(i);
+        eachOnce &= keys.Recno(i - 1) < keys.Recno(i);
+    }
     if (!listOrder)
         std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return keys.Recno(a) < keys.Recno(b); });
     auto recnoSame = [&](uint32_t a, uint32_t b) { return unique || keys.Recno(a) == keys.Recno(b); };
@@ -226,12 +253,20 @@ std::vector<uint32_t> SortedOrder(const KeyList& keys, bool unique) {
     if (width <= 8) {
         const CodedKeys coded(ranges, from, width, n);
         if (coded.Fits()) {
-            using Sort = Words (*)(const KeyList&, const CodedKeys&, size_t, const uint32_t*);
-            static constexpr Sort kSort[] = {SortedCodes<0>, SortedCodes<1>, SortedCodes<2>,
-                                             SortedCodes<3>, SortedCodes<4>, SortedCodes<5>,
-                                             SortedCodes<6>, SortedCodes<7>, SortedCodes<8>};
-            const Words words = kSort[width](keys, coded, from, listOrder ? nullptr : order.data());
+            using Sort = void (*)(const KeyList&, const CodedKeys&, size_t, const uint32_t*, const SortedOut&);
+            static constexpr Sort kSort[] = {SortCodes<0>, SortCodes<1>, SortCodes<2>, SortCodes<3>, SortCodes<4>,
+                                             SortCodes<5>, SortCodes<6>, SortCodes<7>, SortCodes<8>};
             const uint64_t low = (uint64_t(1) << coded.PlaceBits()) - 1;
+            const uint32_t* inOrder = listOrder ? nullptr : order.data();
+            if (!unique && eachOnce) {
+                // In list order, and no entry repeats another: the sorted
+                // places are the order.
+                std::vector<uint32_t> sorted(n);
+                kSort[width](keys, coded, from, nullptr, SortedOut{nullptr, sorted.data(), low});
+                return sorted;
+            }
+            const Words words = std::make_unique_for_overwrite<uint64_t[]>(n);
+            kSort[width](keys, coded, from, inOrder, SortedOut{words.get()});
             std::vector<uint32_t> sorted;
             sorted.reserve(n);
             for (size_t i = 0; i < n; ++i) {

@@ -208,6 +208,18 @@ TEST_F(NtxIndexTest, UniqueIndexKeepsTheFirstEntryOfEachKey) {
     ExpectValid(*index);
 }
 
+// An entry given twice (same key, same record) is held once, whether the
+// entries come in record order or not.
+TEST_F(NtxIndexTest, AnEntryGivenTwiceIsHeldOnce) {
+    for (bool inOrder : {true, false}) {
+        std::vector<Entry> entries = {{"B", 1}, {"A", 2}, {"A", 2}, {"C", 3}, {"A", 4}};
+        if (!inOrder) std::reverse(entries.begin(), entries.end());
+        auto index = Make("twice.ntx", 1, entries);
+        ASSERT_NE(index, nullptr);
+        EXPECT_TRUE(SameEntries(index->All(), {{"A", 2}, {"A", 4}, {"B", 1}, {"C", 3}})) << inOrder;
+    }
+}
+
 TEST_F(NtxIndexTest, ReopenedIndexHoldsWhatWasWritten) {
     auto entries = RandomEntries(3000, 3000, 8, 5);
     {
