@@ -155,15 +155,9 @@ void EncodeLeaf(const KeyList& keys, const uint32_t* order, size_t count, const 
     // The keys lie anywhere in the list: each is asked for a few items
     // before it is needed.
     constexpr size_t kAhead = 8;
-    for (size_t i = 0; i < std::min(count, kAhead); ++i) {
-        __builtin_prefetch(keys.Key(order[i]));
-        __builtin_prefetch(&keys.Recno(order[i]));
-    }
+    for (size_t i = 0; i < std::min(count, kAhead); ++i) __builtin_prefetch(keys.Key(order[i]));
     for (size_t i = 0; i < count; ++i, item += h.itemSize) {
-        if (i + kAhead < count) {
-            __builtin_prefetch(keys.Key(order[i + kAhead]));
-            __builtin_prefetch(&keys.Recno(order[i + kAhead]));
-        }
+        if (i + kAhead < count) __builtin_prefetch(keys.Key(order[i + kAhead]));
         Put32(item + 4, keys.Recno(order[i]));
         CopyShort(item + 8, keys.Key(order[i]), width);
     }
