@@ -13,6 +13,7 @@ public:
     Builder(const fmt::Header& h, const KeyList& keys, const std::vector<uint32_t>& order,
             std::vector<uint8_t>& image, const std::function<void(long, long)>& progress)
         : h_(h), keys_(keys), order_(order), image_(image), progress_(progress) {
+        fmt::EncodeLeaf(keys, nullptr, 0, h, blankLeaf_.data());
         // capacity_[k]: entries a tree of height k + 1 holds with full pages.
         uint64_t cap = static_cast<uint64_t>(h.maxItems);
         capacity_.push_back(cap);
@@ -38,8 +39,9 @@ private:
         if (level == 0) {
             // Leaves, nearly all the pages: straight from the keys.
             uint32_t offset = static_cast<uint32_t>((image_.size() / fmt::kPageSize + 1) * fmt::kPageSize);
-            image_.resize(image_.size() + fmt::kPageSize);
-            fmt::EncodeLeaf(keys_, order_.data() + lo, count, h_, image_.data() + image_.size() - fmt::kPageSize);
+            // Each leaf starts as a copy of an empty one.
+            image_.insert(image_.end(), blankLeaf_.begin(), blankLeaf_.end());
+            fmt::FillLeaf(keys_, order_.data() + lo, count, h_, image_.data() + image_.size() - fmt::kPageSize);
             done_ += static_cast<long>(count);
             if (done_ - reported_ >= 4096) Report();
             return offset;
@@ -80,6 +82,7 @@ private:
     std::vector<uint8_t>& image_;
     const std::function<void(long, long)>& progress_;
     std::vector<uint64_t> capacity_;
+    fmt::Page blankLeaf_;
     long done_ = 0;
     long reported_ = 0;
 };

@@ -148,8 +148,12 @@ void EncodeNode(const Node& n, const Header& h, Page& page) {
 
 void EncodeLeaf(const KeyList& keys, const uint32_t* order, size_t count, const Header& h, uint8_t* page) {
     std::memset(page, 0, kPageSize);
-    Put16(page, static_cast<int>(count));
     WriteOffsets(h, page);
+    FillLeaf(keys, order, count, h, page);
+}
+
+void FillLeaf(const KeyList& keys, const uint32_t* order, size_t count, const Header& h, uint8_t* page) {
+    Put16(page, static_cast<int>(count));
     uint8_t* item = page + SlotBase(h);
     const size_t width = static_cast<size_t>(std::min(keys.Width(), h.keyLength));
     // The keys lie anywhere in the list: each is asked for a few items

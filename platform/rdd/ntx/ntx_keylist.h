@@ -39,7 +39,9 @@ public:
     size_t Size() const { return size_; }
     const char* Key(size_t i) const { return keys_.data() + i * width_; }
     std::string_view KeyView(size_t i) const { return {Key(i), width_}; }
-    uint32_t Recno(size_t i) const { return recnos_.empty() ? static_cast<uint32_t>(i + 1) : recnos_[i]; }
+    uint32_t Recno(size_t i) const { return Numbered() ? static_cast<uint32_t>(i + 1) : recnos_[i]; }
+    // Whether record i + 1 stands at place i, for every place.
+    bool Numbered() const { return recnos_.empty(); }
 
 private:
     size_t width_;

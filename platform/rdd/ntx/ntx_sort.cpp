@@ -234,17 +234,26 @@ std::vector<uint32_t> SortedOrder(const KeyList& keys, bool unique) {
     // Only the bytes where keys differ are looked at: codes padded with
     // blanks or sharing a prefix sort as short keys.
     const size_t n = keys.Size();
-    std::vector<uint32_t> order(n);
-    std::iota(order.begin(), order.end(), 0u);
-    if (n < 2) return order;
+    // The list's places in record order, made only where needed.
+    std::vector<uint32_t> order;
+    auto placesInOrder = [&] {
+        order.resize(n);
+        std::iota(order.begin(), order.end(), 0u);
+    };
+    if (n < 2) {
+        placesInOrder();
+        return order;
+    }
     // Keys read row by row come in record order already, each record once.
     bool listOrder = true, eachOnce = true;
-    for (size_t i = 1; i < n; ++i) {
+    for (size_t i = 1; i < n && !keys.Numbered(); ++i) {
         listOrder &= keys.Recno(i - 1) <= keys.Recno(i);
         eachOnce &= keys.Recno(i - 1) < keys.Recno(i);
     }
-    if (!listOrder)
+    if (!listOrder) {
+        placesInOrder();
         std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return keys.Recno(a) < keys.Recno(b); });
+    }
     auto recnoSame = [&](uint32_t a, uint32_t b) { return unique || keys.Recno(a) == keys.Recno(b); };
     const ByteRanges ranges(keys);
     const auto [from, to] = ranges.Varying();
@@ -292,6 +301,7 @@ std::vector<uint32_t> SortedOrder(const KeyList& keys, bool unique) {
     for (size_t b = 0; b < radix; ++b)
         for (size_t v = 0; v < 257; ++v) count[b][v] += count[radix + b][v];
 
+    if (order.empty()) placesInOrder();
     std::vector<Place> places(n);
     for (size_t i = 0; i < n; ++i) places[i] = {chunkOf[order[i]], order[i], 0};
     chunkOf = {};
