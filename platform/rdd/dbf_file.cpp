@@ -14,13 +14,20 @@
 #include <ctime>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <set>
+#include <system_error>
+#include <thread>
 
 namespace rdd {
 
 namespace {
 
 constexpr size_t kBlockBytes = 64 * 1024;       // read-ahead and bulk-read block
+// Whole-table reads (index builds): fewer calls for the same bytes, each
+// block still small enough to stay in the cache while its keys are made.
+constexpr size_t kBulkBytes = 256 * 1024;
+constexpr uint32_t kBlocksPerThread = 8;        // a thread of a whole-table read takes at least these
 constexpr size_t kPendingBytes = 1024 * 1024;   // exclusive appends written in slices of this
 
 // A block read ahead for a shared scan is good only while no table or index
@@ -320,19 +327,53 @@ std::optional<uint32_t> DbfFile::Compact(const std::function<bool(const char* ro
     return kept;
 }
 
-bool DbfFile::ForEachBlock(const std::function<void(uint32_t, uint32_t, const char*)>& visit) {
+bool DbfFile::ForEachBlock(const std::function<void(uint32_t, uint32_t, const char*)>& visit, unsigned threads) {
     if (!Flush()) return false;
     const uint32_t len = h_.recordLength;
     const uint32_t total = written_;
-    const uint32_t blockRows = std::max<uint32_t>(1, kBlockBytes / len);
-    std::string in;
-    for (uint32_t first = 1; first <= total; first += blockRows) {
-        uint32_t rows = std::min(blockRows, total - first + 1);
-        in.resize(size_t(rows) * len);
-        if (!ReadAt(RowOffset(first), in.data(), in.size())) return false;
-        visit(first, rows, in.data());
+    const uint32_t blockRows = std::max<uint32_t>(1, kBulkBytes / len);
+    // Rows [from, to], block by block.
+    auto read = [&](uint32_t from, uint32_t to) {
+        std::string in;
+        for (uint32_t first = from; first <= to; first += blockRows) {
+            uint32_t rows = std::min(blockRows, to - first + 1);
+            in.resize(size_t(rows) * len);
+            if (!ReadAt(RowOffset(first), in.data(), in.size())) return false;
+            visit(first, rows, in.data());
+        }
+        return true;
+    };
+    const uint32_t blocks = total / blockRows + (total % blockRows ? 1 : 0);
+    const uint32_t parts = std::min({std::max(threads, 1u), std::max(std::thread::hardware_concurrency(), 1u),
+                                     std::max<uint32_t>(blocks / kBlocksPerThread, 1)});
+    if (parts == 1) return read(1, total);
+    // Each part a run of whole blocks; the first on this thread. A part
+    // whose thread cannot be started is read here after the first.
+    const uint32_t per = (blocks + parts - 1) / parts * blockRows;
+    std::vector<char> ok(parts, 0);
+    std::vector<std::exception_ptr> thrown(parts);
+    auto part = [&](uint32_t p) {
+        try {
+            ok[p] = read(1 + p * per, std::min(total, (p + 1) * per));
+        } catch (...) {
+            thrown[p] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> helpers;
+    std::vector<uint32_t> left;
+    for (uint32_t p = 1; p < parts; ++p) {
+        try {
+            helpers.emplace_back(part, p);
+        } catch (const std::system_error&) {
+            left.push_back(p);
+        }
     }
-    return true;
+    part(0);
+    for (uint32_t p : left) part(p);
+    for (std::thread& t : helpers) t.join();
+    for (const std::exception_ptr& e : thrown)
+        if (e) std::rethrow_exception(e);
+    return std::all_of(ok.begin(), ok.end(), [](char k) { return k != 0; });
 }
 
 // A lock taken means others may have written just before it was granted.

@@ -81,9 +81,14 @@ public:
     std::unique_ptr<DbfFile> PackBeside(const std::string& path, const std::function<bool(const char* row)>& keep,
                                         const std::function<void(long, long)>& progress,
                                         bool* ownerRefused = nullptr);
-    // Reads every row in order, in large blocks: `visit` gets each block's
-    // first record number, its count of rows and the rows side by side.
-    bool ForEachBlock(const std::function<void(uint32_t first, uint32_t rows, const char* data)>& visit);
+    // Reads every row (Count() of them, once flushed), in large blocks:
+    // `visit` gets each block's first record number, its count of rows and
+    // the rows side by side. With `threads` above 1, a large table's rows
+    // are shared among up to that many threads in runs of whole blocks, each
+    // read in order, and `visit` is called on those threads at once. False
+    // when a read fails; what `visit` throws is thrown once all have ended.
+    bool ForEachBlock(const std::function<void(uint32_t first, uint32_t rows, const char* data)>& visit,
+                      unsigned threads = 1);
 
     bool LockRow(uint32_t recno);
     void UnlockRow(uint32_t recno);

@@ -7,6 +7,9 @@ namespace rdd {
 
 namespace {
 
+// An index build reads a large table on up to this many threads.
+constexpr unsigned kReadThreads = 4;
+
 // The index's own account of a failed change, which names its file.
 std::string IndexFailure(const Order& o) {
     const std::string& why = o.index->LastError();
@@ -55,21 +58,20 @@ bool DBSERVER::State::MayRebuild() {
 
 bool DBSERVER::State::ReadKeys(const std::vector<const ntx::KeyExpression*>& exprs, std::vector<ntx::KeyList>& keys) {
     keys.clear();
+    if (!file->Flush()) return false;
     for (const ntx::KeyExpression* e : exprs) {
         keys.emplace_back(e->Length());
-        keys.back().Reserve(file->Count());
+        keys.back().Records(file->Count());
     }
     // Block by block, one key after another: each key's loop stays small
-    // and its keys are written side by side.
+    // and its keys are written side by side. Blocks are read on several
+    // threads at once, each writing the keys of its own rows.
     const size_t len = file->RecordLength();
-    return file->ForEachBlock([&](uint32_t first, uint32_t rows, const char* data) {
-        for (size_t i = 0; i < exprs.size(); ++i) {
-            const ntx::KeyExpression& e = *exprs[i];
-            const size_t width = size_t(e.Length());
-            char* out = keys[i].AddRun(first, rows);
-            for (uint32_t r = 0; r < rows; ++r, out += width) e.EvalInto(data + r * len, out);
-        }
-    });
+    return file->ForEachBlock(
+        [&](uint32_t first, uint32_t rows, const char* data) {
+            for (size_t i = 0; i < exprs.size(); ++i) exprs[i]->EvalRows(data, rows, len, keys[i].Room(first - 1));
+        },
+        kReadThreads);
 }
 
 bool DBSERVER::State::RebuildOrders(const std::function<void(long, long)>& progress) {

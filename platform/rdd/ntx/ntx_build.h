@@ -8,10 +8,6 @@
 
 namespace rdd::ntx {
 
-// The places of `keys` in index order, by key and record number, without
-// repeats (in a unique index, every key that an earlier one has).
-std::vector<uint32_t> SortedOrder(const KeyList& keys, bool unique);
-
 // Lays the keys at the places of `order` out as pages for file offsets
 // 1024, 2048, ... in `image` and returns the root's offset. Every page but
 // the root is at least half full and all leaves lie at one depth.

@@ -1,5 +1,7 @@
 #include "rdd/ntx/ntx_format.h"
 
+#include "rdd/ntx/short_copy.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -146,13 +148,22 @@ void EncodeNode(const Node& n, const Header& h, Page& page) {
 
 void EncodeLeaf(const KeyList& keys, const uint32_t* order, size_t count, const Header& h, uint8_t* page) {
     std::memset(page, 0, kPageSize);
-    Put16(page, static_cast<int>(count));
     WriteOffsets(h, page);
+    FillLeaf(keys, order, count, h, page);
+}
+
+void FillLeaf(const KeyList& keys, const uint32_t* order, size_t count, const Header& h, uint8_t* page) {
+    Put16(page, static_cast<int>(count));
     uint8_t* item = page + SlotBase(h);
     const size_t width = static_cast<size_t>(std::min(keys.Width(), h.keyLength));
+    // The keys lie anywhere in the list: each is asked for a few items
+    // before it is needed.
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0; i < std::min(count, kAhead); ++i) __builtin_prefetch(keys.Key(order[i]));
     for (size_t i = 0; i < count; ++i, item += h.itemSize) {
+        if (i + kAhead < count) __builtin_prefetch(keys.Key(order[i + kAhead]));
         Put32(item + 4, keys.Recno(order[i]));
-        std::memcpy(item + 8, keys.Key(order[i]), width);
+        CopyShort(item + 8, keys.Key(order[i]), width);
     }
 }
 

@@ -116,6 +116,9 @@ void EncodeNode(const Node& n, const Header& h, Page& page);
 // The same for a leaf of the `count` keys at the places `order` names,
 // straight into `page` (kPageSize bytes).
 void EncodeLeaf(const KeyList& keys, const uint32_t* order, size_t count, const Header& h, uint8_t* page);
+// The same onto a page that holds the bytes of an empty leaf already (as
+// EncodeLeaf writes it for no keys): only the count and the items.
+void FillLeaf(const KeyList& keys, const uint32_t* order, size_t count, const Header& h, uint8_t* page);
 // An unused page linking to `next`.
 void EncodeFreePage(uint32_t next, const Header& h, Page& page);
 

@@ -2,6 +2,7 @@
 
 #include "rdd/ntx/ntx_format.h"
 #include "rdd/ntx/ntx_numkey.h"
+#include "rdd/ntx/short_copy.h"
 
 #include <algorithm>
 #include <cstring>
@@ -77,20 +78,27 @@ std::string KeyExpression::Eval(const char* record) const {
     return key;
 }
 
-void KeyExpression::EvalInto(const char* record, char* key) const {
+void KeyExpression::EvalInto(const char* record, char* key) const { EvalRows(record, 1, 0, key); }
+
+void KeyExpression::EvalRows(const char* records, size_t count, size_t recordLength, char* keys) const {
+    const size_t step = static_cast<size_t>(length_);
     for (const KeyPart& p : parts_) {
-        std::string_view stored(record + p.offset, static_cast<size_t>(p.length));
+        const char* stored = records + p.offset;
+        const size_t length = static_cast<size_t>(p.length);
         switch (p.type) {
-        case 'N': NumericKeyInto(stored, p.decimals, key); break;
+        case 'N': NumericKeysInto(stored, recordLength, count, p.length, p.decimals, keys, step); break;
         case 'L':
-            if (p.length > 0) key[0] = LogicKey(stored[0]);
-            std::fill(key + std::min(p.length, 1), key + p.length, ' ');
+            for (size_t r = 0; r < count; ++r, stored += recordLength) {
+                char* key = keys + r * step;
+                if (length > 0) key[0] = LogicKey(stored[0]);
+                std::fill(key + std::min<size_t>(length, 1), key + length, ' ');
+            }
             break;
         default:  // C as stored; D as stored, "YYYYMMDD" or blanks
-            std::memcpy(key, stored.data(), stored.size());
+            for (size_t r = 0; r < count; ++r, stored += recordLength) CopyShort(keys + r * step, stored, length);
             break;
         }
-        key += p.length;
+        keys += length;
     }
 }
 

@@ -39,6 +39,11 @@ public:
     std::string Eval(const char* record) const;
     // The same written to `key`, Length() bytes.
     void EvalInto(const char* record, char* key) const;
+    // The keys of `count` record buffers lying `recordLength` bytes apart,
+    // written side by side to `keys`, Length() bytes each. Each field is
+    // made into its part of every key in turn, so that each loop stays
+    // small.
+    void EvalRows(const char* records, size_t count, size_t recordLength, char* keys) const;
 
     // The key (or key prefix, for a shorter text) that Seek looks for;
     // nullopt when the value's type does not fit the expression.

@@ -1,6 +1,7 @@
 #include "rdd/ntx/ntx_numkey.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -73,6 +74,78 @@ void NumericKeyInto(std::string_view stored, int decimals, char* key) {
     }
     const std::string slow = NumericKeyFromField(stored, static_cast<int>(width), decimals);
     std::memcpy(key, slow.data(), width);
+}
+
+namespace {
+
+// W bytes as one word, the first lowest, read in parts of 4, 2 and 1 bytes
+// straight into registers (a copy of W bytes to a word in memory and a
+// read of all eight would wait for the copy).
+template <size_t W>
+uint64_t LoadWord(const char* p) {
+    if constexpr (W >= 4) {
+        uint32_t low;
+        std::memcpy(&low, p, 4);
+        return low | LoadWord<W - 4>(p + 4) << 32;
+    } else if constexpr (W >= 2) {
+        uint16_t low;
+        std::memcpy(&low, p, 2);
+        return low | LoadWord<W - 2>(p + 2) << 16;
+    } else if constexpr (W == 1) {
+        return static_cast<uint8_t>(*p);
+    } else {
+        return 0;
+    }
+}
+
+// Numbers in fields of W bytes, W up to 8, each field read as one word, its
+// first byte lowest: a field of blanks, then digits, with the point at its
+// place, gets its key in a few steps on the word (blanks before the point
+// become zeros); any other field takes the general path.
+template <size_t W>
+void PlainNumbersInto(const char* stored, size_t storedStep, size_t count, int decimals, char* keys, size_t keyStep) {
+    constexpr uint64_t ones = 0x0101010101010101u >> (8 * (8 - W));
+    const size_t point = decimals > 0 ? W - static_cast<size_t>(decimals) - 1 : W;
+    const uint64_t pointByte = point < W ? uint64_t(0xFF) << (8 * point) : 0;
+    // What a plain field holds once its blanks are zeros: zeros, and the point.
+    const uint64_t zeros = ((0x30 * ones) & ~pointByte) | (0x2E * ones & pointByte);
+    for (size_t r = 0; r < count; ++r, stored += storedStep, keys += keyStep) {
+        const uint64_t x = LoadWord<W>(stored);
+        const uint64_t notBlank = x ^ (0x20 * ones);
+        // Blanks up to the point, or past it, which the check below refuses.
+        const size_t lead = notBlank ? static_cast<size_t>(std::countr_zero(notBlank)) / 8 : W;
+        const uint64_t leadBytes = lead >= 8 ? ~uint64_t(0) : (uint64_t(1) << (8 * lead)) - 1;
+        const uint64_t key = x + (0x10 * ones & leadBytes);
+        // Each digit byte less '0' is 0 to 9, and the point byte is the point.
+        const uint64_t d = key ^ zeros;
+        if ((d & 0xF0 * ones) == 0 && ((d + 0x06 * ones) & 0xF0 * ones) == 0 && (d & pointByte) == 0)
+            std::memcpy(keys, &key, W);
+        else
+            NumericKeyInto(std::string_view(stored, W), decimals, keys);
+    }
+}
+
+}  // namespace
+
+void NumericKeysInto(const char* stored, size_t storedStep, size_t count, int width, int decimals, char* keys,
+                     size_t keyStep) {
+    using Column = void (*)(const char*, size_t, size_t, int, char*, size_t);
+    static constexpr Column kPlain[] = {nullptr,
+                                        PlainNumbersInto<1>,
+                                        PlainNumbersInto<2>,
+                                        PlainNumbersInto<3>,
+                                        PlainNumbersInto<4>,
+                                        PlainNumbersInto<5>,
+                                        PlainNumbersInto<6>,
+                                        PlainNumbersInto<7>,
+                                        PlainNumbersInto<8>};
+    if (std::endian::native == std::endian::little && width >= 1 && width <= 8 && decimals >= 0 &&
+        decimals < width) {
+        kPlain[width](stored, storedStep, count, decimals, keys, keyStep);
+        return;
+    }
+    for (size_t r = 0; r < count; ++r, stored += storedStep, keys += keyStep)
+        NumericKeyInto(std::string_view(stored, static_cast<size_t>(width)), decimals, keys);
 }
 
 std::string NumericKeyFromValue(double value, int width, int decimals) {

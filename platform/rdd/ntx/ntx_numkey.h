@@ -7,6 +7,7 @@
 // digit d replaced by the character 92 - d ('0' becomes ',', '9' becomes
 // '#'). These characters all sort below '0', and a larger magnitude gives a
 // smaller key, so byte order is number order across signs.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,11 @@ namespace rdd::ntx {
 std::string NumericKeyFromField(std::string_view stored, int width, int decimals);
 // The same, of the field's width stored.size(), written to `key`.
 void NumericKeyInto(std::string_view stored, int decimals, char* key);
+// The keys of `count` fields of `width` bytes, the first at `stored` and
+// each `storedStep` bytes after the one before, written `keyStep` bytes
+// apart from `keys` on: a column of a block of rows.
+void NumericKeysInto(const char* stored, size_t storedStep, size_t count, int width, int decimals, char* keys,
+                     size_t keyStep);
 
 // From a number, rounded to `decimals`. A number too wide for the field gives
 // a key above (or, when negative, below) every key the field can hold.

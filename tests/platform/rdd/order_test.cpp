@@ -3,6 +3,7 @@
 #include "rdd_fixture.h"
 
 #include "rdd/ntx/ntx_index.h"
+#include "rdd/ntx/ntx_numkey.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -192,6 +193,52 @@ TEST_F(Orders, IncrementalMaintenanceMatchesARebuild) {
     }
     EXPECT_EQ(incremental, Entries("REBUILT.NTX"));
     EXPECT_EQ(incrementalIds, Entries("ID.NTX"));
+}
+
+// A table of several megabytes is read in blocks on several threads at
+// once; every row's key must come out as the row alone gives it, for
+// every order rebuilt together, with odd numbers written by other programs
+// among plain ones.
+TEST_F(Orders, BuildsOverManyBlocksHoldEveryRowsKey) {
+    const std::vector<DbField> fields = {{"ID_NO", 'N', 5, 0},    {"AMT", 'N', 8, 2},      {"CODE", 'C', 10, 0},
+                                         {"PAD1", 'C', 254, 0},   {"PAD2", 'C', 254, 0},   {"PAD3", 'C', 254, 0}};
+    const int rows = 11000;  // some 8.6 MB: blocks enough for four threads
+    Make("WIDE.DBF", fields, rows, [](DBSERVER& t, int i) {
+        t.FieldPut("ID_NO", rt::Value(int((long(i) * 7919) % 100000)));
+        t.FieldPut("AMT", rt::Value::Decimal(double(i % 5000 - 2500) / 4.0, 2));
+        t.FieldPut("CODE", rt::Value("C" + std::to_string(i % 3000)));
+    });
+    std::string bytes = ReadBytes("WIDE.DBF");
+    const size_t headerLength = uint8_t(bytes[8]) | uint8_t(bytes[9]) << 8;
+    const size_t rowLength = uint8_t(bytes[10]) | uint8_t(bytes[11]) << 8;
+    const char* odd[] = {"     ", "  -42", "*****", "12 34", "00007", "x1", "  .5 "};
+    std::mt19937 rng(5);
+    for (int k = 0; k < 500; ++k) {
+        const size_t row = rng() % rows, field = rng() % 2;
+        std::string v = odd[rng() % std::size(odd)];
+        v.resize(size_t(fields[field].length), ' ');
+        bytes.replace(headerLength + row * rowLength + (field == 0 ? 1 : 6), v.size(), v);
+    }
+    WriteBytes("WIDE.DBF", bytes);
+
+    const char* exprs[] = {"ID_NO", "AMT", "CODE"};
+    {
+        DBSERVER t("WIDE", false);
+        for (const char* e : exprs) ASSERT_TRUE(t.CreateIndex(FILESPEC(std::string(e) + ".NTX"), e));
+        ASSERT_TRUE(t.Reindex());
+    }
+    for (size_t f = 0; f < std::size(exprs); ++f) {
+        Keys expected;
+        for (size_t r = 0; r < size_t(rows); ++r) {
+            const char* row = bytes.data() + headerLength + r * rowLength;
+            const std::string_view stored(row + (f == 0 ? 1 : f == 1 ? 6 : 14), size_t(fields[f].length));
+            expected.emplace_back(f < 2 ? ntx::NumericKeyFromField(stored, fields[f].length, fields[f].decimals)
+                                        : std::string(stored),
+                                  uint32_t(r + 1));
+        }
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(Entries(std::string(exprs[f]) + ".NTX"), expected) << exprs[f];
+    }
 }
 
 // Row 5 reached by a seek in order 1, then changed (or the table emptied and

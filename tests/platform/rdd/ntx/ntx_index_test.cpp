@@ -140,7 +140,8 @@ TEST_F(NtxIndexTest, BulkBuildsOrderKeysThatDifferInFewPlaces) {
                           {"high bytes", "\xff\x80", "\x01", 2, 300, false},
                           {"all alike", "SAME", "KEY", 0, 1, false},
                           {"last byte only", "PREFIXPREFIX", "", 1, 40, false},
-                          {"first and last apart", "", "", 2, 200, true}};
+                          {"first and last apart", "", "", 2, 200, true},
+                          {"seven bytes of wide spread", "", "", 7, 1 << 28, false}};
     for (const Case& c : cases) {
         std::mt19937 rng(7);
         std::vector<Entry> entries;
@@ -205,6 +206,18 @@ TEST_F(NtxIndexTest, UniqueIndexKeepsTheFirstEntryOfEachKey) {
     EXPECT_TRUE(index->Insert({"CCC", 4}));
     EXPECT_TRUE(SameEntries(index->All(), {{"AAA", 9}, {"BBB", 2}, {"CCC", 4}}));
     ExpectValid(*index);
+}
+
+// An entry given twice (same key, same record) is held once, whether the
+// entries come in record order or not.
+TEST_F(NtxIndexTest, AnEntryGivenTwiceIsHeldOnce) {
+    for (bool inOrder : {true, false}) {
+        std::vector<Entry> entries = {{"B", 1}, {"A", 2}, {"A", 2}, {"C", 3}, {"A", 4}};
+        if (!inOrder) std::reverse(entries.begin(), entries.end());
+        auto index = Make("twice.ntx", 1, entries);
+        ASSERT_NE(index, nullptr);
+        EXPECT_TRUE(SameEntries(index->All(), {{"A", 2}, {"A", 4}, {"B", 1}, {"C", 3}})) << inOrder;
+    }
 }
 
 TEST_F(NtxIndexTest, ReopenedIndexHoldsWhatWasWritten) {

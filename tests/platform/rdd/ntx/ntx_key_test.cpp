@@ -164,5 +164,66 @@ TEST(NumericKey, ByteOrderIsNumberOrder) {
     }
 }
 
+// Keys made a column at a time take a short path for plain fields (blanks,
+// digits, the point at its place); every field, plain or odd, must get the
+// key the general reading of the field gives.
+TEST(NumericKey, ColumnOfFieldsGivesTheKeysOfEachField) {
+    const std::vector<std::string> odd = {
+        "", " ", "0", "7", "00042", "   42", "42   ", "12 34", "-3", "   -3", "-0", " -0.00", "+7", "  + 7",
+        "1.5", "  1.5", "   .50", ".", "9.", "1234.567", "12.5 ", "-12.5", "- 12", "--1", "1-", "*****", "*",
+        "1e5", "abc", "0x1F", std::string("\0\x01", 2), "\xff\xfe", "99999999", "00000000", "  ,", "#", ":::::", "1?", " ;<=>"};
+    // Random fields of bytes a number field may hold, and some it should not.
+    const std::string alphabet = std::string("  0123456789.-+*:?A/\xcc\xff") + '\0';
+    std::mt19937 rng(11);
+    for (int width = 1; width <= 10; ++width) {
+        std::vector<std::string> fields;
+        for (const std::string& s : odd) {
+            // As typed, cut or padded on the right, and right-aligned.
+            std::string left = s.substr(0, size_t(width));
+            left.resize(size_t(width), ' ');
+            fields.push_back(left);
+            if (s.size() <= size_t(width)) fields.push_back(std::string(size_t(width) - s.size(), ' ') + s);
+        }
+        for (int i = 0; i < 400; ++i) {
+            std::string f;
+            for (int b = 0; b < width; ++b) f += alphabet[rng() % alphabet.size()];
+            fields.push_back(f);
+        }
+        for (int decimals = 0; decimals <= std::min(width, 4); ++decimals) {
+            // The fields in rows with bytes before and after them.
+            const size_t rowLength = size_t(width) + 5;
+            std::string rows;
+            for (const std::string& f : fields) rows += "\x01\x02\x03" + f + "\x04\x05";
+            std::string keys(fields.size() * size_t(width) + 1, '?');
+            NumericKeysInto(rows.data() + 3, rowLength, fields.size(), width, decimals, keys.data(), size_t(width));
+            EXPECT_EQ(keys.back(), '?') << "written past the last key";
+            for (size_t i = 0; i < fields.size(); ++i)
+                ASSERT_EQ(keys.substr(i * size_t(width), size_t(width)), NumericKeyFromField(fields[i], width, decimals))
+                    << "field \"" << fields[i] << "\" of width " << width << ", " << decimals << " decimals";
+        }
+    }
+}
+
+// A block of records gives each record's key, for keys of one field of
+// each type and of fields joined.
+TEST(KeyRows, RowsOfABlockGiveTheKeysOfEachRow) {
+    const std::vector<std::vector<std::string>> records = {
+        {"    3", "AB1", "20240131", "", "SMITH", "A12345", "X9", "A", "   12.50", "T", "1"},
+        {"   -3", "", "", "", "", "", "", "", "   -1.25", "?", " "},
+        {"12 34", "Z", "19991231", "", "JONES", "B", "EC00012345", "", "     .50", "y", "9"},
+        {"00042", "AB1", "20240131", "", "SMITH", "A12345", "X9", "A", "1234.567", "F", "-"}};
+    std::string block;
+    for (const auto& r : records) block += Record(r);
+    const size_t rowLength = Record({}).size();
+    for (const char* expr : {"DLR_ID", "AMT_DUE", "ETCH_ID", "APP_DTE", "COMM_PD", "TERM", "LNAME+VIN", "VIN+ETCH_CDE"}) {
+        KeyExpression k = MustParse(expr);
+        const size_t width = size_t(k.Length());
+        std::string keys(records.size() * width, '?');
+        k.EvalRows(block.data(), records.size(), rowLength, keys.data());
+        for (size_t i = 0; i < records.size(); ++i)
+            EXPECT_EQ(keys.substr(i * width, width), k.Eval(block.data() + i * rowLength)) << expr << ", row " << i;
+    }
+}
+
 }  // namespace
 }  // namespace rdd::ntx
