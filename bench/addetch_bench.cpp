@@ -17,6 +17,8 @@
 // and its code index afterwards.
 #include "vehicle/addetch.h"
 
+#include "program_folders.h"
+
 #include "frame/session.h"
 
 #include "gui/controls.h"
@@ -25,9 +27,7 @@
 #include "rdd/dbserver.h"
 #include "runtime/date.h"
 #include "tables/etch.h"
-#include "tables/etch_folder.h"
 #include "tables/name.h"
-#include "tables/table_files.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -38,7 +38,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <utility>
 
@@ -114,42 +113,18 @@ void SyncFiles(const std::string& folder) {
     }
 }
 
-// A folder per pair of sizes with every table of the program, the etch and
-// dealer tables filled and their indexes built; made once, removed at exit.
-class SaveFolders {
-public:
-    ~SaveFolders() {
-        std::error_code ec;
-        fs::current_path("/", ec);
-        for (const auto& [sizes, path] : folders_) fs::remove_all(path, ec);
-    }
-    void Enter(long etchRows, long dealers) {
-        auto it = folders_.find({etchRows, dealers});
-        if (it == folders_.end()) it = folders_.emplace(std::pair(etchRows, dealers), Make(etchRows, dealers)).first;
-        fs::current_path(it->second);
-        tables::SetEtchNameIndexFolder(it->second + "/");
-    }
+// The tables of a new folder for a pair of sizes (etch rows, dealers): the
+// etch and dealer tables filled, their indexes built, all on disk.
+void FillTables(const std::pair<long, long>& sizes) {
+    FillDealers(sizes.second);
+    Reindex<tables::NAME>();
+    FillEtch(sizes.first);
+    Reindex<tables::ETCH>();
+    SyncFiles(fs::current_path().string());
+}
 
-private:
-    static std::string Make(long etchRows, long dealers) {
-        std::string templ = (fs::temp_directory_path() / "addetch-bench-XXXXXX").string();
-        if (!mkdtemp(templ.data())) std::abort();
-        fs::current_path(templ);
-        tables::SetEtchNameIndexFolder(templ + "/");
-        std::string error;
-        if (!tables::CreateAllTableFiles(&error)) std::abort();
-        FillDealers(dealers);
-        Reindex<tables::NAME>();
-        FillEtch(etchRows);
-        Reindex<tables::ETCH>();
-        SyncFiles(templ);
-        return templ;
-    }
-    std::map<std::pair<long, long>, std::string> folders_;
-};
-
-SaveFolders& Folders() {
-    static SaveFolders folders;
+benchfolders::ProgramFolders<std::pair<long, long>>& Folders() {
+    static benchfolders::ProgramFolders<std::pair<long, long>> folders("addetch-bench", FillTables);
     return folders;
 }
 
@@ -229,7 +204,7 @@ public:
 
 private:
     void Enter() {
-        Folders().Enter(sizes_.first, sizes_.second);
+        Folders().Enter(sizes_);
         frame::CURRENT_DLR_ID = kDealer;
     }
     std::pair<long, long> sizes_;

@@ -10,14 +10,14 @@
 #include "frame/dealers/search_window.h"
 #include "frame/forms/browse_form.h"
 
+#include "program_folders.h"
+
 #include "gui/databrowser.h"
 #include "gui/registry.h"
 
 #include "rdd/dbserver.h"
 #include "runtime/settings.h"
-#include "tables/etch_folder.h"
 #include "tables/name.h"
-#include "tables/table_files.h"
 #include "tables/tables.h"
 
 #include <QApplication>
@@ -27,12 +27,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <malloc.h>
-#include <map>
 #include <unistd.h>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -45,59 +41,35 @@ double ResidentMB() {
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// A folder per size with every table of the program, the dealer table
-// holding `dealers` rows and its indexes built; made once, removed at exit.
-class DealerFolders {
-public:
-    ~DealerFolders() {
-        std::error_code ec;
-        fs::current_path("/", ec);
-        for (const auto& [n, path] : folders_) fs::remove_all(path, ec);
-    }
-    void Enter(long dealers) {
-        auto it = folders_.find(dealers);
-        if (it == folders_.end()) it = folders_.emplace(dealers, Make(dealers)).first;
-        fs::current_path(it->second);
-        tables::SetEtchNameIndexFolder(it->second + "/");
-    }
-
-private:
-    static std::string Make(long dealers) {
-        std::string templ = (fs::temp_directory_path() / "browse-bench-XXXXXX").string();
-        if (!mkdtemp(templ.data())) std::abort();
-        fs::current_path(templ);
-        tables::SetEtchNameIndexFolder(templ + "/");
-        std::string error;
-        if (!tables::CreateAllTableFiles(&error)) std::abort();
-        {
-            rdd::DBSERVER t("NAME", false);
-            for (long i = 1; i <= dealers; ++i) {
-                t.Append();
-                const std::string n = std::to_string(i);
-                t.FieldPut("ID_NO", rt::Value(long((i * 7919) % 100000)));
-                t.FieldPut("NAME", rt::Value("DEALER " + n));
-                t.FieldPut("ADDRESS", rt::Value(n + " MAIN STREET"));
-                t.FieldPut("CSZ", rt::Value("SPRINGFIELD IL 62701"));
-                t.FieldPut("PHONE", rt::Value("217-555-0100"));
-                t.FieldPut("CNA", rt::Value("C" + n));
-                t.FieldPut("ETCH_ID", rt::Value("X" + n));
-            }
-            t.Commit();
+// The dealer table of a new folder: `dealers` rows, its indexes built.
+void FillDealers(long dealers) {
+    {
+        rdd::DBSERVER t("NAME", false);
+        for (long i = 1; i <= dealers; ++i) {
+            t.Append();
+            const std::string n = std::to_string(i);
+            t.FieldPut("ID_NO", rt::Value(long((i * 7919) % 100000)));
+            t.FieldPut("NAME", rt::Value("DEALER " + n));
+            t.FieldPut("ADDRESS", rt::Value(n + " MAIN STREET"));
+            t.FieldPut("CSZ", rt::Value("SPRINGFIELD IL 62701"));
+            t.FieldPut("PHONE", rt::Value("217-555-0100"));
+            t.FieldPut("CNA", rt::Value("C" + n));
+            t.FieldPut("ETCH_ID", rt::Value("X" + n));
         }
-        {
-            tables::NAME t(rt::Value(), rt::Value(false));
-            if (t.Status() || !t.Reindex()) std::abort();
-        }
-        // What making the rows and their index took goes back to the system,
-        // so that the resident figures are the windows' and not the set-up's.
-        malloc_trim(0);
-        return templ;
+        t.Commit();
     }
-    std::map<long, std::string> folders_;
-};
+    {
+        tables::NAME t(rt::Value(), rt::Value(false));
+        if (t.Status() || !t.Reindex()) std::abort();
+    }
+    // What making the rows and their index took goes back to the system,
+    // so that the resident figures are the windows' and not the set-up's.
+    malloc_trim(0);
+}
 
-DealerFolders& Folders() {
-    static DealerFolders folders;
+// A folder per number of dealers.
+benchfolders::ProgramFolders<long>& Folders() {
+    static benchfolders::ProgramFolders<long> folders("browse-bench", FillDealers);
     return folders;
 }
 
