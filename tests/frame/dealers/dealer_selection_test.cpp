@@ -232,7 +232,11 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, DealerSelectionKeys,
     ::testing::Values(ListKeys{"EnterTakesTheFirst", {Qt::Key_Return}, 5},
                       ListKeys{"DownEnter", {Qt::Key_Down, Qt::Key_Return}, 12},
-                      ListKeys{"DownDownUpEnter", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}, 12}),
+                      ListKeys{"DownDownUpEnter", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}, 12},
+                      ListKeys{"EndEnter", {Qt::Key_End, Qt::Key_Return}, 20},
+                      ListKeys{"EndHomeEnter", {Qt::Key_End, Qt::Key_Home, Qt::Key_Return}, 5},
+                      ListKeys{"PageDownEnter", {Qt::Key_PageDown, Qt::Key_Return}, 20},
+                      ListKeys{"EndPageUpEnter", {Qt::Key_End, Qt::Key_PageUp, Qt::Key_Return}, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DealerSelection, EnterOnAFocusedButtonPressesThatButtonNotTheDefault) {
