@@ -1,9 +1,9 @@
 #include "dbf_file.h"
 
 #include "file_locks.h"
-#include "ntx/local_changes.h"
-#include "ntx/share_lock.h"
-#include "ntx/write_hook.h"
+#include "rdd/io/local_changes.h"
+#include "rdd/io/share_lock.h"
+#include "rdd/io/write_hook.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

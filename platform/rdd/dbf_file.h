@@ -12,7 +12,7 @@
 // as shared. The header's count is written only after the
 // rows it counts, so a process killed at any moment leaves a readable table.
 #include "dbf_header.h"
-#include "ntx/local_changes.h"
+#include "rdd/io/local_changes.h"
 
 #include <cstdint>
 #include <functional>

@@ -6,7 +6,7 @@
 #include "field_lookup.h"
 #include "ntx/ntx_index.h"
 #include "ntx/ntx_key.h"
-#include "ntx/share_lock.h"
+#include "rdd/io/share_lock.h"
 
 #include <memory>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "rdd/ntx/ntx_file.h"
 
-#include "rdd/ntx/local_changes.h"
+#include "rdd/io/local_changes.h"
 
-#include "rdd/ntx/write_hook.h"
+#include "rdd/io/write_hook.h"
 
 #include <cerrno>
 #include <fcntl.h>

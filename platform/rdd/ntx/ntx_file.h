@@ -6,7 +6,7 @@
 // changing. Each NtxFile opens the file itself, so two objects of one
 // process exclude each other just as two processes do.
 #include "rdd/ntx/ntx_format.h"
-#include "rdd/ntx/share_lock.h"
+#include "rdd/io/share_lock.h"
 
 #include <cstdint>
 #include <memory>

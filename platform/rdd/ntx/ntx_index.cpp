@@ -3,7 +3,7 @@
 #include "rdd/ntx/ntx_build.h"
 #include "rdd/ntx/ntx_sort.h"
 #include "rdd/ntx/ntx_file.h"
-#include "rdd/ntx/local_changes.h"
+#include "rdd/io/local_changes.h"
 #include "rdd/ntx/ntx_tree.h"
 
 #include <cstring>

@@ -10,7 +10,7 @@
 // (raised by every writer) and the file's change time stay as they were; an
 // index of a table opened exclusively keeps them without asking the file.
 #include "rdd/ntx/ntx_keylist.h"
-#include "rdd/ntx/share_lock.h"
+#include "rdd/io/share_lock.h"
 
 #include <cstdint>
 #include <functional>

@@ -5,7 +5,7 @@
 #include "rdd_fixture.h"
 
 #include "rdd/ntx/ntx_index.h"
-#include "rdd/ntx/write_hook.h"
+#include "rdd/io/write_hook.h"
 
 #include <filesystem>
 #include <map>

@@ -5,7 +5,7 @@
 #include "rdd_fixture.h"
 
 #include "rdd/ntx/ntx_index.h"
-#include "rdd/ntx/share_lock.h"
+#include "rdd/io/share_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,7 +1,7 @@
 // One index file shared by several index objects and processes.
 #include "ntx_fixture.h"
 
-#include "rdd/ntx/share_lock.h"
+#include "rdd/io/share_lock.h"
 
 #include <atomic>
 #include <chrono>

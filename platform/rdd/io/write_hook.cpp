@@ -1,4 +1,4 @@
-#include "rdd/ntx/write_hook.h"
+#include "rdd/io/write_hook.h"
 
 namespace rdd::io {
 

@@ -1,4 +1,4 @@
-#include "rdd/ntx/local_changes.h"
+#include "rdd/io/local_changes.h"
 
 #include <atomic>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "rdd/ntx/share_lock.h"
+#include "rdd/io/share_lock.h"
 
 #include <sys/file.h>
 #include <sys/vfs.h>
