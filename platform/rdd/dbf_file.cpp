@@ -386,7 +386,12 @@ void DbfFile::UnlockRow(uint32_t recno) { locks::Unlock(fd_, locks::RowOffset(re
 
 bool DbfFile::LockFile() {
     Changed();
-    return locks::TryLock(fd_, locks::kFileStart, locks::kFileLength, locks::Kind::Write);
+    if (!locks::TryLock(fd_, locks::kFileStart, locks::kFileLength, locks::Kind::Write)) return false;
+    // Others may have appended since the count was read here: what is done
+    // under the lock (a pack, an index build) covers every row the file has.
+    RefreshCount();
+    cacheRows_ = 0;
+    return true;
 }
 
 void DbfFile::UnlockFile() { locks::Unlock(fd_, locks::kFileStart, locks::kFileLength); }

@@ -92,6 +92,8 @@ public:
 
     bool LockRow(uint32_t recno);
     void UnlockRow(uint32_t recno);
+    // Shared, taking the file lock reads the row count again and drops the
+    // rows read ahead: nobody can append or write while it is held.
     bool LockFile();
     void UnlockFile();
 

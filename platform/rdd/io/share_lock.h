@@ -7,21 +7,12 @@
 // byte-range locks: the NFS and SMB clients (and FUSE file systems) may turn
 // it into a byte-range lock over the whole file, which would then conflict
 // with every row lock of another workstation. There the byte-range lock that
-// marks the open is all there is.
+// marks the open is all there is (see file_system_type.h).
 #include <sys/types.h>
 
 namespace rdd::share {
 
 enum class Mode { Shared, Exclusive };
-
-// Whether flock stays apart from byte-range locks on a file system of this
-// type (statfs's f_type): local file systems yes; network and FUSE ones no.
-bool FlockKeptApart(long fsType);
-
-// The type of the file system an open file lies on; tests put their own in
-// place (nullptr puts fstatfs back).
-using FsTypeProbe = long (*)(int fd);
-void SetFsTypeProbe(FsTypeProbe probe);
 
 // What Take did.
 enum class Taken {

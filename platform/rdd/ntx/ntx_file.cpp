@@ -1,5 +1,6 @@
 #include "rdd/ntx/ntx_file.h"
 
+#include "rdd/io/file_system_type.h"
 #include "rdd/io/local_changes.h"
 
 #include "rdd/io/write_hook.h"
@@ -115,6 +116,8 @@ bool NtxFile::Truncate(uint64_t size) {
 namespace rdd::ntx {
 
 share::Taken NtxFile::TakeShare(share::Mode mode) { return share::Take(fd_, mode); }
+
+bool NtxFile::OnLocalFileSystem() const { return fstype::KnownLocal(fstype::Of(fd_)); }
 
 void NtxFile::StartSync() { ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE); }
 

@@ -51,6 +51,8 @@ public:
     bool Sync();  // fdatasync
     void StartSync();  // writing of changed pages begun, not waited for
     share::Taken TakeShare(share::Mode mode);  // see share_lock.h
+    // The file lies on a file system known to be local (see file_system_type.h).
+    bool OnLocalFileSystem() const;
 
 private:
     NtxFile(int fd, bool readOnly) : fd_(fd), readOnly_(readOnly) {}

@@ -71,6 +71,9 @@ struct NtxIndex::Impl {
     // Exclusive, nobody else can change the file, so neither is read again.
     bool exclusive = false;
     bool unmarked = false;  // the share mode asked for has no flock behind it
+    // On a file system known to be local: reads without the lock give the
+    // file as it is, so kept pages may answer without it (see Navigate).
+    bool local = false;
     bool knownValid = false;
     fmt::Header known;
     std::optional<NtxFile::Stamp> knownStamp;
@@ -192,13 +195,14 @@ struct NtxIndex::Impl {
     // needs a page not kept, it is made again under the lock. A `step` of a
     // walk (next, previous) trusts a check made within the fresh window when
     // this process has changed nothing since, as a scan of the table's rows
-    // trusts a block read that recently. On a network
-    // share (no flock) the lock comes first, as only taking it makes the
-    // client read the file and its change time afresh.
+    // trusts a block read that recently. On any file system not known to be
+    // local (a network share, FUSE, a kind not known) the lock comes first,
+    // as there only taking it makes the client read the file and its change
+    // time afresh.
     template <typename Move>
     std::optional<Entry> Navigate(Move move, bool step = false) {
         bool unchanged = false;
-        if (!exclusive && !unmarked && knownValid && (unchanged = UnchangedChecked(step))) {
+        if (!exclusive && local && knownValid && (unchanged = UnchangedChecked(step))) {
             Tree tree(*file, &cache);
             tree.SetHeader(known);
             tree.KeptOnly();
@@ -285,6 +289,7 @@ std::unique_ptr<NtxIndex> NtxIndex::Open(const std::string& path, bool readOnly,
         index->p_->knownStamp = file->Changed();
         index->p_->knownValid = true;
         index->p_->unmarked = taken == share::Taken::None;
+        index->p_->local = file->OnLocalFileSystem();
         index->p_->file = std::move(file);
         return index;
     }
@@ -325,6 +330,7 @@ std::unique_ptr<NtxIndex> NtxIndex::Create(const std::string& path, std::string_
     std::unique_ptr<NtxIndex> index(new NtxIndex());
     Impl& p = *index->p_;
     p.unmarked = taken == share::Taken::None;
+    p.local = file->OnLocalFileSystem();
     p.path = path;
     p.file = std::move(file);
     LockGuard lock(*p.file, true);

@@ -7,7 +7,8 @@
 // under the index's own lock (shared for reading, exclusive for changing),
 // so that several processes and several objects of one process can share
 // one index file. Pages read are kept while the header's version counter
-// (raised by every writer) and the file's change time stay as they were; an
+// (raised by every writer) and the file's change time stay as they were,
+// and answer without the lock only on a file system known to be local; an
 // index of a table opened exclusively keeps them without asking the file.
 #include "rdd/ntx/ntx_keylist.h"
 #include "rdd/io/share_lock.h"

@@ -4,8 +4,8 @@
 #include "child_process.h"
 #include "rdd_fixture.h"
 
+#include "rdd/io/file_system_type.h"
 #include "rdd/ntx/ntx_index.h"
-#include "rdd/io/share_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -13,26 +13,6 @@
 
 namespace rdd::testing {
 namespace {
-
-struct FsCase {
-    const char* name;
-    long type;
-    bool flock;
-};
-
-const FsCase kFileSystems[] = {
-    {"Ext4", 0xEF53, true},         {"Xfs", 0x58465342, true},  {"Btrfs", 0x9123683E, true},
-    {"Tmpfs", 0x01021994, true},    {"Overlay", 0x794C7630, true}, {"Nfs", 0x6969, false},
-    {"Smb", 0x517B, false},         {"Cifs", long(0xFF534D42), false}, {"Smb2", long(0xFE534D42), false},
-    {"Fuse", 0x65735546, false},
-};
-
-class FlockDecision : public ::testing::TestWithParam<FsCase> {};
-
-TEST_P(FlockDecision, LocalFileSystemsOnly) { EXPECT_EQ(share::FlockKeptApart(GetParam().type), GetParam().flock); }
-
-INSTANTIATE_TEST_SUITE_P(Kinds, FlockDecision, ::testing::ValuesIn(kFileSystems),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 // A file opened on its own and flocked, as another program holds it.
 class PlainHolder {
@@ -59,7 +39,7 @@ protected:
         ASSERT_TRUE(t.CreateIndex(FILESPEC("K.NTX"), "K"));
     }
     void TearDown() override {
-        share::SetFsTypeProbe(nullptr);
+        fstype::SetProbe(nullptr);
         TableDir::TearDown();
     }
     // The table opened with its index; "" when both worked, else the status.
@@ -97,7 +77,7 @@ TEST_P(AnotherProgramHolds, OurOpensMeetItsShareMode) {
 }
 
 TEST_P(AnotherProgramHolds, NotOnANetworkShare) {
-    share::SetFsTypeProbe([](int) { return 0x6969L; });
+    fstype::SetProbe([](int) { return 0x6969L; });
     PlainHolder other(GetParam().file, GetParam().op);
     ASSERT_TRUE(other.Held());
     DBSERVER exclusive("T", false);
@@ -110,7 +90,7 @@ TEST_P(AnotherProgramHolds, NotOnANetworkShare) {
 // There other programs may write while our exclusive open holds the table:
 // it reads rows, the row count and index pages anew, as a shared open does.
 TEST_F(ShareMode, AnExclusiveOpenOnANetworkShareSeesWhatOthersWrite) {
-    share::SetFsTypeProbe([](int) { return 0x6969L; });
+    fstype::SetProbe([](int) { return 0x6969L; });
     DBSERVER t("T", false);
     ASSERT_EQ(TryOpen(t), "");
     ASSERT_TRUE(t.SetOrder(1));

@@ -1,6 +1,7 @@
 // One index file shared by several index objects and processes.
 #include "ntx_fixture.h"
 
+#include "rdd/io/file_system_type.h"
 #include "rdd/io/share_lock.h"
 
 #include <atomic>
@@ -124,28 +125,32 @@ TEST_F(NtxShare, ChangesWaitForTheIndexLock) {
     EXPECT_EQ(index->First()->key, "AAAAAAAA");
 }
 
-// On a local file system readers answer from kept pages without the lock
-// while the file is as they saw it, and wait for a writer that has begun its
-// change (its header written first, the version raised). On a network share,
-// where only taking the lock makes the client read the file afresh, they
-// always wait for it.
+// On a file system known to be local readers answer from kept pages without
+// the lock while the file is as they saw it, and wait for a writer that has
+// begun its change (its header written first, the version raised). On a
+// network share, or a file system of a kind not known, where only taking the
+// lock makes a client read the file afresh, they always wait for it.
 TEST_F(NtxShare, ReadersWaitForTheLockOnlyWhenTheyMust) {
     struct Case {
         const char* name;
-        bool network, begun, waits;
+        long fileSystem;  // statfs's f_type
+        bool begun, waits;
     };
     const Case cases[] = {
-        {"local, nothing written yet", false, false, false},
-        {"local, a change begun", false, true, true},
-        {"network share, nothing written yet", true, false, true},
+        {"local, nothing written yet", 0xEF53, false, false},
+        {"local, a change begun", 0xEF53, true, true},
+        {"network share, nothing written yet", 0x6969, false, true},
+        {"a kind not known, nothing written yet", 0x12345678, false, true},
     };
+    static long fileSystem = 0;
     ASSERT_TRUE(OpenIt()->Insert({"BBBBBBBB", 2}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        share::SetFsTypeProbe(c.network ? [](int) { return long(0x6969); } : share::FsTypeProbe(nullptr));
+        fileSystem = c.fileSystem;
+        fstype::SetProbe([](int) { return fileSystem; });
         std::string error;
         auto reader = NtxIndex::Open(path_, false, &error, share::Mode::Shared);
-        share::SetFsTypeProbe(nullptr);
+        fstype::SetProbe(nullptr);
         ASSERT_NE(reader, nullptr) << error;
         EXPECT_EQ(reader->First()->key, "BBBBBBBB");
         const int fd = HoldLock(F_WRLCK);  // a writer elsewhere
