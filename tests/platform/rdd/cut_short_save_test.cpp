@@ -208,7 +208,9 @@ INSTANTIATE_TEST_SUITE_P(Saves, CutShortSave, ::testing::ValuesIn(kCases),
 // A unique index left holding a code for a row that no longer holds it (the
 // row changed and marked deleted, its keys not yet replaced): a new row of
 // that code still goes in and is found by it.
-TEST_F(CrashDir, ANewRowTakesTheCodeOfAnEntryLeftOverInAUniqueIndex) {
+using LeftOverEntry = TableDir;
+
+TEST_F(LeftOverEntry, ANewRowTakesItsCodeInAUniqueIndex) {
     Make("C.DBF", {{"CODE", 'C', kWidth, 0}}, 10, [](DBSERVER& t, int i) { t.FieldPut("CODE", rt::Value(CodeOf(i))); });
     {
         DBSERVER t("C", false);
