@@ -31,13 +31,28 @@ bool DBSERVER::State::InsertKeys(uint32_t n, const char* r) {
     return ok;
 }
 
-bool DBSERVER::State::UpdateKeys(uint32_t n, const char* before, const char* after) {
+bool DBSERVER::State::KeysDiffer(const char* before, const char* after) const {
+    for (const Order& o : orders)
+        if (o.key.Eval(before) != o.key.Eval(after)) return true;
+    return false;
+}
+
+bool DBSERVER::State::WriteKeys(uint32_t n, const char* before, const char* after, bool every) {
     bool ok = true;
     for (size_t i = 0; i < orders.size(); ++i) {
         Order& o = orders[i];
-        std::string was = o.key.Eval(before), now = o.key.Eval(after);
-        if (was == now) continue;
-        if (!o.index->Replace(ntx::Entry{was, n}, ntx::Entry{now, n})) ok = Fail(IndexFailure(o));
+        std::string now = o.key.Eval(after);
+        std::optional<ntx::Entry> old;
+        if (before) {
+            std::string was = o.key.Eval(before);
+            if (was != now) old = ntx::Entry{std::move(was), n};
+        }
+        if (!old && !every) continue;
+        if (!FreeUniqueKey(o, now, n) || !o.index->Replace(old, ntx::Entry{now, n})) {
+            ok = Fail(IndexFailure(o));
+            continue;
+        }
+        if (!old) continue;
         // The row now stands where its new key puts it: in the controlling
         // order, and in the order whose entry it was reached by, which moves
         // go on from once that order is chosen again.
@@ -48,6 +63,20 @@ bool DBSERVER::State::UpdateKeys(uint32_t n, const char* before, const char* aft
         }
     }
     return ok;
+}
+
+bool DBSERVER::State::FreeUniqueKey(Order& o, const std::string& key, uint32_t n) {
+    if (!o.index->Unique()) return true;
+    auto e = o.index->SeekGE(key);
+    if (!e) return o.index->LastError().empty();
+    if (e->key != key || e->recno == n) return true;
+    if (e->recno > file->Count()) file->RefreshCount();
+    if (e->recno <= file->Count()) {
+        // A row that cannot be read keeps its entry.
+        std::string other(file->RecordLength(), ' ');
+        if (!file->ReadRow(e->recno, other.data()) || o.key.Eval(other.data()) == key) return true;
+    }
+    return o.index->Remove(*e);
 }
 
 bool DBSERVER::State::MayRebuild() {

@@ -1,7 +1,8 @@
 // Moving through the rows: in record order, or in the controlling order by
 // asking its index for the entry after or before the one the current row
 // was reached by.
-// Rows hidden by the deleted filter are stepped over. An index that cannot
+// Rows hidden by the deleted filter are stepped over, and so are entries
+// whose row no longer holds their key (see Listed). An index that cannot
 // give the next entry (a damaged page met, its lock refused) fails the move:
 // the object is left off every row with the index named in the status.
 #include "server_state.h"
@@ -18,6 +19,20 @@ bool Unread(const Order& o) { return !o.index->LastError().empty(); }
 
 }  // namespace
 
+// An entry whose row holds its key is shown there. One whose row does not
+// hold it was left by a change cut short (the row was written, marked
+// deleted, before its keys were replaced) or by another program: it is
+// passed over when the row is marked deleted or has its own entry in the
+// index, so that a walk meets each row once and a seek finds the row that
+// holds the key; a row not marked deleted that has no entry of its own is
+// still shown at it, as nothing else leads to the row.
+bool DBSERVER::State::Listed(Order& o, const ntx::Entry& e) {
+    listedKey.resize(size_t(o.key.Length()));
+    o.key.EvalInto(row.data(), listedKey.data());
+    if (listedKey == e.key) return true;
+    return row[0] != '*' && !o.index->Contains({listedKey, e.recno});
+}
+
 bool DBSERVER::State::Unreadable(const Order& o) {
     Phantom();
     return Fail(text::Unreadable(o.path.substr(o.path.rfind('/') + 1)));
@@ -27,7 +42,7 @@ bool DBSERVER::State::Top() {
     found = false;
     if (Order* o = Controlling()) {
         auto e = o->index->First();
-        while (e && !LoadVisible(e->recno)) e = o->index->Next(*e);
+        while (e && !LoadListed(*o, *e)) e = o->index->Next(*e);
         if (e) return Reached(*e), true;
         if (Unread(*o)) return Unreadable(*o);
     } else {
@@ -44,7 +59,7 @@ bool DBSERVER::State::Bottom() {
     found = false;
     if (Order* o = Controlling()) {
         auto e = o->index->Last();
-        while (e && !LoadVisible(e->recno)) e = o->index->Prev(*e);
+        while (e && !LoadListed(*o, *e)) e = o->index->Prev(*e);
         if (e) return Reached(*e), true;
         if (Unread(*o)) return Unreadable(*o);
     } else {
@@ -65,7 +80,7 @@ bool DBSERVER::State::Step(bool forward) {
         }
         if (Order* o = Controlling()) {
             auto e = o->index->Next(CurrentEntry());
-            while (e && !LoadVisible(e->recno)) e = o->index->Next(*e);
+            while (e && !LoadListed(*o, *e)) e = o->index->Next(*e);
             if (e) return Reached(*e), true;
             if (Unread(*o)) return Unreadable(*o);
         } else {
@@ -89,7 +104,7 @@ bool DBSERVER::State::Step(bool forward) {
     }
     if (Order* o = Controlling()) {
         auto e = o->index->Prev(CurrentEntry());
-        while (e && !LoadVisible(e->recno)) e = o->index->Prev(*e);
+        while (e && !LoadListed(*o, *e)) e = o->index->Prev(*e);
         if (e) return Reached(*e), true;
         if (Unread(*o)) return Unreadable(*o);
     } else {
@@ -105,7 +120,7 @@ bool DBSERVER::State::Step(bool forward) {
 bool DBSERVER::State::SeekKey(const std::string& key, bool soft) {
     Order* o = Controlling();
     auto e = o->index->SeekGE(key);
-    while (e && !LoadVisible(e->recno)) e = o->index->Next(*e);
+    while (e && !LoadListed(*o, *e)) e = o->index->Next(*e);
     if (!e && Unread(*o)) {
         found = bof = false;
         return Unreadable(*o);

@@ -27,7 +27,7 @@ bool DBSERVER::GoPosition(double fraction) {
     const double f = std::clamp(fraction, 0.0, 1.0);
     if (Order* o = s.Controlling()) {
         auto e = o->index->AtPosition(f);
-        while (e && !s.LoadVisible(e->recno)) e = o->index->Next(*e);
+        while (e && !s.LoadListed(*o, *e)) e = o->index->Next(*e);
         if (e) {
             s.Reached(*e);
             return s.OkAfter(written);

@@ -41,32 +41,6 @@ void DBSERVER::State::Phantom() {
 
 bool DBSERVER::State::Visible() const { return !rt::settings().deleted || row[0] != '*'; }
 
-bool DBSERVER::State::Flush() {
-    if (!dirty || !onRow) {
-        dirty = false;
-        return true;
-    }
-    dirty = false;
-    // `orig` is the row as the file and the orders hold it: a write holds
-    // the row's lock (or the file's), and a lock newly taken reads the row
-    // again, so nobody has changed it since.
-    std::string before = orig;
-    auto undo = [&] {
-        row = orig;
-        ReleaseImplicit();
-        return false;
-    };
-    // A fresh row whose keys or bytes cannot be written stays marked deleted.
-    const bool fresh = unkeyed == recno;
-    if (fresh && !InsertKeys(recno, row.data())) return undo();
-    if (!file->WriteRow(recno, row.data())) return undo(), Fail(text::NotWritable(display));
-    orig = row;
-    if (fresh) unkeyed = 0;
-    bool keys = fresh || UpdateKeys(recno, before.data(), row.data());
-    ReleaseImplicit();
-    return keys;
-}
-
 void DBSERVER::State::ReleaseImplicit() {
     if (implicitLock && !fileLock && !rowLocks.count(implicitLock)) file->UnlockRow(implicitLock);
     implicitLock = 0;

@@ -50,10 +50,7 @@ struct DBSERVER::State {
     bool dirty = false;
     std::string row, orig;
     // The row this object appended and has not flushed yet: the file holds
-    // it marked deleted and no order holds its keys. Its flush puts the keys
-    // in every order first and writes the row last, so that a process
-    // stopped at any write leaves a row that readers skip, or the whole row
-    // with all its keys. 0 = none.
+    // it blank and marked deleted, and no order holds its keys. 0 = none.
     uint32_t unkeyed = 0;
 
     std::set<uint32_t> rowLocks;        // explicit row locks
@@ -67,6 +64,7 @@ struct DBSERVER::State {
     // which an index that no longer matches its table may not hold.
     std::optional<ntx::Entry> at;
     int atOrder = 0;
+    std::string listedKey;              // Listed's key of the current row
     void Reached(const ntx::Entry& e) {
         at = e;
         atOrder = order;
@@ -85,7 +83,9 @@ struct DBSERVER::State {
     void Phantom();                     // off every row, after the last
     bool Visible() const;               // the current row passes the deleted filter
     bool LoadVisible(uint32_t recno, bool scan = false) { return Load(recno, scan) && Visible(); }
-    bool Flush();                       // pending changes to the file and the orders
+    // Pending changes to the file and the orders (see server_save.cpp for
+    // the order of the writes).
+    bool Flush();
     void ReleaseImplicit();
     void ReleaseRowLocks();
     // For a write on the current row: open read-write, on a row, and (shared)
@@ -99,7 +99,21 @@ struct DBSERVER::State {
     Order* Controlling() { return order > 0 ? &orders[order - 1] : nullptr; }
     ntx::Entry CurrentEntry() const;    // (key, recno) of the current row in the controlling order
     bool InsertKeys(uint32_t recno, const char* row);
-    bool UpdateKeys(uint32_t recno, const char* before, const char* after);
+    // Whether any order's key differs between the two rows.
+    bool KeysDiffer(const char* before, const char* after) const;
+    // Each order's entry of `before` replaced by that of `after`, where the
+    // keys differ; with `every`, `after`'s entry put in every order (when
+    // not there yet), and `before` may be null: the row has no entries.
+    bool WriteKeys(uint32_t recno, const char* before, const char* after, bool every);
+    // Before `key` goes into a unique order for row `recno`: an entry of
+    // that key whose row no longer holds it (left by a change cut short)
+    // is taken out, as it would keep the new entry out.
+    bool FreeUniqueKey(Order& o, const std::string& key, uint32_t recno);
+    // Whether a move that lands on entry `e` of `o`, its row loaded as the
+    // current one, stops there (see server_moves.cpp); LoadListed loads the
+    // row first.
+    bool Listed(Order& o, const ntx::Entry& e);
+    bool LoadListed(Order& o, const ntx::Entry& e) { return LoadVisible(e.recno) && Listed(o, e); }
     bool RebuildOrders(const std::function<void(long, long)>& progress);
     // Every row's key of each expression, read in one pass; false when the
     // rows cannot be read.

@@ -396,6 +396,11 @@ std::optional<double> NtxIndex::Position(const Entry& entry) {
     return on ? std::optional<double>(at) : std::nullopt;
 }
 
+bool NtxIndex::Contains(const Entry& entry) {
+    const Entry e{std::string(p_->Fit(entry.key)), entry.recno};
+    return p_->Navigate([&](Tree& t, Cursor& c) { return p_->Onto(t, c, e); }).has_value();
+}
+
 std::optional<Entry> NtxIndex::AtPosition(double fraction) {
     return p_->Navigate([&](Tree& t, Cursor& c) { return t.AtFraction(fraction, c); });
 }

@@ -78,6 +78,8 @@ public:
     // pages on the way to it tell, without counting entries; nullopt when it
     // is not in the index. AtPosition: the entry at about that place.
     std::optional<double> Position(const Entry& entry);
+    // Whether the index holds this very entry (key and record number).
+    bool Contains(const Entry& entry);
     std::optional<Entry> AtPosition(double fraction);
 
     // Changes; false when the file cannot be written.

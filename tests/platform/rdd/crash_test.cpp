@@ -2,10 +2,9 @@
 // saves that splits and joins index pages: every save that was committed is
 // still found by seek, and the files still open and walk to the end.
 #include "child_process.h"
-#include "rdd_fixture.h"
+#include "crash_fixture.h"
 
 #include "rdd/ntx/ntx_index.h"
-#include "rdd/io/write_hook.h"
 
 #include <filesystem>
 #include <map>
@@ -28,11 +27,6 @@ std::string NameOf(int i) {
     return n + std::string(kKeyWidth - n.size(), ' ');
 }
 
-int g_writesLeft = 0;
-void StopBeforeTheLastWrite() {
-    if (--g_writesLeft == 0) raise(SIGKILL);
-}
-
 // Save i as the add windows save a contract: append, lock, write the
 // fields (CODE, and NAME where the table has it), commit.
 bool SaveOne(DBSERVER& t, int i) {
@@ -43,8 +37,8 @@ bool SaveOne(DBSERVER& t, int i) {
 
 // The saves, reporting each one that Commit has confirmed; `paced`, waiting
 // for the test's go after each report. Every index file there is attached.
-int Saver(int go, int report, bool paced = false, int saves = kSaves) {
-    io::SetBeforeWrite(&StopBeforeTheLastWrite);
+int Saver(int stop, int go, int report, bool paced = false, int saves = kSaves) {
+    StopBeforeWrite(stop);
     DBSERVER t("C", true);
     if (t.Status() || !t.SetIndex("CODE.NTX")) return 1;
     if (std::filesystem::exists("NAME.NTX") && !t.SetIndex("NAME.NTX")) return 1;
@@ -66,26 +60,8 @@ bool Save(DBSERVER& t, const std::vector<int>& keys) {
     return true;
 }
 
-// In memory where the machine has a tmpfs folder: the saves sync every
-// commit, and what is looked at here is the order of the writes, not the disk.
-class Crash : public TableDir {
+class Crash : public CrashDir {
 protected:
-    void SetUp() override {
-        TableDir::SetUp();
-        char tmpl[] = "/dev/shm/rdd_crash_XXXXXX";
-        if (mkdtemp(tmpl)) {
-            memory_ = tmpl;
-            std::filesystem::current_path(memory_);
-        }
-    }
-    void TearDown() override {
-        if (!memory_.empty()) {
-            std::filesystem::current_path(Dir());
-            std::filesystem::remove_all(memory_);
-        }
-        TableDir::TearDown();
-    }
-
     // The empty table and its index (with `named`, a second field NAME and
     // its index too), which every run starts from.
     void MakeEmpty(bool named = false) {
@@ -99,16 +75,8 @@ protected:
                 ASSERT_TRUE(t.CreateIndex(FILESPEC("NAME.NTX"), "NAME"));
             }
         }
-        for (const char* file : {"C.DBF", "CODE.NTX", "NAME.NTX"})
-            if (std::filesystem::exists(file)) files_.emplace_back(file, ReadBytes(file));
+        KeepAside({"C.DBF", "CODE.NTX", "NAME.NTX"});
     }
-    void Restore() {
-        for (const auto& [file, bytes] : files_) WriteBytes(file, bytes);
-    }
-
-private:
-    std::string memory_;
-    std::vector<std::pair<std::string, std::string>> files_;
 };
 
 TEST_F(Crash, EveryCommittedKeyIsFoundAfterAStopAtAnyWrite) {
@@ -117,8 +85,7 @@ TEST_F(Crash, EveryCommittedKeyIsFoundAfterAStopAtAnyWrite) {
     int stops = 0;
     for (int n = 1; !ranThrough && n < 5000; ++n, ++stops) {
         Restore();
-        g_writesLeft = n;
-        Child child([](int go, int report) { return Saver(go, report); });
+        Child child([n](int go, int report) { return Saver(n, go, report); });
         std::vector<int> committed;
         for (long i; (i = child.Report()) > 0;) committed.push_back(int(i));
         int status = child.Wait();
@@ -154,8 +121,7 @@ TEST_F(Crash, OtherSaversAfterAStopAtAnyWriteLoseNoKey) {
         auto keeper = std::make_unique<DBSERVER>("C", true);
         ASSERT_TRUE(keeper->SetIndex("CODE.NTX"));
         keeper->SetOrder(1);
-        g_writesLeft = n;
-        Child child([](int go, int report) { return Saver(go, report, true); });
+        Child child([n](int go, int report) { return Saver(n, go, report, true); });
         std::vector<int> committed;
         for (long i; (i = child.Report()) > 0; child.Go()) {
             committed.push_back(int(i));
@@ -208,8 +174,7 @@ TEST_F(Crash, AStoppedSaveLeavesNoVisibleRowOrTheWholeRowWithEveryKey) {
     bool ranThrough = false;
     for (int n = 1; !ranThrough && n < 5000; ++n) {
         Restore();
-        g_writesLeft = n;
-        Child child([](int go, int report) { return Saver(go, report, false, kContracts); });
+        Child child([n](int go, int report) { return Saver(n, go, report, false, kContracts); });
         std::set<int> committed;
         for (long i; (i = child.Report()) > 0;) committed.insert(int(i));
         int status = child.Wait();

@@ -129,6 +129,9 @@ const StaleCase kStaleCases[] = {
     {"RowWithoutAKey", "ABC", Items("AC", {1, 3}), {1, 3}},
     {"EveryRowChanged", "CBA", Items("ABC", {1, 2, 3}), {1, 2, 3}},
     {"KeyOfARowNotThere", "AB", Items("ABC", {1, 2, 7}), {1, 2}},
+    // Row 2's old key left beside its new one (a change stopped halfway):
+    // the row is met once, at the key it holds.
+    {"OldKeyLeftBesideTheNewOne", "AB", Items("ABC", {1, 2, 2}), {1, 2}},
     {"KeyTwice", "AB", Items("AAB", {1, 1, 2}), {1, 2}},
     {"KeysOutOfPlace", "AAAB", Items("ABBC", {1, 2, 4, 3}), {1, 2, 4, 3}},
     // Row 3 given the key the index already holds for it, away from where
