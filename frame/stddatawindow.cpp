@@ -7,6 +7,7 @@
 #include "gui/menu.h"
 #include "gui/printingdevice.h"
 #include "gui/control.h"
+#include "gui/databrowser.h"
 #include "gui/toolbar.h"
 
 #include <QPointer>
@@ -76,28 +77,29 @@ void STDDATAWINDOW::ControlEdited(gui::CONTROL& control) {
     const rt::Value held = control.Value();
     const bool same = typed.IsText() && held.IsText() ? rt::RTrim(typed.AsText()) == rt::RTrim(held.AsText())
                                                       : typed == held;
-    if (!same) ReportRefused(control.Name(), false);
+    if (!same) ReportRefused(control.Name(), CellRefusal::TableRefused);
 }
 
-void STDDATAWINDOW::BrowserWriteRefused(std::string_view field, bool invalidEntry) {
-    ReportRefused(field, invalidEntry);
-}
+void STDDATAWINDOW::BrowserWriteRefused(std::string_view field, CellRefusal why) { ReportRefused(field, why); }
 
-void STDDATAWINDOW::ReportRefused(std::string_view field, bool invalidEntry) {
+void STDDATAWINDOW::ReportRefused(std::string_view field, CellRefusal why) {
     std::string text;
-    if (invalidEntry) {
+    if (why == CellRefusal::NotAValue) {
         const int pos = Server() ? Server()->FieldPos(field) : 0;
         const char type = pos > 0 ? Server()->Fields()[size_t(pos - 1)].type : 'C';
         text = type == 'N' ? "That is not a valid number." : type == 'D' ? "That is not a valid date." : "That is not a valid entry.";
+    } else if (why == CellRefusal::RowChanged) {
+        text = Browser() ? Browser()->WriteRefusal() : std::string();
     } else {
         const rdd::HYPERLABEL* status = Server() ? Server()->Status() : nullptr;
         text = status && !status->Description().empty() ? status->Description() : "The change could not be saved.";
     }
     // Said once the entry or the grid's cell editor has let go of the focus.
+    const bool error = why != CellRefusal::TableRefused;
     QPointer<STDDATAWINDOW> alive(this);
-    QTimer::singleShot(0, this, [alive, text, invalidEntry] {
+    QTimer::singleShot(0, this, [alive, text, error] {
         if (!alive) return;
-        if (invalidEntry) MYERRORBOX(text, alive);
+        if (error) MYERRORBOX(text, alive);
         else MYINFOBOX(text, alive);
     });
 }

@@ -36,12 +36,12 @@ public:
     // table, a value of the wrong kind) is said in a box; the entry or
     // cell shows what the table holds.
     void ControlEdited(gui::CONTROL& control) override;
-    void BrowserWriteRefused(std::string_view field, bool invalidEntry) override;
+    void BrowserWriteRefused(std::string_view field, CellRefusal why) override;
     // So is an insert or a delete that the table refused.
-    void ChangeRefused() override { ReportRefused({}, false); }
+    void ChangeRefused() override { ReportRefused({}, CellRefusal::TableRefused); }
 
 private:
-    void ReportRefused(std::string_view field, bool invalidEntry);
+    void ReportRefused(std::string_view field, CellRefusal why);
 };
 
 }  // namespace frame

@@ -78,10 +78,12 @@ void BrowseWindowBase::DELETEROW() {
     window_.Refresh();
 }
 
-void BrowseWindowBase::ReportRefusedWrite(std::string_view field, bool invalidEntry) {
+void BrowseWindowBase::ReportRefusedWrite(std::string_view field, gui::DATAWINDOW::CellRefusal why) {
+    using Why = gui::DATAWINDOW::CellRefusal;
     std::string text;
-    bool error = invalidEntry;
-    if (invalidEntry) {
+    // A row changed elsewhere is an error too: the clerk's entry is gone.
+    const bool error = why != Why::TableRefused;
+    if (why == Why::NotAValue) {
         const rdd::DBSERVER* table = window_.Server();
         const int pos = table ? table->FieldPos(field) : 0;
         const char type = pos > 0 ? table->Fields()[size_t(pos - 1)].type : 'C';

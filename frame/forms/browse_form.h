@@ -75,7 +75,7 @@ protected:
     // deleted); -1 when the window's own handling should take it.
     long DispatchDeleteRow(const gui::Event& event);
     // Says, once the cell edit has ended, why a cell kept its value.
-    void ReportRefusedWrite(std::string_view field, bool invalidEntry);
+    void ReportRefusedWrite(std::string_view field, gui::DATAWINDOW::CellRefusal why);
     // The column's check of a typed value; false when it refuses it (and says why).
     bool CellAccepted(std::string_view field, const rt::Value& value);
 
@@ -93,8 +93,8 @@ public:
     // Installs the window's EDIT_ACCELERATOR.
     void POSTINIT() override;
     long DISPATCH(const gui::Event& event) override;
-    void BrowserWriteRefused(std::string_view field, bool invalidEntry) override {
-        ReportRefusedWrite(field, invalidEntry);
+    void BrowserWriteRefused(std::string_view field, gui::DATAWINDOW::CellRefusal why) override {
+        ReportRefusedWrite(field, why);
     }
     bool BrowserAccepts(std::string_view field, const rt::Value& value) override {
         return CellAccepted(field, value);

@@ -48,8 +48,11 @@ void BrowseView::Step(int rows) {
     if (!current.isValid() || rows == 0) return;
     const int target = current.row() + rows;
     const bool held = target >= 0 && target < model()->rowCount();
-    if (!held && !b_) return;
-    const int row = held ? target : b_->MoveBy(rows);
+    if (!b_) {
+        if (held) setCurrentIndex(model()->index(target, current.column()));
+        return;
+    }
+    const int row = held && b_->RowAsShown(target) ? target : b_->MoveBy(rows);
     if (row >= 0) setCurrentIndex(model()->index(row, current.column()));
 }
 
@@ -76,12 +79,12 @@ QModelIndex BrowseView::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
     const QModelIndex current = currentIndex();
     if (!b_) return QTableView::moveCursor(action, modifiers);
     if ((action == MoveHome || action == MoveEnd) && (modifiers & Qt::ControlModifier)) {
-        // The table's first or last row, read when the rows read do not hold it.
+        // The table's first or last row, as the table holds it now.
         b_->MoveToEnd(action == MoveEnd);
         return QTableView::moveCursor(action, modifiers);
     }
     const QModelIndex next = QTableView::moveCursor(action, modifiers);
-    if (!current.isValid() || next.row() != current.row()) return next;
+    if (!current.isValid()) return next;
     const int page = std::max(RowsShown() - 1, 1);
     int rows = 0;
     switch (action) {
@@ -91,7 +94,10 @@ QModelIndex BrowseView::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
     case MovePageUp: rows = -page; break;
     default: return next;
     }
-    // At the end of the rows read: the browser reads on.
+    // Onto a row read, when it is still as the grid shows it; else (at the
+    // end of the rows read, or onto a row deleted or changed elsewhere) the
+    // browser moves through the table and reads the rows there again.
+    if (next.row() != current.row() && b_->RowAsShown(next.row())) return next;
     const int row = b_->MoveBy(rows);
     return row >= 0 ? model()->index(row, next.column()) : next;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // BrowseView: the grid widget of DATABROWSER, a table view that holds only
 // the rows the browser has read around its current row. A move that would
-// leave those rows (an arrow or a page key at their end, Ctrl+Home,
-// Ctrl+End, the wheel) goes to the browser, which reads the rows there.
+// leave those rows (an arrow or a page key at their end, the wheel), or
+// land on one of them that was deleted or changed elsewhere since it was
+// read, goes to the browser, which reads the rows there; so do Ctrl+Home
+// and Ctrl+End always, as the table's ends may have changed.
 // While the rows read are not the whole table, the view's own scroll bar
 // gives way to one that shows where the current row stands in the table
 // and moves through the table.

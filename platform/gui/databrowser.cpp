@@ -8,6 +8,7 @@
 #include "gui/fieldwrite.h"
 
 #include "rdd/dbserver.h"
+#include "rdd/ntx/ntx_key.h"
 #include "runtime/settings.h"
 
 #include <QAbstractTableModel>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +42,44 @@ constexpr int kMinimumRows = 16;
 
 bool Hidden(const rdd::DBSERVER& s) { return s.Deleted() && rt::settings().deleted; }
 
+// What a clerk is told of a cell typed into a row that is no longer the
+// row the grid showed.
+constexpr const char* kRowChanged =
+    "This row was changed or deleted elsewhere after the list showed it, so your entry was not saved. "
+    "The list now shows the rows as they are saved.";
+
+// The fields whose values make a row's key in the table's controlling
+// order (none in record order).
+std::vector<std::string> KeyFields(const rdd::DBSERVER& s) {
+    std::vector<std::string> fields;
+    const int order = s.CurrentOrder();
+    if (order == 0) return fields;
+    if (auto key = rdd::ntx::KeyExpression::Parse(s.OrderKey(order), s.Fields()))
+        for (const auto& part : key->Parts()) fields.push_back(s.FieldName(part.field + 1));
+    return fields;
+}
+
+// A number whose stored bytes are blank, never written, is kept as no
+// value and shows as an empty cell; a stored 0 shows as 0.
+rt::Value ReadField(const rdd::DBSERVER& s, const std::string& field) {
+    rt::Value v = s.FieldGet(field);
+    if (v.IsNumber() && v.AsNumber() == 0 && s.FieldBlank(field)) v = rt::Value();
+    return v;
+}
+
 }  // namespace
+
+// A row as the grid read it. Read again, the row under its record number
+// is still the row shown only when all of this is as it was: a row
+// deleted, packed away (the number now holding another row) or given
+// another key elsewhere is not.
+struct ShownRow {
+    long recno = 0;
+    bool deleted = false;
+    std::vector<rt::Value> key;     // the fields of its key in the order the rows were read in
+    std::vector<rt::Value> values;  // one per column
+    bool operator==(const ShownRow&) const = default;
+};
 
 // The rows read: record numbers and values, in the server's order.
 class BrowserModel : public QAbstractTableModel {
@@ -52,7 +91,6 @@ public:
         beginResetModel();
         b_ = nullptr;
         rows_.clear();
-        values_.clear();
         endResetModel();
     }
     int columnCount(const QModelIndex& parent) const override { return parent.isValid() || !b_ ? 0 : b_->ColumnCount(); }
@@ -66,7 +104,7 @@ public:
                 return QVariant(Qt::AlignRight | Qt::AlignVCenter);
             return {};
         }
-        const auto& row = values_[size_t(i.row())];
+        const auto& row = rows_[size_t(i.row())].values;
         if (size_t(i.column()) >= row.size()) return {};  // a column added, not read yet
         const rt::Value& v = row[size_t(i.column())];
         std::string text = ShowValue(v, Column(i)->FieldSpec().get());
@@ -94,18 +132,27 @@ public:
         std::string text = FromQt(value.toString());
         // A number never written that is left without a key typed stays
         // unwritten, rather than becoming a stored 0.
-        const auto& row = values_[size_t(i.row())];
+        const auto& row = rows_[size_t(i.row())].values;
         if (size_t(i.column()) < row.size() && row[size_t(i.column())].IsNil() && rt::Trim(text).empty()) return true;
         if (PictureMakesCapitals(col->Picture())) text = FromQt(ToQt(text).toUpper());
         auto parsed = ParseValue(text, col->FieldSpec().get());
         if (!parsed) {
-            b_->Window()->BrowserWriteRefused(field, true);
+            b_->Window()->BrowserWriteRefused(field, DATAWINDOW::CellRefusal::NotAValue);
             return false;
         }
         if (!b_->Window()->BrowserAccepts(field, *parsed)) return false;
         b_->refusal_.clear();
-        if (!s || !s->GoTo(rows_[size_t(i.row())]) || !WriteField(*s, field, *parsed, &b_->refusal_)) {
-            b_->Window()->BrowserWriteRefused(field, false);
+        const DATABROWSER::RowLock lock = s ? b_->LockShownRow(i.row()) : DATABROWSER::RowLock::Refused;
+        if (lock == DATABROWSER::RowLock::Changed) {
+            // Nothing is written. Once the cell edit has ended, the grid
+            // shows the rows as they are now.
+            b_->refusal_ = kRowChanged;
+            QTimer::singleShot(0, b_->Context(), [b = b_] { b->Window()->Refresh(); });
+            b_->Window()->BrowserWriteRefused(field, DATAWINDOW::CellRefusal::RowChanged);
+            return false;
+        }
+        if (lock == DATABROWSER::RowLock::Refused || !WriteField(*s, field, *parsed, &b_->refusal_)) {
+            b_->Window()->BrowserWriteRefused(field, DATAWINDOW::CellRefusal::TableRefused);
             if (s) Reread(i.row());
             return false;
         }
@@ -115,12 +162,9 @@ public:
 
     // Shows these rows in place of those read before. The grid is not reset,
     // so that its columns keep their widths and hidden ones stay hidden.
-    void Show(std::deque<long> recnos, std::deque<std::vector<rt::Value>> values) {
-        const int before = int(rows_.size()), now = int(recnos.size());
-        auto take = [&] {
-            rows_.assign(recnos.begin(), recnos.end());
-            values_.assign(std::make_move_iterator(values.begin()), std::make_move_iterator(values.end()));
-        };
+    void Show(std::deque<ShownRow> rows) {
+        const int before = int(rows_.size()), now = int(rows.size());
+        auto take = [&] { rows_.assign(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end())); };
         if (now < before) {
             beginRemoveRows({}, now, before - 1);
             take();
@@ -142,37 +186,35 @@ public:
         endInsertColumns();
     }
 
-    // A number whose stored bytes are blank, never written, is kept as no
-    // value and shows as an empty cell; a stored 0 shows as 0.
-    std::vector<rt::Value> ReadRow(rdd::DBSERVER& s) const {
-        std::vector<rt::Value> row;
-        for (const auto& c : b_->Columns()) {
-            const std::string field = c->FieldName();
-            rt::Value v = s.FieldGet(field);
-            if (v.IsNumber() && v.AsNumber() == 0 && s.FieldBlank(field)) v = rt::Value();
-            row.push_back(std::move(v));
-        }
+    // The server's current row as the grid shows it.
+    ShownRow ReadRow(const rdd::DBSERVER& s) const {
+        ShownRow row{s.RecNo(), s.Deleted(), {}, {}};
+        for (const std::string& field : b_->keyFields_) row.key.push_back(ReadField(s, field));
+        for (const auto& c : b_->Columns()) row.values.push_back(ReadField(s, c->FieldName()));
         return row;
+    }
+    // The server's current row is the row shown at grid row `row`.
+    bool Shows(int row, const rdd::DBSERVER& s) const {
+        return row >= 0 && size_t(row) < rows_.size() && !s.Eof() && ReadRow(s) == rows_[size_t(row)];
     }
 
     int RowOf(long recno) const {
         for (size_t r = 0; r < rows_.size(); ++r)
-            if (rows_[r] == recno) return int(r);
+            if (rows_[r].recno == recno) return int(r);
         return -1;
     }
-    long RecordOf(int row) const { return row >= 0 && size_t(row) < rows_.size() ? rows_[size_t(row)] : 0; }
+    long RecordOf(int row) const { return row >= 0 && size_t(row) < rows_.size() ? rows_[size_t(row)].recno : 0; }
 
 private:
     const DATACOLUMN* Column(const QModelIndex& i) const { return b_->Columns()[size_t(i.column())].get(); }
 
     void Reread(int row) {
-        values_[size_t(row)] = ReadRow(*b_->Window()->Server());
+        rows_[size_t(row)] = ReadRow(*b_->Window()->Server());
         emit dataChanged(index(row, 0), index(row, columnCount({}) - 1));
     }
 
     DATABROWSER* b_;
-    std::vector<long> rows_;
-    std::vector<std::vector<rt::Value>> values_;
+    std::vector<ShownRow> rows_;
 };
 
 namespace {
@@ -280,7 +322,7 @@ void DATABROWSER::ShowPosition() {
 
 void DATABROWSER::ShowNone() {
     filling_ = true;
-    model_->Show({}, {});
+    model_->Show({});
     filling_ = false;
     top_ = bottom_ = true;
     ShowPosition();
@@ -295,41 +337,36 @@ void DATABROWSER::FillAround(int at) {
     s.Skip(0);  // the current row as the file holds it now
     if (s.Eof()) s.GoBottom();  // it could not be read
     if (s.Eof()) return ShowNone();
+    keyFields_ = KeyFields(s);
     const long current = s.RecNo();
-    std::deque<long> recnos{current};
-    std::deque<std::vector<rt::Value>> values{model_->ReadRow(s)};
+    std::deque<ShownRow> shown{model_->ReadRow(s)};
     // Rows after the last read (forward) or before the first; an end of the
     // table met is noted (before the first row the server stays on it, Bof
     // set). With no rows to read, only whether the end is next.
     auto read = [&](bool forward, int rows) {
         bool& end = forward ? bottom_ : top_;
-        s.GoTo(forward ? recnos.back() : recnos.front());
+        s.GoTo(forward ? shown.back().recno : shown.front().recno);
         for (int n = 0; n < std::max(rows, 1); ++n) {
             if (!s.Skip(forward ? 1 : -1) || (forward ? s.Eof() : s.Bof())) {
                 end = true;
                 return;
             }
             if (n == rows) return;
-            if (forward) {
-                recnos.push_back(s.RecNo());
-                values.push_back(model_->ReadRow(s));
-            } else {
-                recnos.push_front(s.RecNo());
-                values.push_front(model_->ReadRow(s));
-            }
+            if (forward) shown.push_back(model_->ReadRow(s));
+            else shown.push_front(model_->ReadRow(s));
         }
     };
     top_ = bottom_ = false;
     read(true, capacity - 1 - at);
-    read(false, capacity - int(recnos.size()));
-    if (int(recnos.size()) < capacity && !bottom_) read(true, capacity - int(recnos.size()));
+    read(false, capacity - int(shown.size()));
+    if (int(shown.size()) < capacity && !bottom_) read(true, capacity - int(shown.size()));
     if (!bottom_) read(true, 0);
     if (!top_) read(false, 0);
     filling_ = true;
     // A cell editor open over rows that give way to others would write
     // into the row now under it: it goes, as it would with the rows.
     static_cast<BrowseView*>(View())->DropEditor();
-    model_->Show(std::move(recnos), std::move(values));
+    model_->Show(std::move(shown));
     SetCurrentRow(model_->RowOf(current));
     if (View()->currentIndex().isValid()) View()->scrollTo(View()->currentIndex());
     filling_ = false;
@@ -371,8 +408,13 @@ int DATABROWSER::MoveBy(int rows) {
 int DATABROWSER::MoveToEnd(bool last) {
     rdd::DBSERVER* s = window_->Server();
     if (!s || !s->Used()) return -1;
-    if (last ? bottom_ : top_) return CurrentRow();  // the rows read hold it
-    if (!(last ? s->GoBottom() : s->GoTop()) || s->Eof()) return -1;
+    // Asked of the table each time, even when the rows read reach the end:
+    // rows appended or deleted elsewhere since are reached or passed over.
+    if (!(last ? s->GoBottom() : s->GoTop())) return CurrentRow();
+    if (s->Eof()) {
+        ShowNone();
+        return -1;
+    }
     FillAround(last ? Capacity() - 1 : 0);
     return CurrentRow();
 }
@@ -382,6 +424,28 @@ int DATABROWSER::MoveToPosition(double fraction) {
     if (!s || !s->Used() || !s->GoPosition(fraction) || s->Eof()) return -1;
     FillAround(int(std::lround(std::clamp(fraction, 0.0, 1.0) * (Capacity() - 1))));
     return CurrentRow();
+}
+
+bool DATABROWSER::RowAsShown(int row) {
+    rdd::DBSERVER* s = window_->Server();
+    if (!s || !s->Used()) return true;  // nothing to read it again from
+    return s->GoTo(model_->RecordOf(row)) && model_->Shows(row, *s);
+}
+
+DATABROWSER::RowLock DATABROWSER::LockShownRow(int row) {
+    rdd::DBSERVER& s = *window_->Server();
+    const long recno = model_->RecordOf(row);
+    auto refused = [&] {
+        refusal_ = s.Status() ? s.Status()->Description() : std::string();
+        return RowLock::Refused;
+    };
+    if (!s.GoTo(recno)) return refused();
+    if (s.Eof()) return RowLock::Changed;  // past the end: the table was packed
+    if (!s.RLock(recno)) return refused();
+    s.Skip(0);  // read again under the lock: what was saved elsewhere before it was taken
+    if (model_->Shows(row, s)) return RowLock::Locked;
+    s.Unlock(recno);
+    return RowLock::Changed;
 }
 
 void DATABROWSER::CommitEdit() {

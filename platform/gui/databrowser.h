@@ -3,8 +3,11 @@
 // the visible rows of the window's server with one column per field.
 // A cell is typed as an edit control of its column's field spec and picture
 // is (see EntryField). Editing a cell writes the field straight through to
-// the table (row lock, write, commit, unlock); a value that is no value of the field's type, or
-// a refused write, leaves the cell as it was and tells the window
+// the table: the row is locked and read again, written, committed and
+// unlocked. A value that is no value of the field's type, a refused write,
+// or a row that is no longer the row shown (deleted, packed away or given
+// another key elsewhere since it was read: then nothing is written and the
+// grid is read again) leaves the cell as it was and tells the window
 // (DATAWINDOW::BrowserWriteRefused). The grid holds only the rows it shows
 // and a margin around them, read around the server's current row when it is
 // refreshed and when a move leaves them, so that its cost and memory do not
@@ -80,11 +83,15 @@ public:
     // Moves through the table beyond the rows read; each answers the grid
     // row that is current then (-1 when the table shows no row). MoveBy
     // goes `rows` rows down (up when negative) from the current row,
-    // stopping at either end; MoveToEnd to the first or last row;
-    // MoveToPosition to the row at about that place (0 to 1).
+    // stopping at either end; MoveToEnd to the table's first or last row
+    // as the table holds it now; MoveToPosition to the row at about that
+    // place (0 to 1).
     int MoveBy(int rows);
     int MoveToEnd(bool last);
     int MoveToPosition(double fraction);
+    // The row at grid row `row`, read again, is still as the grid shows it;
+    // the server stands on its record then.
+    bool RowAsShown(int row);
     QTableView* View() const;
     DATAWINDOW* Window() const { return window_; }
     // The table's reason for the last refused cell write ("" when it gave none).
@@ -92,6 +99,11 @@ public:
 
 private:
     friend class BrowserModel;
+    // A cell's row locked for its write (Locked, the lock held), a lock or
+    // read the table refused (WriteRefusal tells why), or a row that is no
+    // longer the row shown (not locked).
+    enum class RowLock { Locked, Refused, Changed };
+    RowLock LockShownRow(int row);
     void ApplyColumnWidths();
     // Rows to read: those the grid shows, at least a fixed few.
     int Capacity() const;
@@ -105,6 +117,7 @@ private:
     std::vector<std::unique_ptr<DATACOLUMN>> columns_;
     BrowserModel* model_;
     std::string refusal_;
+    std::vector<std::string> keyFields_;  // of the order the rows were read in
     bool top_ = true, bottom_ = true;  // the rows read start / end the table
     bool filling_ = false;             // the rows change: the server is moved by the browser
 };

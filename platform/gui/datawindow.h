@@ -80,9 +80,13 @@ public:
     void UseStandardOperations();
 
     virtual bool PREVALIDATE() { return true; }
-    // A browser cell kept its value: the entry was no value of the field's
-    // type (invalidEntry) or the table refused the write (lock or width).
-    virtual void BrowserWriteRefused(std::string_view /*field*/, bool /*invalidEntry*/) {}
+    // Why a browser cell kept its value.
+    enum class CellRefusal {
+        NotAValue,     // the entry is no value of the field's type
+        TableRefused,  // the table refused the write (a lock, a width); its status tells why
+        RowChanged,    // the row was deleted or changed elsewhere since the grid showed it
+    };
+    virtual void BrowserWriteRefused(std::string_view /*field*/, CellRefusal /*why*/) {}
     // The table refused an insert or a delete of the standard operations;
     // its status tells why while this runs.
     virtual void ChangeRefused() {}

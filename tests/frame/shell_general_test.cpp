@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -244,6 +245,27 @@ TEST_F(ShellGeneralTest, AChangeToARowLockedElsewhereIsRefusedAloud) {
     EXPECT_FALSE(boxes.Shown().front().text.empty());
     EXPECT_EQ(rt::Trim(w->Control("NAME")->TextValue()), "ADAMS AUTO");
     EXPECT_EQ(rt::Trim(w->Server()->FieldGet("NAME").AsText()), "ADAMS AUTO");
+}
+
+TEST_F(ShellGeneralTest, ACellOfARowDeletedElsewhereIsNotWrittenAndSaysSo) {
+    frame::STDDATAWINDOW* w = OpenNames();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->VIEWTABLE());
+    {
+        rdd::DBSERVER other("NAME", true);
+        ASSERT_TRUE(other.GoTo(1) && other.Delete() && other.Commit() && other.Unlock());
+    }
+    gui::DATABROWSER* grid = w->Browser();
+    QAbstractItemModel* m = grid->View()->model();
+    EXPECT_FALSE(m->setData(m->index(0, w->Server()->FieldPos("NAME") - 1), "OTHER NAME", Qt::EditRole));
+    Settle();
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown().front().caption, "Error");
+    EXPECT_EQ(boxes.Shown().front().text, grid->WriteRefusal());
+    EXPECT_EQ(grid->RowCount(), 1);
+    rdd::DBSERVER check("NAME", true, true);
+    ASSERT_TRUE(check.GoTo(1));
+    EXPECT_EQ(rt::Trim(check.FieldGet("NAME").AsText()), "ADAMS AUTO");
 }
 
 // Insert Record and Delete Record clicked in the Edit menu, each refused

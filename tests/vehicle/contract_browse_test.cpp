@@ -1,14 +1,16 @@
 // The seven contract edit windows, one table of cases: each opens from its
 // menu item (Cool Source by its class name) with its caption, in the grid,
 // with its columns (field, width, heading; a width of 0 hidden); a cell
-// corrected by keyboard reaches the file; Ctrl+D deletes the current row
-// without asking.
+// corrected by keyboard reaches the file, unless another workstation deleted
+// its row since (an error says so); Ctrl+End reaches a row appended
+// elsewhere; Ctrl+D deletes the current row without asking.
 #include "contract_fixture.h"
 
 #include "frame/forms/browse_form.h"
 
 #include "gui/databrowser.h"
 #include "gui/datadialog.h"
+#include "tables/registry.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -79,6 +81,18 @@ protected:
         QAbstractItemModel* m = view_->model();
         return rt::Trim(m->data(m->index(row, ColumnOf(field)), Qt::DisplayRole).toString().toStdString());
     }
+    // A clerk's correction: F2 on the cell, its text replaced, Enter.
+    void Correct(int row, const char* field, const char* text) {
+        view_->setFocus();
+        view_->setCurrentIndex(view_->model()->index(row, ColumnOf(field)));
+        QTest::keyClick(view_, Qt::Key_F2);
+        auto* editor = view_->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        Settle();
+    }
     gui::DATAWINDOW* window_ = nullptr;
     gui::DATABROWSER* browser_ = nullptr;
     QTableView* view_ = nullptr;
@@ -106,18 +120,34 @@ TEST_P(ContractBrowse, OpensInTheGridWithItsColumns) {
 TEST_P(ContractBrowse, ACellCorrectedByKeyboardReachesTheFile) {
     const BrowseCase& c = GetParam();
     OpenIt();
-    view_->setFocus();
-    view_->setCurrentIndex(view_->model()->index(1, ColumnOf("NAME")));
-    QTest::keyClick(view_, Qt::Key_F2);
-    auto* editor = view_->viewport()->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    QTest::keyClicks(editor, "JONES-SMITH");
-    QTest::keyClick(editor, Qt::Key_Return);
-    Settle();
+    Correct(1, "NAME", "JONES-SMITH");
     EXPECT_TRUE(boxes_.Shown().empty()) << ::testing::PrintToString(Texts(boxes_.Shown()));
     EXPECT_EQ(Cell(1, "NAME"), "JONES-SMITH");
     EXPECT_EQ(Rows(c.table).at(1).at("NAME"), "JONES-SMITH");
+}
+
+TEST_P(ContractBrowse, RowsDeletedOrAppendedAtAnotherWorkstationAreNotWrittenIntoAndAreReached) {
+    const BrowseCase& c = GetParam();
+    OpenIt();
+    auto other = tables::MakeTable(c.table);
+    ASSERT_TRUE(other->GoTo(2) && other->Delete() && other->Commit() && other->Unlock());
+    Correct(1, "NAME", "JONES-SMITH");
+    ASSERT_EQ(boxes_.Shown().size(), 1u);
+    EXPECT_EQ(boxes_.Shown()[0].caption, "Error");
+    EXPECT_EQ(boxes_.Shown()[0].text,
+              "This row was changed or deleted elsewhere after the list showed it, so your entry was not saved. "
+              "The list now shows the rows as they are saved.");
+    ASSERT_TRUE(other->GoTo(2));
+    EXPECT_EQ(rt::RTrim(other->FieldGet("NAME").AsText()), "JONES");
+    EXPECT_EQ(browser_->RowCount(), 2);
+    EXPECT_EQ(Cell(1, "NAME"), "BROWN");
+
+    ASSERT_TRUE(other->Append() && other->FieldPut("DLR_ID", rt::Value(7)) &&
+                other->FieldPut("NAME", rt::Value("GREEN")) && other->Commit() && other->Unlock());
+    QTest::keyClick(view_, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(Cell(browser_->CurrentRow(), "NAME"), "GREEN");
+    EXPECT_EQ(Rows(c.table).size(), 3u);
+    EXPECT_EQ(boxes_.Shown().size(), 1u);
 }
 
 TEST_P(ContractBrowse, CtrlDDeletesTheCurrentRowWithoutAsking) {

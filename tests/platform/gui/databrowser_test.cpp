@@ -1,14 +1,20 @@
 // The browse view over a table far longer than it shows: it holds only the
 // rows around the current one, and the keys, the table's scroll bar and the
 // window's moves reach every row in the controlling order, deleted rows
-// passed over, with the server on the row shown as current.
+// passed over, with the server on the row shown as current. And rows that
+// another table object or process deletes, appends, gives another key or
+// packs away while the grid is open: a cell typed into a row no longer the
+// one shown is not written, the keys reach the rows the table holds now.
 #include "testwindows.h"
+
+#include "../rdd/child_process.h"
 
 #include "gui/databrowser.h"
 
 #include "rdd/dbserver.h"
 #include "runtime/settings.h"
 
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -16,6 +22,7 @@
 
 #include <algorithm>
 #include <map>
+#include <sstream>
 #include <tuple>
 
 namespace {
@@ -24,6 +31,31 @@ using guitest::Settle;
 using guitest::TestForm;
 
 constexpr int kRows = 600;
+
+struct BrowseColumn {
+    const char* field;
+    char type;
+    int length, decimals;
+};
+
+// A data window over `server` showing its grid of these columns.
+gui::DATABROWSER* OpenBrowser(TestForm& window, std::shared_ptr<rdd::DBSERVER> server,
+                              std::initializer_list<BrowseColumn> columns) {
+    window.Use(std::move(server));
+    auto* browser = new gui::DATABROWSER(&window);
+    window.Browser(browser);
+    for (const BrowseColumn& c : columns) {
+        auto* col = new gui::DATACOLUMN(
+            std::make_shared<rdd::FIELDSPEC>(gui::HYPERLABEL(c.field), c.type, c.length, c.decimals));
+        col->Width(10);
+        browser->AddColumn(col);
+    }
+    window.ViewAs(gui::DATAWINDOW::ViewMode::Browse);
+    window.Show();
+    Settle();
+    browser->View()->setFocus();
+    return browser;
+}
 
 class LongBrowse : public ::testing::Test {
 protected:
@@ -55,20 +87,8 @@ protected:
         ASSERT_TRUE(server->SetOrder(1));
         ASSERT_TRUE(server->GoTop());
         window = std::make_unique<TestForm>(nullptr, "TestData");
-        window->Use(server);
-        browser = new gui::DATABROWSER(window.get());
-        window->Browser(browser);
-        const std::tuple<const char*, char, int> columns[] = {{"NUM", 'N', 6}, {"NAME", 'C', 10}};
-        for (auto [field, type, length] : columns) {
-            auto* col = new gui::DATACOLUMN(std::make_shared<rdd::FIELDSPEC>(gui::HYPERLABEL(field), type, length, 0));
-            col->Width(10);
-            browser->AddColumn(col);
-        }
-        window->ViewAs(gui::DATAWINDOW::ViewMode::Browse);
-        window->Show();
-        Settle();
+        browser = OpenBrowser(*window, server, {{"NUM", 'N', 6, 0}, {"NAME", 'C', 10, 0}});
         view = browser->View();
-        view->setFocus();
     }
 
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(view, key, modifiers); }
@@ -194,6 +214,191 @@ TEST_F(LongBrowse, WritesDeletesAndAppendsFarDownTheTable) {
     Key(Qt::Key_Home, Qt::ControlModifier);
     Key(Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(server->RecNo(), kRows + 1);
+}
+
+// Three rows, B, D and F (records 1 to 3), in the order of their names,
+// all in the grid; other table objects change them while it is open.
+class RowsElsewhere : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gui::testing::EnsureApplication();
+        rt::settings().deleted = true;
+        ASSERT_TRUE(rdd::DBSERVER::Create("ROWS.DBF", {{"NAME", 'C', 10, 0}, {"AMOUNT", 'N', 8, 2}}));
+        {
+            rdd::DBSERVER t("ROWS", false);
+            for (const char* name : {"B", "D", "F"}) {
+                ASSERT_TRUE(t.Append());
+                t.FieldPut("NAME", rt::Value(name));
+                t.FieldPut("AMOUNT", rt::Value(1));
+            }
+            ASSERT_TRUE(t.CreateIndex(rdd::FILESPEC("ROWSNAME.NTX"), "NAME"));
+        }
+        server = Open();
+        ASSERT_TRUE(server->GoTop());
+        window = std::make_unique<TestForm>(nullptr, "TestData");
+        browser = OpenBrowser(*window, server, {{"NAME", 'C', 10, 0}, {"AMOUNT", 'N', 8, 2}});
+        view = browser->View();
+        ASSERT_TRUE(guitest::Activate(window->Handle()));
+    }
+
+    // A table object of its own over the rows, in the order of their names.
+    static std::shared_ptr<rdd::DBSERVER> Open() {
+        auto t = std::make_shared<rdd::DBSERVER>("ROWS");
+        EXPECT_TRUE(t->SetIndex(rdd::FILESPEC("ROWSNAME.NTX")));
+        EXPECT_TRUE(t->SetOrder(1));
+        return t;
+    }
+    // Makes the row of that name the grid's current one.
+    void StandOn(const std::string& name) {
+        for (int r = 0; r < browser->RowCount(); ++r)
+            if (Name(r) == name) return browser->SetCurrentRow(r);
+        ADD_FAILURE() << "no row " << name;
+    }
+    std::string Name(int row) const { return view->model()->index(row, 0).data().toString().trimmed().toStdString(); }
+    // The names the grid shows, the current one in brackets.
+    std::string Grid() const {
+        std::string shown;
+        for (int r = 0; r < browser->RowCount(); ++r) {
+            if (r) shown += ' ';
+            shown += r == browser->CurrentRow() ? "[" + Name(r) + "]" : Name(r);
+        }
+        return shown;
+    }
+    // Types an amount into the current row's cell and ends the edit with Enter.
+    void TypeAmount(const char* text) {
+        view->setCurrentIndex(view->model()->index(browser->CurrentRow(), 1));
+        view->edit(view->currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->setText(QString::fromLatin1(text));
+        QTest::keyClick(editor, Qt::Key_Return);
+        Settle();
+    }
+    // The names of the rows, deleted ones too, that hold this amount.
+    static std::string RowsHolding(double amount) {
+        rdd::DBSERVER t("ROWS", true, true);
+        std::string names;
+        for (long r = 1; r <= t.RecCount(); ++r) {
+            t.GoTo(r);
+            if (t.FieldGet("AMOUNT").AsNumber() == amount) names += rt::RTrim(t.FieldGet("NAME").AsText());
+        }
+        return names;
+    }
+
+    guitest::TempFolder folder;
+    rt::SettingsGuard settings;
+    std::shared_ptr<rdd::DBSERVER> server;
+    std::unique_ptr<TestForm> window;
+    gui::DATABROWSER* browser = nullptr;
+    QTableView* view = nullptr;
+};
+
+enum class Change { Delete, Append, Key, Pack };
+enum class Action { Edit, CtrlEnd, CtrlHome, Down };
+
+struct ElsewhereCase {
+    const char* name;
+    Change change;
+    const char* row;      // the row deleted, given another key or packed away
+    const char* to;       // the name appended or given
+    const char* start;    // the row the clerk stands on
+    Action action;
+    const char* grid;     // what the grid shows then, the current row in brackets
+    bool written = false; // an edit's amount reached the file
+};
+
+void PrintTo(const ElsewhereCase& c, std::ostream* os) { *os << c.name; }
+
+// Deletes, appends, renames or deletes and packs away a row through a table
+// object of its own, committed and let go.
+void ChangeElsewhere(rdd::DBSERVER& t, Change change, const std::string& row, const std::string& to) {
+    if (change != Change::Append) {
+        ASSERT_TRUE(t.Seek(rt::Value(row)) && t.Found()) << row;
+    }
+    switch (change) {
+    case Change::Append:
+        ASSERT_TRUE(t.Append());
+        ASSERT_TRUE(t.FieldPut("NAME", rt::Value(to)));
+        break;
+    case Change::Key: ASSERT_TRUE(t.FieldPut("NAME", rt::Value(to))); break;
+    case Change::Delete:
+    case Change::Pack: ASSERT_TRUE(t.Delete()); break;
+    }
+    ASSERT_TRUE(t.Commit());
+    ASSERT_TRUE(t.Unlock());
+    if (change == Change::Pack) {
+        ASSERT_TRUE(t.FLock() && t.Pack() && t.Unlock());
+    }
+}
+
+class RowsElsewhereCases : public RowsElsewhere, public ::testing::WithParamInterface<ElsewhereCase> {};
+
+TEST_P(RowsElsewhereCases, AreReachedPassedOverOrNotWrittenInto) {
+    const ElsewhereCase& c = GetParam();
+    StandOn(c.start);
+    ChangeElsewhere(*Open(), c.change, c.row, c.to);
+    switch (c.action) {
+    case Action::Edit: TypeAmount("9.5"); break;
+    case Action::CtrlEnd: QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier); break;
+    case Action::CtrlHome: QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier); break;
+    case Action::Down: QTest::keyClick(view, Qt::Key_Down); break;
+    }
+    EXPECT_EQ(Grid(), c.grid);
+    // The server stands on the row shown as current.
+    EXPECT_EQ(rt::RTrim(server->FieldGet("NAME").AsText()), Name(browser->CurrentRow()));
+    if (c.action != Action::Edit) return;
+    using Why = gui::DATAWINDOW::CellRefusal;
+    EXPECT_EQ(RowsHolding(9.5), c.written ? c.start : "");
+    const std::vector<std::pair<std::string, Why>> refused{{"AMOUNT", Why::RowChanged}};
+    EXPECT_EQ(window->refused, c.written ? decltype(refused){} : refused);
+    if (!c.written) {
+        EXPECT_FALSE(browser->WriteRefusal().empty());
+    }
+}
+
+constexpr Action kEdit = Action::Edit, kEnd = Action::CtrlEnd, kHome = Action::CtrlHome, kDown = Action::Down;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RowsElsewhereCases,
+    ::testing::Values(
+        ElsewhereCase{"DeleteEdit", Change::Delete, "D", "", "D", kEdit, "B [F]"},
+        ElsewhereCase{"DeleteCtrlEnd", Change::Delete, "F", "", "B", kEnd, "B [D]"},
+        ElsewhereCase{"DeleteCtrlHome", Change::Delete, "B", "", "F", kHome, "[D] F"},
+        ElsewhereCase{"DeleteDown", Change::Delete, "D", "", "B", kDown, "B [F]"},
+        // The row typed into is still the row shown: written.
+        ElsewhereCase{"AppendEdit", Change::Append, "", "C", "D", kEdit, "B [D] F", true},
+        ElsewhereCase{"AppendCtrlEnd", Change::Append, "", "G", "B", kEnd, "B D F [G]"},
+        ElsewhereCase{"AppendCtrlHome", Change::Append, "", "A", "F", kHome, "[A] B D F"},
+        ElsewhereCase{"AppendDown", Change::Append, "", "G", "F", kDown, "B D F [G]"},
+        // The row typed into stands where its new key puts it.
+        ElsewhereCase{"KeyEdit", Change::Key, "D", "A", "D", kEdit, "[A] B F"},
+        ElsewhereCase{"KeyCtrlEnd", Change::Key, "B", "G", "D", kEnd, "D F [G]"},
+        ElsewhereCase{"KeyCtrlHome", Change::Key, "F", "A", "D", kHome, "[A] B D"},
+        ElsewhereCase{"KeyDown", Change::Key, "D", "G", "B", kDown, "B [F] G"},
+        // Record 2, typed into, now holds F; record 3 is past the end.
+        ElsewhereCase{"PackEdit", Change::Pack, "D", "", "D", kEdit, "B [F]"},
+        ElsewhereCase{"PackEditPastTheEnd", Change::Pack, "F", "", "F", kEdit, "B [D]"},
+        ElsewhereCase{"PackCtrlEnd", Change::Pack, "F", "", "B", kEnd, "B [D]"},
+        ElsewhereCase{"PackCtrlHome", Change::Pack, "B", "", "F", kHome, "[D] F"},
+        ElsewhereCase{"PackDown", Change::Pack, "D", "", "B", kDown, "B [F]"}),
+    [](const ::testing::TestParamInfo<ElsewhereCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RowsElsewhere, ACellOfARowAnotherProcessPackedAwayIsNotWritten) {
+    StandOn("D");
+    rdd::testing::Child child([](int, int report) {
+        auto t = Open();
+        ChangeElsewhere(*t, Change::Pack, "D", "");
+        rdd::testing::Child::Tell(report, ::testing::Test::HasFailure() ? 0 : 1);
+        return 0;
+    });
+    ASSERT_EQ(child.Report(), 1);
+    ASSERT_EQ(child.Wait(), 0);
+    TypeAmount("9.5");
+    EXPECT_EQ(RowsHolding(9.5), "");
+    EXPECT_EQ(RowsHolding(1), "BF");
+    EXPECT_EQ(Grid(), "B [F]");
+    ASSERT_EQ(window->refused.size(), 1u);
+    EXPECT_EQ(window->refused[0].second, gui::DATAWINDOW::CellRefusal::RowChanged);
 }
 
 }  // namespace

@@ -177,7 +177,9 @@ TEST_F(BrowseTest, CellEditsWriteThroughOrAreRefused) {
     EXPECT_EQ(Stored(2, "AMT"), "4.75");
     EXPECT_EQ(Stored(4, "NAME"), "DEE");
     EXPECT_EQ(m->index(2, 0).data().toString().trimmed(), "DEE");
-    const std::vector<std::pair<std::string, bool>> expected = {{"AMT", true}, {"AMT", false}, {"NAME", false}};
+    using Why = gui::DATAWINDOW::CellRefusal;
+    const std::vector<std::pair<std::string, Why>> expected = {
+        {"AMT", Why::NotAValue}, {"AMT", Why::TableRefused}, {"NAME", Why::TableRefused}};
     EXPECT_EQ(w->refused, expected);
 }
 

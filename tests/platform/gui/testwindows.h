@@ -34,11 +34,11 @@ public:
     bool QUERYCLOSE() override { ++queries; return allowClose; }
     void TIMER() override { ++timers; }
     long DISPATCH(const gui::Event& e) override;
-    void BrowserWriteRefused(std::string_view field, bool invalid) override {
-        refused.emplace_back(std::string(field), invalid);
+    void BrowserWriteRefused(std::string_view field, CellRefusal why) override {
+        refused.emplace_back(std::string(field), why);
     }
     int oks = 0, others = 0, queries = 0, timers = 0, deletes = 0;
-    std::vector<std::pair<std::string, bool>> refused;
+    std::vector<std::pair<std::string, CellRefusal>> refused;
     bool allowClose = true;
 };
 
