@@ -1,10 +1,13 @@
 #include "gui/textbox.h"
 
+#include "gui/boxreport.h"
+#include "gui/boxtext.h"
 #include "gui/cp1252.h"
 #include "gui/dialogplace.h"
 #include "gui/window.h"
 
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -48,18 +51,33 @@ QMessageBox::Icon ToQtIcon(BoxIcon i) {
     }
 }
 
-// A short text ("Yes") gives a box narrower than its title, which the
-// window manager's title bar then cuts. The box sizes itself from its
-// contents whenever it lays them out, so the text's label is given the
-// room: the title in bold, and room for the bar's icon and up to four
-// buttons (each about two lines high and wide), less the icon's width.
-void RoomForTitle(QMessageBox& box) {
+// The box's own label wraps a text only at spaces, and only once the text
+// is wider than half the screen, while the box fixes its size from the
+// label's least width: given a least width (for the title), that is all the
+// label gets, and its text is cut at the right edge. Its text goes into a
+// BoxText in the label's place instead, which wraps inside a word too and
+// asks for its text's width beside its least width; the box then sizes
+// itself to show all of it.
+//
+// A short text ("Yes") would give a box narrower than its title, which the
+// window manager's title bar then cuts: the text is given the room of the
+// title in bold, and of the bar's icon and up to four buttons (each about
+// two lines high and wide), less the icon's width.
+void ShowTextWhole(QMessageBox& box) {
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (!label) return;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!label || !grid) return;
+    int row = 0, column = 0, rows = 1, columns = 1;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+    auto* text = new BoxText(label->text(), &box);
+    const QMargins m = label->contentsMargins();
+    text->setContentsMargins(m.left() + std::max(0, label->indent()), m.top(), m.right(), m.bottom());
+    label->hide();
+    grid->addWidget(text, row, column, rows, columns);
     QFont bold = box.font();
     bold.setBold(true);
     const int title = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 10 * QFontMetrics(box.font()).height();
-    label->setMinimumWidth(std::max(0, title - box.iconPixmap().width()));
+    text->SetLeastWidth(std::max(0, title - box.iconPixmap().width()));
 }
 
 }  // namespace
@@ -88,9 +106,10 @@ int TEXTBOX::Show() {
         box->setEscapeButton(box->button(QMessageBox::Cancel));
     else if (r.buttons.size() == 1)
         box->setEscapeButton(box->button(ToQtButton(r.buttons.front())));
-    RoomForTitle(*box);
+    ShowTextWhole(*box);
     box->adjustSize();
     CentreOverParent(box);
+    ReportWhenUp(box);
     box->exec();
     if (!box) return IDCANCEL;
     QAbstractButton* clicked = box->clickedButton();

@@ -2,14 +2,15 @@
 // files in the folder, for people to look at: the shell with its File menu
 // open, the About box, the start-up picture, the dealer selection and the
 // other dealer windows, the etch windows, the other contract windows, the
-// tool windows, the general browse window and the mail dialog, and the edit
-// controls.
+// tool windows, the general browse window and the mail dialog, the edit
+// controls, and message boxes.
 #include "contract_windows.h"
 #include "controls_windows.h"
 #include "dealer_windows.h"
 #include "etch_windows.h"
 #include "general_windows.h"
 #include "insurance_windows.h"
+#include "message_boxes.h"
 #include "picture.h"
 #include "tool_windows.h"
 #include "report_pictures.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
     ok = screenshots::SaveToolWindows(shell, folder) && ok;
     ok = screenshots::SaveInsuranceWindows(shell, folder) && ok;
     ok = screenshots::SaveControlWindows(folder) && ok;
+    ok = screenshots::SaveMessageBoxes(folder) && ok;
 
     auto* splash = new frame::SPLASHSCREEN(nullptr);
     splash->Show();

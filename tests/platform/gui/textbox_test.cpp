@@ -2,6 +2,7 @@
 // real box shows plain text and answers Enter with its default button; the
 // seam records and answers as scripted; a dialog whose window is deleted
 // while it is up answers Cancel.
+#include "gui/boxreport.h"
 #include "gui/opendialog.h"
 #include "gui/printingdevice.h"
 #include "gui/textbox.h"
@@ -125,6 +126,54 @@ TEST(TextBox, IsAsWideAsItsTitleNeedsWhateverItsText) {
         });
     }
 }
+
+// Every box shows its whole text and its buttons, inside the screen,
+// whatever its title: the rectangle the text is drawn in holds the room the
+// text needs at that rectangle's width. A long text is wrapped to lines a
+// person can read, not one line as wide as the screen.
+struct WholeTextCase {
+    const char* name;
+    std::string text;
+};
+void PrintTo(const WholeTextCase& c, std::ostream* os) { *os << c.name; }
+
+const char* const kTitles[] = {"Error", "Information", "Select Yes, No or Cancel"};
+const unsigned kStyles[] = {gui::MB_ICONEXCLAMATION, gui::MB_ICONINFORMATION,
+                            gui::MB_YESNOCANCEL | gui::MB_ICONQUESTION};
+
+class WholeTextTest : public ::testing::TestWithParam<WholeTextCase> {};
+
+TEST_P(WholeTextTest, IsShownWholeUnderEveryTitle) {
+    gui::testing::EnsureApplication();
+    const std::string& text = GetParam().text;
+    for (size_t i = 0; i < std::size(kTitles); ++i) {
+        gui::TEXTBOX box(nullptr, kTitles[i], text);
+        box.Type(kStyles[i]);
+        ShowAndPressEnter(box, [&](QMessageBox& m) {
+            const gui::ShownBox shown = gui::MeasureShownBox(m);
+            EXPECT_EQ(shown.text.toStdString(), text) << kTitles[i];
+            EXPECT_LE(shown.needed.width(), shown.shown.width()) << kTitles[i];
+            EXPECT_LE(shown.needed.height(), shown.shown.height()) << kTitles[i];
+            EXPECT_TRUE(shown.inside) << kTitles[i];
+            EXPECT_LE(shown.shown.width(), 80 * QFontMetrics(m.font()).averageCharWidth()) << kTitles[i];
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, WholeTextTest,
+    ::testing::Values(
+        WholeTextCase{"Short", "Yes"},
+        WholeTextCase{"OneLine", "Customer Name needs to be filled in!"},
+        WholeTextCase{"LongLine",
+            "No transfer file was created, because the Etch account \"AB12\" of the current dealer is not one that "
+            "the etch provider accepts; correct it in the dealer's record and make the file again."},
+        WholeTextCase{"LongWords",
+            "The print did not go to a printer. It is saved in /home/clerk/Documents/quennet/reports/"
+            "AB12_12132026_AFI_Etch_report_of_the_current_dealers_batch_for_the_month_of_December.pdf"},
+        WholeTextCase{"SeveralLines",
+            "The Etch Database is NOT indexed\n\nThe index file ETCH.NTX could not be written in the data folder, "
+            "because the disk is full or the folder may not be written to.\nFree some room and index again."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextBox, TheSeamRecordsAndAnswersAsScripted) {
     gui::testing::EnsureApplication();

@@ -1,0 +1,115 @@
+"""Every message box the roads raise, each shown whole on a real desktop:
+the program reports each box once it is up (QGUI_BOX_REPORT): the
+rectangle its text is drawn in against the room the text needs at that
+width, and whether its text and buttons lie inside it and it inside the
+screen. The box on the screen is the size the program reports, and as wide
+as its title needs."""
+import datetime
+import json
+import os
+
+import road
+from deadline import wait_for
+from exit_road import ETCH_ROW
+from road import Road, DEALER_1_BATCH
+from screen import WAIT
+
+NEW_DEALER = ['CAPITOL CARS', '77 STATE ST', 'ALBANY NY 12207', '5185550177', 'C300', 'CC003']
+
+
+class BoxRoad(Road):
+    def program_env(self):
+        self.report = os.path.join(self.data, 'boxes.jsonl')
+        self.answered = 0  # the boxes of the report answered so far
+        return {'QGUI_BOX_REPORT': self.report}
+
+    def shown(self):
+        try:
+            with open(self.report, encoding='utf-8') as f:
+                return [json.loads(line) for line in f if line.strip()]
+        except FileNotFoundError:
+            return []
+
+    def box(self, title, text, answer='enter'):
+        """Waits for the box, checks that it shows its whole text and title,
+        and answers it."""
+        window = self.screen.wait_window(title)
+        seen = self.answered
+        box = wait_for(lambda: self.shown()[seen:] and self.shown()[seen], WAIT,
+                       'the box "%s" reported nothing' % title)
+        self.answered += 1
+        with self.subTest(box=text):
+            self.assertEqual((box['title'], box['text']), (title, text))
+            (shown_w, shown_h), (needed_w, needed_h) = box['shown'], box['needed']
+            self.assertTrue(needed_w <= shown_w and needed_h <= shown_h,
+                            '"%s" needs %dx%d, shown in %dx%d' % (text, needed_w, needed_h, shown_w, shown_h))
+            self.assertTrue(box['inside'], 'text or buttons outside the box, or the box outside the screen')
+            _, _, width, height = self.screen.geometry(window)
+            self.assertEqual([width, height], box['size'], 'the window manager sized the box otherwise')
+            # The title in the title bar's bold face (at most 8 pixels a
+            # letter) beside the bar's icon and up to three buttons.
+            self.assertGreaterEqual(width, 8 * len(title) + 4 * self.screen.frame_extents(window)[2], title)
+        self.person.press(answer)
+        self.screen.wait_gone(title)
+
+
+class MessageBoxes(BoxRoad):
+    start_rows = dict(DEALER_1_BATCH, **{'ETCH.DBF': [ETCH_ROW]})
+
+    def test_the_error_boxes_of_two_add_windows_and_the_dealer_added_box(self):
+        self.started()
+        empty = self.still_work_area()
+        self.menu('New Tire and Wheel Protection')
+        self.wait_work_area(False, empty, 'the tire add window did not open')
+        self.fields('02/28/2006', '', '4711', '36', '199.99')  # no customer name
+        self.person.press('enter')  # on Accept
+        self.box('Error', 'Customer Name needs to be filled in!')
+        self.person.press('ctrl+F4')
+        self.wait_work_area(True, empty, 'the tire add window stays open')
+        self.menu('New Dealer')
+        self.fields('', *NEW_DEALER[1:])
+        self.person.press('enter')  # on Accept
+        self.box('Error', 'Dealer Name needs to be filled in!')
+        self.fields(NEW_DEALER[0], *[''] * 5)  # back in the name, then on through the others
+        self.person.press('enter')  # on Accept
+        self.box('Information', 'Dealer: CAPITOL CARS successfully added')
+
+    def test_the_transfer_file_box_of_afi_etch(self):
+        self.started()
+        self.menu('Reports/AFI Etch')
+        today = datetime.date.today()
+        self.box('Information', 'AC001_%d%d%d transfer file created' % (today.month, today.day, today.year))
+
+    def test_the_import_box_and_the_exit_questions(self):
+        csv = os.path.join(self.data, 'in.csv')
+        with open(csv, 'w') as f:
+            f.write('01/02/06,SMITH,10.00\n')
+        self.started()
+        empty = self.still_work_area()
+        self.menu('Tools/Report (TP)')
+        self.wait_work_area(False, empty, '"Import File" did not open')
+        self.person.press('enter')  # on Select File
+        self.screen.wait_window('Open')
+        self.person.type(csv)
+        self.person.press('enter')
+        self.box('Information', 'Yes')
+        self.assertEqual([(r['NAME'], r['AMOUNT']) for r in self.rows('RFILE.DBF')], [('SMITH', '10.00')])
+        self.menu('Exit')
+        self.box('Select Yes or No', 'Are you sure you want to exit?')  # Yes the default
+        self.box(' Select No or Yes', 'Do you Want to Clear all Tables?')  # No the default
+        self.assertEqual(self.program.wait_end(30), 0)
+
+
+class LongText(BoxRoad):
+    # An etch account that cannot name a file: the box says why at length.
+    start_rows = dict(DEALER_1_BATCH, **{'ETCH.DBF': [dict(ETCH_ROW, ETCH_ID='AB:12')]})
+
+    def test_a_long_text_wraps(self):
+        self.started()
+        self.menu('Reports/AFI Etch')
+        self.box('Information', 'No transfer file was created, because the Etch account "AB:12" holds the '
+                 'character :, which a file name cannot hold.')
+
+
+if __name__ == '__main__':
+    road.run(__name__)
