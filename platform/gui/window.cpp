@@ -5,6 +5,7 @@
 #include "gui/cp1252.h"
 #include "gui/dialogplace.h"
 #include "gui/dialogunits.h"
+#include "gui/keygate.h"
 #include "gui/menu.h"
 #include "gui/registry.h"
 #include "gui/resource.h"
@@ -23,7 +24,7 @@ namespace {
 const char* const kWindowProperty = "qgui_window";
 }
 
-WINDOW::WINDOW(QObject* owner) : QObject(owner) { InstallKeyFilter(); }
+WINDOW::WINDOW(QObject* owner) : QObject(owner) { InstallKeyGate(); }
 
 WINDOW::~WINDOW() {
     controls_.clear();
