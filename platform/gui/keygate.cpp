@@ -42,8 +42,7 @@ struct Stroke {
 
 struct Key {
     Stroke stroke;
-    bool everReleased = false;
-    ulong lastRelease = 0;  // the time stamp of its last release
+    ulong lastRelease = 0;  // the time stamp of its last release (0: none)
 };
 
 class KeyGate : public QObject {
@@ -85,7 +84,7 @@ private:
     };
 
     static bool IsRepeat(const Key& key, const QKeyEvent* k) {
-        return k->isAutoRepeat() || (key.everReleased && k->timestamp() != 0 && k->timestamp() == key.lastRelease);
+        return k->isAutoRepeat() || (k->timestamp() != 0 && k->timestamp() == key.lastRelease);
     }
 
     // A repeated press (or its shortcut override) goes on, flagged as a
@@ -111,7 +110,6 @@ private:
             s.releaseAt = receiver;
             return !s.Saw(receiver);
         }
-        key.everReleased = true;
         key.lastRelease = k->timestamp();
         if (k->isAutoRepeat() || s.released || !s.Saw(receiver)) return true;
         if (KeyStateNow(k->nativeScanCode()) == KeyState::Down) return true;  // a held key's pair

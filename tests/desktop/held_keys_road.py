@@ -55,8 +55,7 @@ class HeldFromTheMenu(HeldKeys):
         self.menu('Edit/Select Dealer for Session')
         self.screen.wait_window(SELECTION)
         titles = self.hold_enter_on_search()
-        self.assertEqual([r['NAME'] for r in self.rows('Dent.dbf')], ['SEED ROW'])
-        self.assertEqual([r['NAME'] for r in self.rows('TIRE.DBF')], ['KEPT'])
+        self.assert_batch_kept()
         self.list_open(titles)
         self.person.press('esc')
         self.screen.wait_gone(SEARCH)
@@ -64,8 +63,11 @@ class HeldFromTheMenu(HeldKeys):
         self.person.press('esc')
         self.screen.wait_gone(SELECTION)
         self.screen.wait_active(self.screen.title(shell))
-        self.assertEqual([r['NAME'] for r in self.rows('Dent.dbf')], ['SEED ROW'])
-        self.assertEqual([r['NAME'] for r in self.rows('TIRE.DBF')], ['KEPT'])
+        self.assert_batch_kept()
+
+    def assert_batch_kept(self):
+        self.assertEqual([r['NAME'] for r in self.rows('Dent.dbf')], ['SEED ROW'], 'a contract table was emptied')
+        self.assertEqual([r['NAME'] for r in self.rows('TIRE.DBF')], ['KEPT'], 'a contract table was emptied')
 
 
 class HeldInAnAddWindow(HeldKeys):
