@@ -1,7 +1,6 @@
 #include "gui/accelerator.h"
 
 #include "gui/keys.h"
-#include "gui/keyupgate.h"
 #include "gui/menu.h"
 #include "gui/messages.h"
 #include "gui/resource.h"
@@ -110,9 +109,6 @@ public:
 void InstallKeyFilter() {
     static QPointer<KeyFilter> filter;
     if (filter || !qApp) return;
-    // Filters installed later run first: the gate sees only the key-downs
-    // that the accelerator tables left to the controls.
-    InstallKeyUpGate();
     filter = new KeyFilter(qApp);
     qApp->installEventFilter(filter);
 }

@@ -1,6 +1,6 @@
 #include "gui/app.h"
 
-#include "gui/accelerator.h"
+#include "gui/keygate.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -48,7 +48,9 @@ void InitApplication() {
     QFont font(QStringLiteral("MS Shell Dlg"));
     font.setPointSize(8);
     QApplication::setFont(font);
-    InstallKeyFilter();
+    // Keys: a held key acts once, where it went down (the gate holds the
+    // accelerator tables' key filter).
+    InstallKeyGate();
 }
 
 }  // namespace gui

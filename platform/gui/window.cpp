@@ -2,9 +2,11 @@
 
 #include "gui/accelerator.h"
 #include "gui/control.h"
+#include "gui/controls.h"
 #include "gui/cp1252.h"
 #include "gui/dialogplace.h"
 #include "gui/dialogunits.h"
+#include "gui/keygate.h"
 #include "gui/menu.h"
 #include "gui/registry.h"
 #include "gui/resource.h"
@@ -14,8 +16,10 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <exception>
 
 namespace gui {
@@ -23,7 +27,7 @@ namespace {
 const char* const kWindowProperty = "qgui_window";
 }
 
-WINDOW::WINDOW(QObject* owner) : QObject(owner) { InstallKeyFilter(); }
+WINDOW::WINDOW(QObject* owner) : QObject(owner) { InstallKeyGate(); }
 
 WINDOW::~WINDOW() {
     controls_.clear();
@@ -82,6 +86,18 @@ void WINDOW::CreateControls(const DialogTemplate& t) {
     if (t.style & WindowStyle::White) Background(BRUSH(COLORWHITE));
     if (!t.caption.empty()) Caption(t.caption);
     for (const TemplateItem& item : t.items) CreateControl(item);
+    ShowDefaultWithFocus(t);
+}
+
+// In a window with a default button, Enter presses the button that has the
+// focus: that one is drawn as the default while it has it, and the window's
+// default button again once the focus leaves the buttons.
+void WINDOW::ShowDefaultWithFocus(const DialogTemplate& t) {
+    if (std::none_of(t.items.begin(), t.items.end(),
+                     [](const TemplateItem& item) { return item.style & ItemStyle::Default; }))
+        return;
+    for (const auto& c : controls_)
+        if (auto* button = dynamic_cast<PUSHBUTTON*>(c.get())) button->Button()->setAutoDefault(true);
 }
 
 CONTROL* WINDOW::CreateControl(const TemplateItem& item) { return MakeControl(this, item); }

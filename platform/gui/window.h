@@ -148,6 +148,8 @@ protected:
     void ApproveClose() { approved_ = true; }
 
 private:
+    void ShowDefaultWithFocus(const DialogTemplate& t);
+
     std::string name_;
     HYPERLABEL label_;
     QPointer<QWidget> frame_;

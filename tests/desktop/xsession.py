@@ -3,6 +3,7 @@ finds it itself with -displayfd, so that runs on one machine never meet)
 and openbox as its window manager. Every process is bounded in time and
 ended by its id."""
 import os
+import re
 import select
 import subprocess
 
@@ -35,6 +36,18 @@ class XSession:
                 raise RuntimeError('openbox ended at start (status %s)' % self.wm.returncode)
             deadline.pause()
         return self
+
+    def repeat_rate(self, delay_ms, per_second):
+        """Sets the display's key auto-repeat (on, after `delay_ms`, then
+        `per_second` times a second), as a person's desktop may have it; the
+        server keeps it while it runs (-noreset)."""
+        subprocess.run(['xset', '-display', self.name, 'r', 'on', 'r', 'rate', str(delay_ms), str(per_second)],
+                       check=True, timeout=20)
+        shown = subprocess.run(['xset', '-display', self.name, 'q'], check=True, timeout=20, capture_output=True,
+                               text=True).stdout
+        taken = re.search(r'auto repeat delay:\s*(\d+)\s+repeat rate:\s*(\d+)', shown)
+        if not taken or (int(taken.group(1)), int(taken.group(2))) != (delay_ms, per_second):
+            raise RuntimeError('the display did not take the repeat rate:\n' + shown)
 
     def stop(self):
         if self.display is not None:

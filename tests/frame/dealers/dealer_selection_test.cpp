@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -247,6 +248,30 @@ TEST_F(DealerSelection, EnterOnAFocusedButtonPressesThatButtonNotTheDefault) {
     EXPECT_EQ(shell_->Caption(), "Zarvo for Windows - NO DEALER SELECTED");  // Cancel, not Search
     EXPECT_EQ(frame::CURRENT_DLR_ID, 5);
     EXPECT_FALSE(IsOpen());
+}
+
+// The button that Enter presses is the one drawn as the default: after the
+// list, Accept; the window's default Search again once the focus leaves
+// the buttons.
+TEST_F(DealerSelection, TheDefaultLookGoesWithTheFocusedButton) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(selection_->Handle()));
+    auto button = [&](const char* name) { return static_cast<QPushButton*>(selection_->Control(name)->Handle()); };
+    auto defaults = [&] {
+        std::string shown;
+        for (const char* name : {"PBSEARCH", "PBACCEPT", "PBCANCEL"})
+            if (button(name)->isDefault()) shown += (shown.empty() ? "" : " ") + std::string(name);
+        return shown;
+    };
+    EXPECT_EQ(defaults(), "PBSEARCH");
+    Search(ChooseRow(1));
+    selection_->Handle()->activateWindow();  // back from the list
+    ASSERT_TRUE(QTest::qWaitForWindowActive(selection_->Handle()));
+    EXPECT_EQ(QApplication::focusWidget(), button("PBACCEPT"));
+    EXPECT_EQ(defaults(), "PBACCEPT");
+    button("PBCANCEL")->setFocus();
+    EXPECT_EQ(defaults(), "PBCANCEL");
+    selection_->Control("MNAME")->Handle()->setFocus();
+    EXPECT_EQ(defaults(), "PBSEARCH");
 }
 
 TEST_F(DealerSelection, EscapeDoesWhatCancelDoes) {

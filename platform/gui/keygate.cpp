@@ -1,0 +1,138 @@
+#include "gui/keygate.h"
+
+#include "gui/accelerator.h"
+#include "gui/keystate.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+
+#include <map>
+#include <vector>
+
+namespace gui {
+namespace {
+
+// The physical key where the platform names it (a shifted digit gives
+// another Qt key on its release than on its press), else the Qt key.
+long KeyOf(const QKeyEvent* k) { return k->nativeScanCode() ? -long(k->nativeScanCode()) : long(k->key()); }
+
+bool IsParentOf(const QObject* parent, const QObject* child) { return child && child->parent() == parent; }
+
+bool IsKeyEvent(const QEvent* e) {
+    return e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease || e->type() == QEvent::ShortcutOverride;
+}
+
+// One key stroke: the key's last press that was not a repeat. The same
+// event goes on to the parents of a control that ignores it; another event
+// may come at the same address later.
+struct Stroke {
+    const QEvent* press = nullptr;  // that press, while it is delivered ...
+    const QObject* pressAt = nullptr;  // ... where the gate last let it through
+    std::vector<QPointer<QObject>> seenBy;
+    const QEvent* release = nullptr;  // its release, while it is delivered ...
+    const QObject* releaseAt = nullptr;
+    bool released = false;
+    bool Saw(const QObject* o) const {
+        for (const QPointer<QObject>& s : seenBy)
+            if (s == o) return true;
+        return false;
+    }
+};
+
+struct Key {
+    Stroke stroke;
+    ulong lastRelease = 0;  // the time stamp of its last release (0: none)
+};
+
+class KeyGate : public QObject {
+public:
+    explicit KeyGate(QObject* parent) : QObject(parent), inner_(this) {}
+    QObject* Inner() { return &inner_; }
+
+    // Before the accelerator tables: repeats and releases.
+    bool eventFilter(QObject* receiver, QEvent* e) override {
+        if (!receiver->isWidgetType() || !IsKeyEvent(e)) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        Key& key = keys_[KeyOf(k)];
+        if (e->type() == QEvent::KeyRelease) return DropRelease(key, receiver, k);
+        if (IsRepeat(key, k)) return DropRepeat(key.stroke, receiver, k);
+        Stroke& s = key.stroke;
+        // A new stroke; its press comes after this, unless a shortcut takes it.
+        if (e->type() == QEvent::ShortcutOverride || s.press != e || !IsParentOf(receiver, s.pressAt)) {
+            s = Stroke{};
+            if (e->type() == QEvent::KeyPress) s.press = e;
+        }
+        s.pressAt = receiver;  // else the press goes on to a parent
+        return false;
+    }
+
+private:
+    // After the accelerator tables: who saw a stroke's press.
+    class Witness : public QObject {
+    public:
+        explicit Witness(KeyGate* gate) : gate_(gate) {}
+        bool eventFilter(QObject* receiver, QEvent* e) override {
+            if (e->type() != QEvent::KeyPress || !receiver->isWidgetType()) return false;
+            Stroke& s = gate_->keys_[KeyOf(static_cast<QKeyEvent*>(e))].stroke;
+            if (s.press == e) s.seenBy.emplace_back(receiver);
+            return false;
+        }
+
+    private:
+        KeyGate* gate_;
+    };
+
+    static bool IsRepeat(const Key& key, const QKeyEvent* k) {
+        return k->isAutoRepeat() || (k->timestamp() != 0 && k->timestamp() == key.lastRelease);
+    }
+
+    // A repeated press (or its shortcut override) goes on, flagged as a
+    // repeat, only where the stroke's press was seen.
+    static bool DropRepeat(const Stroke& stroke, QObject* receiver, QKeyEvent* k) {
+        if (!stroke.Saw(receiver)) {
+            if (k->type() == QEvent::ShortcutOverride) k->accept();  // no shortcut acts on it either
+            return true;
+        }
+        if (k->isAutoRepeat()) return false;
+        QKeyEvent flagged(k->type(), k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
+                          k->nativeModifiers(), k->text(), true, k->count(), k->device());
+        flagged.setTimestamp(k->timestamp());
+        flagged.setAccepted(k->isAccepted());
+        QCoreApplication::sendEvent(receiver, &flagged);
+        k->setAccepted(true);  // the flagged copy went on to the parents already
+        return true;
+    }
+
+    static bool DropRelease(Key& key, QObject* receiver, const QKeyEvent* k) {
+        Stroke& s = key.stroke;
+        if (s.release == k && IsParentOf(receiver, s.releaseAt)) {  // the release goes on to a parent
+            s.releaseAt = receiver;
+            return !s.Saw(receiver);
+        }
+        key.lastRelease = k->timestamp();
+        if (k->isAutoRepeat() || s.released || !s.Saw(receiver)) return true;
+        if (KeyStateNow(k->nativeScanCode()) == KeyState::Down) return true;  // a held key's pair
+        s.released = true;
+        s.release = k;
+        s.releaseAt = receiver;
+        return false;
+    }
+
+    Witness inner_;
+    std::map<long, Key> keys_;
+};
+
+}  // namespace
+
+void InstallKeyGate() {
+    static QPointer<KeyGate> gate;
+    if (gate || !qApp) return;
+    gate = new KeyGate(qApp);
+    // The filter installed last runs first.
+    qApp->installEventFilter(gate->Inner());
+    InstallKeyFilter();
+    qApp->installEventFilter(gate);
+}
+
+}  // namespace gui
