@@ -25,6 +25,7 @@ public:
 class DLGPECALENDAR : public _DLGPECALENDAR {
 public:
     DLGPECALENDAR(gui::WINDOW* owner, gui::CONTROL* field, bool alignLeft, int firstDay);
+    using _DLGPECALENDAR::POSTINIT;
 
     rt::Date DSELECTED;  // empty unless the calendar handed a date over
     gui::CONTROL* ODATESLE = nullptr;

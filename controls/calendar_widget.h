@@ -121,7 +121,6 @@ private:
     MonthCalendar model_;
     QPointer<PECALENDARSLE> yearField_;
     QPointer<YearSpinner> spinner_;
-    bool choosing_ = false;  // one hand-over per key press
 };
 
 class PECALENDAR : public gui::CONTROL {

@@ -43,6 +43,7 @@ public:
 class POPUPCALC : public _POPUPCALC {
 public:
     POPUPCALC(gui::WINDOW* owner, const rt::Value& startValue);
+    using _POPUPCALC::POSTINIT;
 
     const std::string& SEXPORT() const { return calc_.SEXPORT; }
     const PopupCalculator& Engine() const { return calc_; }

@@ -12,7 +12,7 @@ namespace {
 
 // Offsets of the context record's fields that the runtime sets or reads.
 namespace off {
-constexpr size_t blankChar = 0, abort = 4, allowBackStep = 12, pauseState = 20, substAttrTo = 28, page = 44,
+constexpr size_t abort = 4, allowBackStep = 12, pauseState = 20, substAttrTo = 28, page = 44,
                  unitsPerInchX = 84, unitsPerInchY = 88, pageCapacity = 129, memThreshold = 137, attrCount = 141,
                  pageLength = 145, previewDC = 161, preview = 165, previewOriginX = 169, previewRect = 173,
                  previewWnd = 193, dpiX = 197, dpiY = 201, printerDC = 205, attrTable = 209, pageWidthDots = 213,

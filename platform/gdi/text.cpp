@@ -169,7 +169,7 @@ HFONT CreateFontIndirectA(const LOGFONTA* lf) {
     f->widths[c] = int16_t(scaled(int(advance), ppem, upem));
     widest = std::max(widest, int(f->widths[c]));
   }
-  tm.tmAveCharWidth = face->avgCharWidth ? scaled(face->avgCharWidth, ppem, upem) : f->widths['x'];
+  tm.tmAveCharWidth = face->avgCharWidth ? scaled(face->avgCharWidth, ppem, upem) : f->widths[uint8_t('x')];
   tm.tmMaxCharWidth = widest;
   tm.tmWeight = weight;
   tm.tmOverhang = 0;

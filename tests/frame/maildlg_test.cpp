@@ -280,7 +280,7 @@ TEST_F(MailDlgTest, ABodyFileThatCannotBeMadeNewIsReportedAndLeavesNothing) {
         frame::MAILDLG dialog(nullptr);
         std::vector<gui::MessageBoxRequest> shown;
         std::string body;
-        gui::seams::SetMessageBoxHandler([&](const gui::MessageBoxRequest& r) {
+        gui::seams::SetMessageBoxHandler([&, &plant = plant](const gui::MessageBoxRequest& r) {
             shown.push_back(r);
             if (r.caption == "Error" && r.buttons.size() == 2) {
                 for (const auto& e : fs::directory_iterator(tmp_))

@@ -17,7 +17,7 @@ namespace {
 // A dealer's etch batch of 80 contracts: two pages.
 qztrun::ReportRows SampleBatch(const qztrun::ReportDef& def) {
     static const char* const customers[] = {"JOHN SMITH",      "MARY JOHNSON",   "JOS\xC9 MU\xD1OZ",
-                                            "ROBERT WILLIAMS", "PATRICIA O'BRIEN", "ANA GARC\xCD" "A",
+                                            "ROBERT WILLIAMS", "PATRICIA O'BRIEN", "ANA GARC\315A",
                                             "KIM LEE",         "ELIZABETH VANDERHOEVEN"};
     qztrun::ReportRows rows;
     rows.columns = def.columns.size();

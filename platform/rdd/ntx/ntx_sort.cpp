@@ -24,7 +24,11 @@ constexpr size_t kBlock = 64;
 // Folds a block of bytes into the bounds of their places. The bounds and
 // the bytes do not overlap, so the compiler may take many bytes at once.
 void FoldBlock(uint8_t* low, uint8_t* high, const uint8_t* in) {
+#if defined(__clang__)
+#pragma clang loop vectorize(assume_safety)
+#elif defined(__GNUC__)
 #pragma GCC ivdep
+#endif
     for (size_t j = 0; j < kBlock; ++j) {
         low[j] = std::min(low[j], in[j]);
         high[j] = std::max(high[j], in[j]);
@@ -315,7 +319,7 @@ std::vector<uint32_t> SortedOrder(const KeyList& keys, bool unique) {
         }
     }
     // Keys of up to eight bytes are whole in their numbers.
-    auto same = [&](const Place& a, const Place& b) {
+    auto same = [&, from = from](const Place& a, const Place& b) {
         return (width > radix ? std::memcmp(keys.Key(a.at) + from, keys.Key(b.at) + from, width) == 0
                               : a.chunk == b.chunk) &&
                recnoSame(a.at, b.at);
