@@ -6,6 +6,7 @@
 
 #include "private_print_service.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <csignal>
@@ -166,8 +167,10 @@ TEST_F(Printing, WithADisplayTheLineIsWrittenAndABoxWaitsForTheClerk) {
     // running so that the next one picks another number.
     std::vector<std::unique_ptr<Background>> screens;
     std::string errors;
+    std::string record;  // the PDF of the last attempt
     bool waiting = false;
     for (int attempt = 0; attempt < 4 && !waiting; ++attempt) {
+        const std::vector<std::string> before = ReportFiles();
         const std::string display = StartScreen(&screens);
         ASSERT_NE(display, "") << "Xvfb did not start";
         const std::string file = elsewhere_ + "/errors" + std::to_string(attempt) + ".txt";
@@ -180,12 +183,17 @@ TEST_F(Printing, WithADisplayTheLineIsWrittenAndABoxWaitsForTheClerk) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         waiting = runtime.Running();
         errors = Bytes(file);
+        // Attempts within one second name their PDFs "... (2).pdf" and so
+        // on, which sort before the first: this attempt's is the new one.
+        record.clear();
+        for (const std::string& f : ReportFiles())
+            if (std::find(before.begin(), before.end(), f) == before.end()) record = f;
     }
     EXPECT_TRUE(waiting) << errors;
-    ASSERT_FALSE(ReportFiles().empty());
+    ASSERT_FALSE(record.empty());
     // The first line; the toolkit may add its own after it.
-    EXPECT_EQ(errors.substr(0, errors.find('\n') + 1), "QZTRUN: report 1: not printed: the print service is not running; the report is in " +
-                          ReportFiles().back() + "\n");
+    EXPECT_EQ(errors.substr(0, errors.find('\n') + 1),
+              "QZTRUN: report 1: not printed: the print service is not running; the report is in " + record + "\n");
 }
 
 // A display named but not there (its server gone): the line, no box, and
