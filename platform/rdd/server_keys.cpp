@@ -37,7 +37,7 @@ bool DBSERVER::State::KeysDiffer(const char* before, const char* after) const {
     return false;
 }
 
-bool DBSERVER::State::WriteKeys(uint32_t n, const char* before, const char* after, bool every) {
+bool DBSERVER::State::WriteKeys(uint32_t n, const char* before, const char* after) {
     bool ok = true;
     for (size_t i = 0; i < orders.size(); ++i) {
         Order& o = orders[i];
@@ -47,22 +47,38 @@ bool DBSERVER::State::WriteKeys(uint32_t n, const char* before, const char* afte
             std::string was = o.key.Eval(before);
             if (was != now) old = ntx::Entry{std::move(was), n};
         }
-        if (!old && !every) continue;
         if (!FreeUniqueKey(o, now, n) || !o.index->Replace(old, ntx::Entry{now, n})) {
             ok = Fail(IndexFailure(o));
             continue;
         }
-        if (!old) continue;
-        // The row now stands where its new key puts it: in the controlling
-        // order, and in the order whose entry it was reached by, which moves
-        // go on from once that order is chosen again.
-        const int number = int(i) + 1;
-        if (n == recno && (number == order || (at && atOrder == number && at->recno == n))) {
-            at = ntx::Entry{now, n};
-            atOrder = number;
-        }
+        if (old) Follow(int(i) + 1, std::move(now), n);
     }
     return ok;
+}
+
+bool DBSERVER::State::MoveKeys(uint32_t n, const char* before, const char* after, KeyStep step) {
+    const bool add = step == KeyStep::AddNew;
+    bool ok = true;
+    // A new entry that cannot go in stops the change: the row is not written.
+    for (size_t i = 0; i < orders.size() && (ok || !add); ++i) {
+        Order& o = orders[i];
+        std::string was = o.key.Eval(before), now = o.key.Eval(after);
+        if (was == now) continue;
+        const bool done = add ? FreeUniqueKey(o, now, n) && o.index->Insert({now, n})
+                              : o.index->Remove({std::move(was), n});
+        if (!done) ok = Fail(IndexFailure(o));
+        // Written with its new keys, the row stands at them, whether or not
+        // its old entry could be taken out.
+        if (!add) Follow(int(i) + 1, std::move(now), n);
+    }
+    return ok;
+}
+
+void DBSERVER::State::Follow(int number, std::string key, uint32_t n) {
+    if (n == recno && (number == order || (at && atOrder == number && at->recno == n))) {
+        at = ntx::Entry{std::move(key), n};
+        atOrder = number;
+    }
 }
 
 bool DBSERVER::State::FreeUniqueKey(Order& o, const std::string& key, uint32_t n) {

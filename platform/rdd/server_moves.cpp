@@ -20,10 +20,10 @@ bool Unread(const Order& o) { return !o.index->LastError().empty(); }
 }  // namespace
 
 // An entry whose row holds its key is shown there. One whose row does not
-// hold it was left by a change cut short (the row was written, marked
-// deleted, before its keys were replaced) or by another program: it is
-// passed over when the row is marked deleted or has its own entry in the
-// index, so that a walk meets each row once and a seek finds the row that
+// hold it was left by a key change cut short (its new entries go in before
+// the row is written, its old ones come out after) or by another program:
+// it is passed over when the row is marked deleted or has its own entry in
+// the index, so that a walk meets each row once and a seek finds the row that
 // holds the key; a row not marked deleted that has no entry of its own is
 // still shown at it, as nothing else leads to the row.
 bool DBSERVER::State::Listed(Order& o, const ntx::Entry& e) {

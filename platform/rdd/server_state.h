@@ -101,10 +101,20 @@ struct DBSERVER::State {
     bool InsertKeys(uint32_t recno, const char* row);
     // Whether any order's key differs between the two rows.
     bool KeysDiffer(const char* before, const char* after) const;
-    // Each order's entry of `before` replaced by that of `after`, where the
-    // keys differ; with `every`, `after`'s entry put in every order (when
-    // not there yet), and `before` may be null: the row has no entries.
-    bool WriteKeys(uint32_t recno, const char* before, const char* after, bool every);
+    // `after`'s entry put in every order (when not there yet), replacing
+    // `before`'s where the keys differ; `before` may be null: the row has
+    // no entries.
+    bool WriteKeys(uint32_t recno, const char* before, const char* after);
+    // A key change in two halves around the row's write, in every order
+    // whose key differs between `before` and `after`: AddNew puts the new
+    // entry in beside the old one, stopping at the first that fails;
+    // DropOld takes the old one out.
+    enum class KeyStep { AddNew, DropOld };
+    bool MoveKeys(uint32_t recno, const char* before, const char* after, KeyStep step);
+    // The current row, its key in order `number` now `key`, stands there:
+    // in the controlling order, and in the order whose entry it was reached
+    // by, which moves go on from once that order is chosen again.
+    void Follow(int number, std::string key, uint32_t recno);
     // Before `key` goes into a unique order for row `recno`: an entry of
     // that key whose row no longer holds it (left by a change cut short)
     // is taken out, as it would keep the new entry out.

@@ -9,6 +9,7 @@
 
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <string>
@@ -26,6 +27,19 @@ inline void StopBeforeTheLastWrite() {
 inline void StopBeforeWrite(int n) {
     g_writesLeft = n;
     io::SetBeforeWrite(&StopBeforeTheLastWrite);
+}
+
+// In the saver's process: from its `n`-th write on, every write is refused,
+// as by a full disk (the file size limit drops to nothing).
+inline void RefuseTheRest() {
+    if (--g_writesLeft != 0) return;
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit none{0, 0};
+    setrlimit(RLIMIT_FSIZE, &none);
+}
+inline void RefuseFromWrite(int n) {
+    g_writesLeft = n;
+    io::SetBeforeWrite(&RefuseTheRest);
 }
 
 class CrashDir : public TableDir {

@@ -1,10 +1,14 @@
 // Saves of every kind (append, key change, delete, recall) on a table with
-// two indexes, the saver stopped before each of its writes in turn. Whatever
-// write the stop falls on, with the deleted filter on and off: every row not
-// marked deleted is found by its current key in every index, a walk in
-// either order meets each row once, and a seek of any key an index holds
-// lands on a row that holds it. Only a key change may leave an entry whose
-// row no longer holds its key, and readers pass over such an entry.
+// two indexes (the second unique), the saver stopped before each of its
+// writes in turn, or every write refused from that one on (the save then
+// says it failed). Whatever write the stop falls on, with the deleted filter
+// on and off: every row not marked deleted is found by its current key in
+// every index, a walk in either order meets each row once, and a seek of any
+// key an index holds lands on a row that holds it. Only an append or a
+// recall may leave its row marked deleted; a key-changed row holds its old
+// keys or its new ones, its mark as it was, and is found by those and not by
+// the others. Only a key change may leave an entry whose row does not hold
+// its key, and readers pass over such an entry.
 #include "child_process.h"
 #include "crash_fixture.h"
 
@@ -55,6 +59,9 @@ struct Save {
         }
         return t.Commit();
     }
+    // Whether a cut-short save may leave its row marked deleted: one that
+    // puts the row's keys in, until they are in.
+    bool MayMark() const { return kind == Append || kind == Recall; }
     // The save's row number in `rows`, once made there.
     size_t Apply(std::vector<Row>& rows) const {
         if (kind == Append) rows.push_back({});
@@ -63,6 +70,12 @@ struct Save {
         if (kind != Append && kind != Change) r.deleted = kind == Delete;
         return kind == Append ? rows.size() : size_t(recno);
     }
+};
+
+// A row a key change gives new keys: what it holds before and after.
+struct Moved {
+    size_t recno;
+    Row was, now;
 };
 
 struct Case {
@@ -92,7 +105,7 @@ protected:
         });
         {
             DBSERVER t("C", false);
-            for (int i = 0; i < 2; ++i) ASSERT_TRUE(t.CreateIndex(FILESPEC(kIndexes[i]), kFields[i]));
+            for (int i = 0; i < 2; ++i) ASSERT_TRUE(t.CreateIndex(FILESPEC(kIndexes[i]), kFields[i], i == 1));
         }
         for (int i = 0; i < 2; ++i) {
             auto index = ntx::NtxIndex::Open(kIndexes[i], false, nullptr);
@@ -105,11 +118,12 @@ protected:
 
     // The files as a stop left them, looked at with the deleted filter
     // `filter`. `rows`: the table as the committed saves made it; `open`:
-    // the row of the save under way (0 when none), which may hold what it
-    // held before or what the save gives it, or be marked deleted; `changed`:
-    // the rows whose keys a save changes, whose old entries may remain.
-    void Check(bool filter, const std::vector<Row>& rows, size_t open, const Row& opened,
-               const std::set<size_t>& changed, const std::string& where) {
+    // the row of the save under way (0 when none), which holds what it held
+    // before or what the save gives it, `opened`, or with `mayMark` is
+    // marked deleted; `moved`: the rows whose keys a save changes, whose
+    // old or new entries may remain.
+    void Check(bool filter, const std::vector<Row>& rows, size_t open, const Row& opened, bool mayMark,
+               const std::vector<Moved>& moved, const std::string& where) {
         SCOPED_TRACE(where + (filter ? ", deleted filter on" : ", deleted filter off"));
         rt::settings().deleted = false;
         DBSERVER t("C", true);
@@ -122,9 +136,11 @@ protected:
             disk[r - 1] = {t.FieldGet("CODE").AsText(), t.FieldGet("NAME").AsText(), t.Deleted()};
             if (r != open) {
                 EXPECT_EQ(disk[r - 1], rows[r - 1]) << "row " << r;
-            } else if (!disk[r - 1].deleted) {
+            } else if (!mayMark || !disk[r - 1].deleted) {
                 const Row before = r <= rows.size() ? rows[r - 1] : Row{};
-                EXPECT_TRUE(disk[r - 1] == opened || disk[r - 1] == before) << "row " << r << " is neither";
+                EXPECT_TRUE(disk[r - 1] == opened || disk[r - 1] == before)
+                    << "row " << r << " is neither as it was nor as saved"
+                    << (disk[r - 1].deleted ? " (marked deleted)" : "");
             }
         }
         rt::settings().deleted = filter;
@@ -137,6 +153,16 @@ protected:
             auto keyOf = [&](size_t r) { return order == 1 ? disk[r - 1].code : disk[r - 1].name; };
             for (long r : live)
                 EXPECT_TRUE(t.Seek(rt::Value(keyOf(size_t(r)))) && t.RecNo() == r) << "row " << r << " by its key";
+            for (const Moved& m : moved) {
+                if (m.recno > count || (filter && disk[m.recno - 1].deleted)) continue;
+                for (const Row& keys : {m.was, m.now}) {
+                    const std::string key = order == 1 ? keys.code : keys.name;
+                    const bool lands = t.Seek(rt::Value(key)) && t.RecNo() == long(m.recno);
+                    EXPECT_EQ(lands, keyOf(m.recno) == key)
+                        << "row " << m.recno << " by \"" << rt::Trim(key) << "\", which it "
+                        << (lands ? "does not hold" : "holds");
+                }
+            }
             for (const std::vector<long>& walk : {Forward(t), Backward(t)}) {
                 std::set<long> met(walk.begin(), walk.end());
                 EXPECT_EQ(met.size(), walk.size()) << "a row met twice";
@@ -149,7 +175,9 @@ protected:
             ASSERT_NE(index, nullptr);
             for (const ntx::Entry& e : index->All()) {
                 const bool holds = e.recno <= count && keyOf(e.recno) == e.key;
-                EXPECT_TRUE(holds || changed.count(e.recno))
+                const bool keyChanged =
+                    std::any_of(moved.begin(), moved.end(), [&](const Moved& m) { return m.recno == e.recno; });
+                EXPECT_TRUE(holds || keyChanged)
                     << "entry \"" << rt::Trim(e.key) << "\" leads to row " << e.recno << ", which lacks it";
                 if (t.Seek(rt::Value(e.key))) {
                     EXPECT_EQ(keyOf(size_t(t.RecNo())), e.key) << "a seek of \"" << rt::Trim(e.key) << "\"";
@@ -163,75 +191,105 @@ protected:
 
 TEST_P(CutShortSave, EveryRowStaysFoundByItsKeysWhateverWriteItStopsAt) {
     const std::vector<Save>& saves = GetParam().saves;
-    std::set<size_t> changed;
-    for (const Save& s : saves)
-        if (s.kind == Save::Change) changed.insert(size_t(s.recno));
-    bool ranThrough = false;
-    for (int n = 1; !ranThrough && n < 500; ++n) {
-        Restore();
-        Child child([n, &saves](int, int report) {
-            StopBeforeWrite(n);
-            DBSERVER t("C", true);
-            if (t.Status() || !t.SetIndex(kIndexes[0]) || !t.SetIndex(kIndexes[1])) return 1;
-            for (size_t i = 0; i < saves.size(); ++i) {
-                if (!saves[i].Make(t)) return 2;
-                Child::Tell(report, long(i) + 1);
-                t.Unlock();
-            }
-            return 0;
-        });
-        size_t committed = 0;
-        while (child.Report() > 0) ++committed;
-        const int status = child.Wait();
-        ranThrough = status == 0;
-        ASSERT_TRUE(ranThrough || status == 100 + SIGKILL) << "stopped before write " << n << ": " << status;
-
-        std::vector<Row> rows = start_;
-        for (size_t i = 0; i < committed; ++i) saves[i].Apply(rows);
-        size_t open = 0;
-        Row opened;
-        if (committed < saves.size()) {
-            std::vector<Row> after = rows;
-            open = saves[committed].Apply(after);
-            opened = after[open - 1];
-        }
-        for (bool filter : {false, true})
-            Check(filter, rows, open, opened, changed, "stopped before write " + std::to_string(n));
-        if (HasFailure()) break;
+    std::vector<Moved> moved;
+    std::vector<Row> made = start_;
+    for (const Save& s : saves) {
+        const Row was = s.kind == Save::Change ? made[size_t(s.recno - 1)] : Row{};
+        const size_t r = s.Apply(made);
+        if (s.kind == Save::Change) moved.push_back({r, was, made[r - 1]});
     }
-    EXPECT_TRUE(ranThrough);
+    // The saver killed before write n, or every write refused from write n
+    // on, when the save that meets it must say so.
+    for (const bool refuse : {false, true}) {
+        bool ranThrough = false;
+        for (int n = 1; !ranThrough && n < 500; ++n) {
+            const std::string where =
+                (refuse ? "writes refused from write " : "stopped before write ") + std::to_string(n);
+            Restore();
+            Child child([n, refuse, &saves](int, int report) {
+                refuse ? RefuseFromWrite(n) : StopBeforeWrite(n);
+                DBSERVER t("C", true);
+                if (t.Status() || !t.SetIndex(kIndexes[0]) || !t.SetIndex(kIndexes[1])) return 1;
+                for (size_t i = 0; i < saves.size(); ++i) {
+                    if (!saves[i].Make(t)) return t.Status() ? 2 : 3;
+                    Child::Tell(report, long(i) + 1);
+                    t.Unlock();
+                }
+                return 0;
+            });
+            size_t committed = 0;
+            while (child.Report() > 0) ++committed;
+            const int status = child.Wait();
+            ranThrough = status == 0;
+            ASSERT_TRUE(ranThrough || status == (refuse ? 2 : 100 + SIGKILL)) << where << ": " << status;
+
+            std::vector<Row> rows = start_;
+            for (size_t i = 0; i < committed; ++i) saves[i].Apply(rows);
+            size_t open = 0;
+            Row opened;
+            bool mayMark = false;
+            if (committed < saves.size()) {
+                std::vector<Row> after = rows;
+                open = saves[committed].Apply(after);
+                opened = after[open - 1];
+                mayMark = saves[committed].MayMark();
+            }
+            for (bool filter : {false, true}) Check(filter, rows, open, opened, mayMark, moved, where);
+            if (HasFailure()) return;
+        }
+        EXPECT_TRUE(ranThrough) << (refuse ? "refused" : "killed");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, CutShortSave, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A unique index left holding a code for a row that no longer holds it (the
-// row changed and marked deleted, its keys not yet replaced): a new row of
-// that code still goes in and is found by it.
-using LeftOverEntry = TableDir;
+// A unique index left holding both codes of row 5 by a change of its code
+// from 5 to 50 cut short: before the row's write (the row holds code 5, the
+// entry of 50 is left over) or after it (the row holds 50, the entry of 5 is
+// left over). A new row of the left-over code still goes in and is found by
+// it, and row 5 by the code it holds.
+struct LeftOver {
+    const char* name;
+    int held;  // row 5's code on disk; the other of 5 and 50 is left over
+};
 
-TEST_F(LeftOverEntry, ANewRowTakesItsCodeInAUniqueIndex) {
+class LeftOverEntry : public TableDir, public ::testing::WithParamInterface<LeftOver> {};
+
+TEST_P(LeftOverEntry, ANewRowTakesItsCodeInAUniqueIndex) {
+    const int held = GetParam().held, leftOver = held == 5 ? 50 : 5;
     Make("C.DBF", {{"CODE", 'C', kWidth, 0}}, 10, [](DBSERVER& t, int i) { t.FieldPut("CODE", rt::Value(CodeOf(i))); });
     {
         DBSERVER t("C", false);
         ASSERT_TRUE(t.CreateIndex(FILESPEC("CODE.NTX"), "CODE", true));
     }
     {
-        DBSERVER t("C", false);  // without the index, as a save stopped before its keys leaves row 5
-        ASSERT_TRUE(t.GoTo(5) && t.FieldPut("CODE", rt::Value(CodeOf(50))) && t.Delete() && t.Commit());
+        DBSERVER t("C", false);  // without the index, which keeps the entry of 5
+        ASSERT_TRUE(t.GoTo(5) && t.FieldPut("CODE", rt::Value(CodeOf(held))) && t.Commit());
+    }
+    {
+        auto index = ntx::NtxIndex::Open("CODE.NTX", false, nullptr);
+        ASSERT_NE(index, nullptr);
+        ASSERT_TRUE(index->Insert({CodeOf(50), 5}));
     }
     {
         DBSERVER t("C", true);
         ASSERT_TRUE(t.SetIndex("CODE.NTX"));
-        ASSERT_TRUE(t.Append() && t.FieldPut("CODE", rt::Value(CodeOf(5))) && t.Commit());
+        ASSERT_TRUE(t.Append() && t.FieldPut("CODE", rt::Value(CodeOf(leftOver))) && t.Commit());
     }
     for (bool filter : {false, true}) {
         rt::settings().deleted = filter;
         DBSERVER t("C", true);
         ASSERT_TRUE(t.SetIndex("CODE.NTX") && t.SetOrder(1));
-        EXPECT_TRUE(t.Seek(rt::Value(CodeOf(5))) && t.RecNo() == 11) << "filter " << filter << ": " << t.RecNo();
+        EXPECT_TRUE(t.Seek(rt::Value(CodeOf(leftOver))) && t.RecNo() == 11) << "filter " << filter << ": " << t.RecNo();
+        EXPECT_TRUE(t.Seek(rt::Value(CodeOf(held))) && t.RecNo() == 5) << "filter " << filter << ": " << t.RecNo();
+        EXPECT_EQ(Forward(t).size(), 11u) << "filter " << filter;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ChangeCutShort, LeftOverEntry,
+                         ::testing::Values(LeftOver{"BeforeTheRowsWrite", 5}, LeftOver{"AfterTheRowsWrite", 50}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace rdd::testing
