@@ -217,6 +217,28 @@ bool DbfFile::WriteRow(uint32_t recno, const char* row) {
     }
     Changed();
     if (!WriteAt(RowOffset(recno), row, len)) return false;
+    Mirror(recno, row);
+    return true;
+}
+
+bool DbfFile::WriteRows(uint32_t first, const char* rows, uint32_t n) {
+    const uint32_t len = h_.recordLength;
+    if (n == 0) return true;
+    if (!writable_ || first < 1 || first > count_ || n > count_ - first + 1) return false;
+    if (first + n - 1 > written_) {
+        // Some are still waiting to be appended: row by row, most of them a copy.
+        for (uint32_t i = 0; i < n; ++i)
+            if (!WriteRow(first + i, rows + size_t(i) * len)) return false;
+        return true;
+    }
+    Changed();
+    if (!WriteAt(RowOffset(first), rows, size_t(n) * len)) return false;
+    for (uint32_t i = 0; i < n; ++i) Mirror(first + i, rows + size_t(i) * len);
+    return true;
+}
+
+void DbfFile::Mirror(uint32_t recno, const char* row) {
+    const uint32_t len = h_.recordLength;
     if (recno >= cacheFirst_ && recno < cacheFirst_ + cacheRows_)
         std::memcpy(cache_.data() + size_t(recno - cacheFirst_) * len, row, len);
     if (!kept_.empty()) {
@@ -225,7 +247,6 @@ bool DbfFile::WriteRow(uint32_t recno, const char* row) {
         const size_t at = size_t((recno - 1) % per) * len;
         if (it != kept_.end() && it->second.size() >= at + len) std::memcpy(it->second.data() + at, row, len);
     }
-    return true;
 }
 
 uint32_t DbfFile::Append(const char* rows, uint32_t n, bool lockFirst, bool* inUse) {

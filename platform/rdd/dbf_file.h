@@ -59,6 +59,9 @@ public:
     bool ReadRowInScan(uint32_t recno, char* row);
     static constexpr int kScanWindowMs = kFreshWindowMs;
     bool WriteRow(uint32_t recno, const char* row);
+    // Writes `n` rows that follow each other from `first` on, in one write
+    // where they are all on the disk.
+    bool WriteRows(uint32_t first, const char* rows, uint32_t n);
     // Appends `n` rows and returns the first new row number; 0 when the file
     // cannot be written or (with `lockFirst`) the new row cannot be locked
     // because another object holds the file lock: then `*inUse` is set.
@@ -122,6 +125,7 @@ private:
     uint32_t written_ = 0;      // rows on disk and counted in the header
     std::string pending_;       // alone: appended rows after `written_`
     bool FillCache(uint32_t first, uint32_t rows);
+    void Mirror(uint32_t recno, const char* row);  // a row written: into the rows read ahead and kept
     std::string cache_;         // a block of rows read ahead
     uint32_t cacheFirst_ = 0, cacheRows_ = 0;
     uint64_t cacheGeneration_ = 0;  // shared: the process's change count when read

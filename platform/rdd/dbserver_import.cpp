@@ -34,7 +34,11 @@ bool DBSERVER::AppendDelimited(std::string_view file, std::string_view delimiter
 
     s.Flush();
     s.ReleaseRowLocks();
-    // Rows go to the file in batches, each under one hold of the append lock.
+    // Rows go to the file in batches, each under one hold of the append lock
+    // and as an append goes in: the rows written marked deleted, then their
+    // keys, then the marks cleared in one write of the batch. An import cut
+    // short leaves rows marked deleted, never a row without its keys or an
+    // entry leading to a row that lacks its key.
     constexpr uint32_t kBatch = 256;
     std::string batch;
     uint32_t rows = 0, last = 0;
@@ -43,11 +47,23 @@ bool DBSERVER::AppendDelimited(std::string_view file, std::string_view delimiter
         if (rows == 0) return true;
         const bool lockRow = s.shared && !s.fileLock;  // refused while another object holds the file lock
         bool inUse = false;
+        // Every imported row is a live one: its mark byte is the blank.
+        const bool marked = !s.orders.empty();
+        auto mark = [&](char m) {
+            for (uint32_t i = 0; i < rows; ++i) batch[size_t(i) * length] = m;
+        };
+        if (marked) mark('*');
         uint32_t first = s.file->Append(batch.data(), rows, lockRow, &inUse);
         if (first == 0) return s.Fail(inUse ? text::InUse(s.display) : text::NotWritable(s.display));
+        bool keyed = true;
+        for (uint32_t i = 0; i < rows; ++i) keyed = s.InsertKeys(first + i, batch.data() + size_t(i) * length) && keyed;
+        if (marked && keyed) {
+            mark(' ');
+            if (!s.file->WriteRows(first, batch.data(), rows)) keyed = s.Fail(text::NotWritable(s.display));
+        }
         if (lockRow) s.file->UnlockRow(first);
-        for (uint32_t i = 0; i < rows; ++i) s.InsertKeys(first + i, batch.data() + size_t(i) * length);
         last = first + rows - 1;
+        if (!keyed) return false;
         batch.clear();
         rows = 0;
         return true;

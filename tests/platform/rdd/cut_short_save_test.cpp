@@ -1,20 +1,21 @@
-// Saves of every kind (append, key change, delete, recall) on a table with
-// two indexes (the second unique), the saver stopped before each of its
-// writes in turn, or every write refused from that one on (the save then
-// says it failed). Whatever write the stop falls on, with the deleted filter
-// on and off: every row not marked deleted is found by its current key in
-// every index, a walk in either order meets each row once, and a seek of any
-// key an index holds lands on a row that holds it. Only an append or a
-// recall may leave its row marked deleted; a key-changed row holds its old
-// keys or its new ones, its mark as it was, and is found by those and not by
-// the others. Only a key change may leave an entry whose row does not hold
-// its key, and readers pass over such an entry.
+// Saves of every kind (append, key change, delete, recall, an import of a
+// delimited line) on a table with two indexes (the second unique), the saver
+// stopped before each of its writes in turn, or every write refused from that
+// one on (the save then says it failed). Whatever write the stop falls on,
+// with the deleted filter on and off: every row not marked deleted is found
+// by its current key in every index, a walk in either order meets each row
+// once, and a seek of any key an index holds lands on a row that holds it.
+// Only an append, an import or a recall may leave its row marked deleted; a
+// key-changed row holds its old keys or its new ones, its mark as it was, and
+// is found by those and not by the others. Only a key change may leave an
+// entry whose row does not hold its key, and readers pass over such an entry.
 #include "child_process.h"
 #include "crash_fixture.h"
 
 #include "rdd/ntx/ntx_index.h"
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 
 namespace rdd::testing {
@@ -42,11 +43,15 @@ struct Row {
 // One save as the windows make it: on its row (a new one for Append), the
 // row locked, the change made, committed.
 struct Save {
-    enum Kind { Append, Change, Delete, Recall } kind;
-    int recno = 0;  // 0 for Append
-    int keys = 0;   // Append and Change: the row gets CodeOf(keys), NameOf(keys)
+    enum Kind { Append, Change, Delete, Recall, Import } kind;
+    int recno = 0;  // 0 for Append and Import
+    int keys = 0;   // Append, Change, Import: the row gets CodeOf(keys), NameOf(keys)
 
     bool Make(DBSERVER& t) const {
+        if (kind == Import) {
+            std::ofstream("in.csv") << rt::Trim(CodeOf(keys)) << "," << rt::Trim(NameOf(keys)) << "\r\n";
+            return t.AppendDelimited("in.csv", ",") && t.Commit();
+        }
         if (!(kind == Append ? t.Append() : t.GoTo(recno)) || !t.RLock()) return false;
         switch (kind) {
         case Append:
@@ -56,19 +61,21 @@ struct Save {
             break;
         case Delete: t.Delete(); break;
         case Recall: t.Recall(); break;
+        case Import: break;
         }
         return t.Commit();
     }
     // Whether a cut-short save may leave its row marked deleted: one that
     // puts the row's keys in, until they are in.
-    bool MayMark() const { return kind == Append || kind == Recall; }
+    bool MayMark() const { return kind == Append || kind == Recall || kind == Import; }
     // The save's row number in `rows`, once made there.
     size_t Apply(std::vector<Row>& rows) const {
-        if (kind == Append) rows.push_back({});
-        Row& r = kind == Append ? rows.back() : rows[size_t(recno - 1)];
-        if (kind == Append || kind == Change) r = {CodeOf(keys), NameOf(keys), r.deleted};
-        if (kind != Append && kind != Change) r.deleted = kind == Delete;
-        return kind == Append ? rows.size() : size_t(recno);
+        const bool added = kind == Append || kind == Import;
+        if (added) rows.push_back({});
+        Row& r = added ? rows.back() : rows[size_t(recno - 1)];
+        if (added || kind == Change) r = {CodeOf(keys), NameOf(keys), r.deleted};
+        if (!added && kind != Change) r.deleted = kind == Delete;
+        return added ? rows.size() : size_t(recno);
     }
 };
 
@@ -89,6 +96,7 @@ const Case kCases[] = {
      {{Save::Append, 0, kRows + 1}, {Save::Change, 5, kRows + 100}, {Save::Append, 0, kRows + 2}}},
     {"Delete", {{Save::Delete, 9}}},
     {"Recall", {{Save::Recall, kRecalled}}},
+    {"ImportBetweenAppends", {{Save::Append, 0, kRows + 1}, {Save::Import, 0, kRows + 2}, {Save::Append, 0, kRows + 3}}},
 };
 
 const char* const kIndexes[] = {"CODE.NTX", "NAME.NTX"};
