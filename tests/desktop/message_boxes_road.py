@@ -8,9 +8,13 @@ import datetime
 import json
 import os
 
+import dbf
+import dbfread
+
 import road
 from deadline import wait_for
-from exit_road import ETCH_ROW
+from edit_window_road import NAME_CELL
+from exit_road import ETCH_ROW, TIRE_ROW
 from road import Road, DEALER_1_BATCH
 from screen import WAIT
 
@@ -109,6 +113,34 @@ class LongText(BoxRoad):
         self.menu('Reports/AFI Etch')
         self.box('Information', 'No transfer file was created, because the Etch account "AB:12" holds the '
                  'character :, which a file name cannot hold.')
+
+
+class RowDeletedElsewhere(BoxRoad):
+    # The tire contract open in its edit window while another workstation
+    # marks it deleted: the clerk's correction is refused with a box that
+    # says why, and the row stays as the other workstation left it.
+    start_rows = dict(DEALER_1_BATCH, **{'TIRE.DBF': [TIRE_ROW]})
+
+    def test_a_cell_typed_into_a_row_deleted_elsewhere(self):
+        self.started()
+        empty = self.still_work_area()
+        self.menu('Edit/Tire and Wheel Protection')
+        self.wait_work_area(False, empty, '"Edit Tire and Wheel Protection" did not open')
+        tire = os.path.join(self.data, 'TIRE.DBF')
+        table = dbf.Table(tire, codepage='cp1252')
+        table.open(dbf.READ_WRITE)
+        try:
+            dbf.delete(table[0])
+        finally:
+            table.close()
+        self.person.keys(*NAME_CELL)
+        self.person.type('NEW NAME')
+        self.person.press('enter')
+        self.box('Error', 'This row was changed or deleted elsewhere after the list showed it, so your entry '
+                 'was not saved. The list now shows the rows as they are saved.')
+        deleted = dbfread.DBF(tire, encoding='cp1252').deleted
+        self.assertEqual([r['NAME'] for r in deleted], ['OLD NAME'])
+        self.assertEqual(self.rows('TIRE.DBF'), [])
 
 
 if __name__ == '__main__':
