@@ -24,13 +24,6 @@ ntx::Entry DBSERVER::State::CurrentEntry() const {
     return {o.key.Eval(orig.data()), recno};
 }
 
-bool DBSERVER::State::InsertKeys(uint32_t n, const char* r) {
-    bool ok = true;
-    for (auto& o : orders)
-        if (!o.index->Insert({o.key.Eval(r), n})) ok = Fail(IndexFailure(o));
-    return ok;
-}
-
 bool DBSERVER::State::KeysDiffer(const char* before, const char* after) const {
     for (const Order& o : orders)
         if (o.key.Eval(before) != o.key.Eval(after)) return true;

@@ -98,7 +98,6 @@ struct DBSERVER::State {
     // Orders.
     Order* Controlling() { return order > 0 ? &orders[order - 1] : nullptr; }
     ntx::Entry CurrentEntry() const;    // (key, recno) of the current row in the controlling order
-    bool InsertKeys(uint32_t recno, const char* row);
     // Whether any order's key differs between the two rows.
     bool KeysDiffer(const char* before, const char* after) const;
     // `after`'s entry put in every order (when not there yet), replacing

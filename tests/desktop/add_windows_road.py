@@ -25,8 +25,7 @@ class AddWindows(Road):
         self.started()
         empty = self.still_work_area()
         for item, typed, table, expected in ADD_WINDOWS:
-            self.menu(item)
-            self.wait_work_area(False, empty, '"%s" did not open' % item)
+            self.open_child(item, empty)
             self.fields(*typed)
             self.person.press('enter')  # on Accept
             row = self.wait_rows(table, 1)[0]
@@ -35,10 +34,7 @@ class AddWindows(Road):
             self.wait_work_area(True, empty, '"%s" stays open' % item)
 
     def test_a_click_into_the_amount_kept_from_the_last_contract_then_typing(self):
-        self.started()
-        empty = self.still_work_area()
-        self.menu('New Etch Policy -New AFI')
-        self.wait_work_area(False, empty, '"Add Etch Contracts" did not open')
+        self.start_with('New Etch Policy -New AFI')
         self.fields('01/15/2006', 'JONES', 'EC100', '123456', '5', '25.00')
         self.person.press('enter')
         self.wait_rows('ETCH.DBF', 1)

@@ -23,8 +23,7 @@ class CloseKeys(Road):
         empty = self.still_work_area()
         # One after the other: a window left open would hide the next one.
         for item, typed in self.DATA_WINDOWS:
-            self.menu(item)
-            self.wait_work_area(False, empty, '"%s" did not open' % item)
+            self.open_child(item, empty)
             if typed:
                 self.fields(*typed)
                 self.wait_rows('ETCH.DBF', 1)

@@ -10,10 +10,7 @@ class EditWindow(Road):
     start_rows = dict(DEALER_1_BATCH, **{'TIRE.DBF': [TIRE_ROW]})
 
     def test_a_name_cell_corrected_by_keys(self):
-        self.started()
-        empty = self.still_work_area()
-        self.menu('Edit/Tire and Wheel Protection')
-        self.wait_work_area(False, empty, '"Edit Tire and Wheel Protection" did not open')
+        empty = self.start_with('Edit/Tire and Wheel Protection')
         self.person.keys(*NAME_CELL)
         self.person.type('NEW NAME')
         self.person.press('enter')

@@ -13,10 +13,7 @@ class WrongDate(Road):
     MESSAGE = '13/45/2006 is not a date. Type it as MM/DD/YYYY.'
 
     def test_a_wrong_date_and_enter_is_said_where_typed_and_the_clerk_stays(self):
-        self.started()
-        empty = self.still_work_area()
-        self.menu('New Etch Policy -New AFI')  # the focus is on the date
-        self.wait_work_area(False, empty, '"Add Etch Contracts" did not open')
+        self.start_with('New Etch Policy -New AFI')  # the focus is on the date
         self.fields('13/45/2006')
         wait_for(lambda: self.MESSAGE in self.screen.popup_titles(), WAIT,
                  lambda: 'no message under the date; popups: %s' % self.screen.popup_titles())

@@ -71,15 +71,8 @@ class HeldFromTheMenu(HeldKeys):
 
 
 class HeldInAnAddWindow(HeldKeys):
-    def open_child(self, item, title):
-        """Starts and opens a window in the shell's work area by the menu."""
-        self.started()
-        empty = self.still_work_area()
-        self.menu(item)
-        self.wait_work_area(False, empty, '"%s" did not open' % title)
-
     def test_enter_held_on_accept_saves_one_contract(self):
-        self.open_child('New Etch Policy -New AFI', 'Add Etch Contracts')
+        self.start_with('New Etch Policy -New AFI')
         self.fields('01/15/2006', 'JONES', 'EC100', '123456', '5', '25.00')
         before = self.screen.titles()
         self.person.press('enter', hold=LONG_HOLD)  # on Accept
@@ -95,7 +88,7 @@ class HeldInAnAddWindow(HeldKeys):
                          ('SMITH', 'EC101', '654321', 5))
 
     def test_backspace_and_a_letter_held_in_a_field_repeat(self):
-        self.open_child('New Dealer', 'Add A Dealer')
+        self.start_with('New Dealer')
         typed = 'ABCDEFGHIJKLMNOPABCDEFGHIJKLMNOP'
         self.person.type(typed)
         self.person.press('backspace', hold=1.0)

@@ -61,10 +61,7 @@ class MessageBoxes(BoxRoad):
     start_rows = dict(DEALER_1_BATCH, **{'ETCH.DBF': [ETCH_ROW]})
 
     def test_the_error_boxes_of_two_add_windows_and_the_dealer_added_box(self):
-        self.started()
-        empty = self.still_work_area()
-        self.menu('New Tire and Wheel Protection')
-        self.wait_work_area(False, empty, 'the tire add window did not open')
+        empty = self.start_with('New Tire and Wheel Protection')
         self.fields('02/28/2006', '', '4711', '36', '199.99')  # no customer name
         self.person.press('enter')  # on Accept
         self.box('Error', 'Customer Name needs to be filled in!')
@@ -88,10 +85,7 @@ class MessageBoxes(BoxRoad):
         csv = os.path.join(self.data, 'in.csv')
         with open(csv, 'w') as f:
             f.write('01/02/06,SMITH,10.00\n')
-        self.started()
-        empty = self.still_work_area()
-        self.menu('Tools/Report (TP)')
-        self.wait_work_area(False, empty, '"Import File" did not open')
+        self.start_with('Tools/Report (TP)')
         self.person.press('enter')  # on Select File
         self.screen.wait_window('Open')
         self.person.type(csv)
@@ -122,10 +116,7 @@ class RowDeletedElsewhere(BoxRoad):
     start_rows = dict(DEALER_1_BATCH, **{'TIRE.DBF': [TIRE_ROW]})
 
     def test_a_cell_typed_into_a_row_deleted_elsewhere(self):
-        self.started()
-        empty = self.still_work_area()
-        self.menu('Edit/Tire and Wheel Protection')
-        self.wait_work_area(False, empty, '"Edit Tire and Wheel Protection" did not open')
+        self.start_with('Edit/Tire and Wheel Protection')
         tire = os.path.join(self.data, 'TIRE.DBF')
         table = dbf.Table(tire, codepage='cp1252')
         table.open(dbf.READ_WRITE)

@@ -132,6 +132,20 @@ class Road(unittest.TestCase):
     def wait_work_area(self, empty, picture, what):
         wait_for(lambda: (self.work_area() == picture) == empty, WAIT, what)
 
+    def open_child(self, item, empty):
+        """Chooses the menu item of a window that opens in the work area
+        and waits for it; `empty`: the work area with no window open."""
+        self.menu(item)
+        self.wait_work_area(False, empty, '"%s" did not open' % item)
+
+    def start_with(self, item):
+        """Starts, opens a window in the work area by its menu item, and
+        answers the work area as it was with no window open."""
+        self.started()
+        empty = self.still_work_area()
+        self.open_child(item, empty)
+        return empty
+
     # ---- keys ----
 
     def menu(self, item):
