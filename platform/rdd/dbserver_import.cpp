@@ -56,7 +56,8 @@ bool DBSERVER::AppendDelimited(std::string_view file, std::string_view delimiter
         uint32_t first = s.file->Append(batch.data(), rows, lockRow, &inUse);
         if (first == 0) return s.Fail(inUse ? text::InUse(s.display) : text::NotWritable(s.display));
         bool keyed = true;
-        for (uint32_t i = 0; i < rows; ++i) keyed = s.WriteKeys(first + i, nullptr, batch.data() + size_t(i) * length) && keyed;
+        for (uint32_t i = 0; i < rows; ++i)
+            keyed = s.WriteKeys(first + i, batch.data() + size_t(i) * length, first, true) && keyed;
         if (marked && keyed) {
             mark(' ');
             if (!s.file->WriteRows(first, batch.data(), rows)) keyed = s.Fail(text::NotWritable(s.display));

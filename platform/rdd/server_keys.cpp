@@ -30,41 +30,36 @@ bool DBSERVER::State::KeysDiffer(const char* before, const char* after) const {
     return false;
 }
 
-bool DBSERVER::State::WriteKeys(uint32_t n, const char* before, const char* after) {
+bool DBSERVER::State::WriteKeys(uint32_t n, const char* row, uint32_t first, bool live) {
     bool ok = true;
-    for (size_t i = 0; i < orders.size(); ++i) {
-        Order& o = orders[i];
-        std::string now = o.key.Eval(after);
-        std::optional<ntx::Entry> old;
-        if (before) {
-            std::string was = o.key.Eval(before);
-            if (was != now) old = ntx::Entry{std::move(was), n};
-        }
-        if (!FreeUniqueKey(o, now, n) || !o.index->Replace(old, ntx::Entry{now, n})) {
-            ok = Fail(IndexFailure(o));
-            continue;
-        }
-        if (old) Follow(int(i) + 1, std::move(now), n);
+    for (Order& o : orders) {
+        std::string key = o.key.Eval(row);
+        if (!FreeUniqueKey(o, key, n, first, live) || !o.index->Insert({std::move(key), n})) ok = Fail(IndexFailure(o));
     }
     return ok;
 }
 
-bool DBSERVER::State::MoveKeys(uint32_t n, const char* before, const char* after, KeyStep step) {
-    const bool add = step == KeyStep::AddNew;
-    bool ok = true;
+bool DBSERVER::State::AddKeys(uint32_t n, const char* before, const char* after, bool every) {
     // A new entry that cannot go in stops the change: the row is not written.
-    for (size_t i = 0; i < orders.size() && (ok || !add); ++i) {
+    for (Order& o : orders) {
+        std::string now = o.key.Eval(after);
+        if (!every && o.key.Eval(before) == now) continue;
+        if (!FreeUniqueKey(o, now, n, n, after[0] != '*') || !o.index->Insert({std::move(now), n})) return Fail(IndexFailure(o));
+    }
+    return true;
+}
+
+void DBSERVER::State::DropKeys(uint32_t n, const char* before, const char* after) {
+    for (size_t i = 0; i < orders.size(); ++i) {
         Order& o = orders[i];
         std::string was = o.key.Eval(before), now = o.key.Eval(after);
         if (was == now) continue;
-        const bool done = add ? FreeUniqueKey(o, now, n) && o.index->Insert({now, n})
-                              : o.index->Remove({std::move(was), n});
-        if (!done) ok = Fail(IndexFailure(o));
-        // Written with its new keys, the row stands at them, whether or not
-        // its old entry could be taken out.
-        if (!add) Follow(int(i) + 1, std::move(now), n);
+        // One that cannot come out stays, as after a stop, and readers pass
+        // over it.
+        o.index->Remove({std::move(was), n});
+        // Written with its new keys, the row stands at them.
+        Follow(int(i) + 1, std::move(now), n);
     }
-    return ok;
 }
 
 void DBSERVER::State::Follow(int number, std::string key, uint32_t n) {
@@ -74,16 +69,20 @@ void DBSERVER::State::Follow(int number, std::string key, uint32_t n) {
     }
 }
 
-bool DBSERVER::State::FreeUniqueKey(Order& o, const std::string& key, uint32_t n) {
+bool DBSERVER::State::FreeUniqueKey(Order& o, const std::string& key, uint32_t n, uint32_t first, bool live) {
     if (!o.index->Unique()) return true;
     auto e = o.index->SeekGE(key);
     if (!e) return o.index->LastError().empty();
-    if (e->key != key || e->recno == n) return true;
+    if (e->key != key || (e->recno >= first && e->recno <= n)) return true;
     if (e->recno > file->Count()) file->RefreshCount();
     if (e->recno <= file->Count()) {
-        // A row that cannot be read keeps its entry.
+        // A row that cannot be read keeps its entry, and so does one that
+        // holds the key, unless it is marked deleted and the new row is
+        // not: so a contract whose save was cut short (left marked deleted
+        // with its keys) and that is then saved again is found by its key.
         std::string other(file->RecordLength(), ' ');
-        if (!file->ReadRow(e->recno, other.data()) || o.key.Eval(other.data()) == key) return true;
+        if (!file->ReadRow(e->recno, other.data())) return true;
+        if (o.key.Eval(other.data()) == key && (other[0] != '*' || !live)) return true;
     }
     return o.index->Remove(*e);
 }

@@ -20,17 +20,17 @@ bool Unread(const Order& o) { return !o.index->LastError().empty(); }
 }  // namespace
 
 // An entry whose row holds its key is shown there. One whose row does not
-// hold it was left by a key change cut short (its new entries go in before
-// the row is written, its old ones come out after) or by another program:
-// it is passed over when the row is marked deleted or has its own entry in
-// the index, so that a walk meets each row once and a seek finds the row that
-// holds the key; a row not marked deleted that has no entry of its own is
-// still shown at it, as nothing else leads to the row.
+// hold it (left by a save cut short, or by another program; see SAVES.md) is
+// passed over when the row is marked deleted, has its own entry in the
+// index, or the index is unique (where a row may rightly have no entry: its
+// key is another row's); a row not marked deleted that has no entry of its
+// own in an index that is not unique is still shown at it, as nothing else
+// leads to the row.
 bool DBSERVER::State::Listed(Order& o, const ntx::Entry& e) {
     listedKey.resize(size_t(o.key.Length()));
     o.key.EvalInto(row.data(), listedKey.data());
     if (listedKey == e.key) return true;
-    return row[0] != '*' && !o.index->Contains({listedKey, e.recno});
+    return row[0] != '*' && !o.index->Unique() && !o.index->Contains({listedKey, e.recno});
 }
 
 bool DBSERVER::State::Unreadable(const Order& o) {

@@ -100,24 +100,27 @@ struct DBSERVER::State {
     ntx::Entry CurrentEntry() const;    // (key, recno) of the current row in the controlling order
     // Whether any order's key differs between the two rows.
     bool KeysDiffer(const char* before, const char* after) const;
-    // `after`'s entry put in every order (when not there yet), replacing
-    // `before`'s where the keys differ; `before` may be null: the row has
-    // no entries.
-    bool WriteKeys(uint32_t recno, const char* before, const char* after);
-    // A key change in two halves around the row's write, in every order
-    // whose key differs between `before` and `after`: AddNew puts the new
-    // entry in beside the old one, stopping at the first that fails;
-    // DropOld takes the old one out.
-    enum class KeyStep { AddNew, DropOld };
-    bool MoveKeys(uint32_t recno, const char* before, const char* after, KeyStep step);
+    // The entries of a row that has none yet (one being added, marked
+    // deleted until they are in) put in every order; the rows from `first`
+    // to `recno` are added by the same save, `live` once it ends.
+    bool WriteKeys(uint32_t recno, const char* row, uint32_t first, bool live);
+    // A change of keys in two halves around the row's write (see SAVES.md).
+    // AddKeys puts the new entry in beside the old one in every order whose
+    // key differs between `before` and `after` (with `every`, in the other
+    // orders too where the row lacks its entry), stopping at the first that
+    // fails; DropKeys takes the old entries out, leaving any it cannot.
+    bool AddKeys(uint32_t recno, const char* before, const char* after, bool every);
+    void DropKeys(uint32_t recno, const char* before, const char* after);
     // The current row, its key in order `number` now `key`, stands there:
     // in the controlling order, and in the order whose entry it was reached
     // by, which moves go on from once that order is chosen again.
     void Follow(int number, std::string key, uint32_t recno);
-    // Before `key` goes into a unique order for row `recno`: an entry of
-    // that key whose row no longer holds it (left by a change cut short)
-    // is taken out, as it would keep the new entry out.
-    bool FreeUniqueKey(Order& o, const std::string& key, uint32_t recno);
+    // Before `key` goes into a unique order for row `recno` (of the rows
+    // from `first` to `recno` that one save writes; `live`: not marked
+    // deleted once saved): an entry of that key whose row no longer holds
+    // it (left by a change cut short) is taken out, as it would keep the
+    // new entry out; so is one whose row is marked deleted, for a live row.
+    bool FreeUniqueKey(Order& o, const std::string& key, uint32_t recno, uint32_t first, bool live);
     // Whether a move that lands on entry `e` of `o`, its row loaded as the
     // current one, stops there (see server_moves.cpp); LoadListed loads the
     // row first.
