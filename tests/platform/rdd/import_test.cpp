@@ -130,5 +130,26 @@ TEST_F(Import, ImportedRowsEnterTheOrders) {
     EXPECT_EQ(t.RecNo(), 3);
 }
 
+// A unique order gives a key to the first imported row that holds it, taking
+// it over from a row marked deleted; the rows after it of the same key get
+// no entry, whether in the same batch or not.
+TEST_F(Import, AUniqueOrderGivesAKeyToTheFirstLiveRowThatHoldsIt) {
+    WriteBytes("in.csv", "1,a\n");
+    WriteBytes("again.csv", "2,a\n3,a\n");
+    {
+        DBSERVER t("RFILE", false);
+        ASSERT_TRUE(t.AppendDelimited("in.csv") && t.GoTo(1) && t.Delete() && t.Commit());
+        ASSERT_TRUE(t.CreateIndex(FILESPEC("NAME.NTX"), "NAME", true));
+        ASSERT_TRUE(t.AppendDelimited("again.csv") && t.AppendDelimited("again.csv"));
+    }
+    for (bool filter : {false, true}) {
+        rt::settings().deleted = filter;
+        DBSERVER t("RFILE");
+        ASSERT_TRUE(t.SetIndex("NAME.NTX") && t.SetOrder(1));
+        EXPECT_TRUE(t.Seek(rt::Value("a")) && t.RecNo() == 2) << "filter " << filter << ": row " << t.RecNo();
+        EXPECT_EQ(Forward(t), std::vector<long>{2}) << "filter " << filter;
+    }
+}
+
 }  // namespace
 }  // namespace rdd::testing
