@@ -22,7 +22,7 @@ bool DBSERVER::Append(bool releaseLocks) {
         return s.Fail(text::ReadOnly(s.display));
     }
     // The file gets the row marked deleted, and no order its keys yet: its
-    // first flush writes them, then the row (see State::unkeyed).
+    // first flush writes them, then the row (see State::unkeyed, SAVES.md).
     const std::string blank(s.file->RecordLength(), ' ');
     std::string placeholder = blank;
     placeholder[0] = '*';

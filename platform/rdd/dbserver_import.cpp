@@ -35,10 +35,9 @@ bool DBSERVER::AppendDelimited(std::string_view file, std::string_view delimiter
     s.Flush();
     s.ReleaseRowLocks();
     // Rows go to the file in batches, each under one hold of the append lock
-    // and as an append goes in: the rows written marked deleted, then their
-    // keys, then the marks cleared in one write of the batch. An import cut
-    // short leaves rows marked deleted, never a row without its keys or an
-    // entry leading to a row that lacks its key.
+    // and as an append goes in (see SAVES.md): the rows written marked
+    // deleted, then their keys, then the marks cleared in one write of the
+    // batch.
     constexpr uint32_t kBatch = 256;
     std::string batch;
     uint32_t rows = 0, last = 0;

@@ -164,7 +164,7 @@ TEST_F(Crash, OtherSaversAfterAStopAtAnyWriteLoseNoKey) {
 }
 
 // A contract's save as readers see it after a stop at any write: either no
-// visible trace of it (a row marked deleted, which readers skip) or the whole
+// visible trace of it (a row marked deleted, which readers with the deleted filter on skip) or the whole
 // row, found through each of its indexes.
 TEST_F(Crash, AStoppedSaveLeavesNoVisibleRowOrTheWholeRowWithEveryKey) {
     constexpr int kContracts = 24;
