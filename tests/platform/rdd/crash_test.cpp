@@ -164,8 +164,8 @@ TEST_F(Crash, OtherSaversAfterAStopAtAnyWriteLoseNoKey) {
 }
 
 // A contract's save as readers see it after a stop at any write: either no
-// visible trace of it (a row marked deleted, which readers with the deleted filter on skip) or the whole
-// row, found through each of its indexes.
+// visible trace of it (a row marked deleted, which readers with the deleted
+// filter on skip) or the whole row, found through each of its indexes.
 TEST_F(Crash, AStoppedSaveLeavesNoVisibleRowOrTheWholeRowWithEveryKey) {
     constexpr int kContracts = 24;
     ASSERT_NO_FATAL_FAILURE(MakeEmpty(true));
