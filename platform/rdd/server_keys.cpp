@@ -44,7 +44,8 @@ bool DBSERVER::State::AddKeys(uint32_t n, const char* before, const char* after,
     for (Order& o : orders) {
         std::string now = o.key.Eval(after);
         if (!every && o.key.Eval(before) == now) continue;
-        if (!FreeUniqueKey(o, now, n, n, after[0] != '*') || !o.index->Insert({std::move(now), n})) return Fail(IndexFailure(o));
+        if (!FreeUniqueKey(o, now, n, n, after[0] != '*') || !o.index->Insert({std::move(now), n}))
+            return Fail(IndexFailure(o));
     }
     return true;
 }
@@ -78,7 +79,7 @@ bool DBSERVER::State::FreeUniqueKey(Order& o, const std::string& key, uint32_t n
     if (e->recno <= file->Count()) {
         // A row that cannot be read keeps its entry, and so does one that
         // holds the key, unless it is marked deleted and the new row is
-        // not: so a contract whose save was cut short (left marked deleted
+        // not: so a record whose save was cut short (left marked deleted
         // with its keys) and that is then saved again is found by its key.
         std::string other(file->RecordLength(), ' ');
         if (!file->ReadRow(e->recno, other.data())) return true;
