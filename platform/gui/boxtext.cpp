@@ -121,21 +121,25 @@ const BoxTextArea* BoxTextArea::Of(const QWidget& box) {
 void BoxTextArea::SetLimit(int height) {
     limit_ = std::max(1, height);
     // The scroll bar is there from the start or not at all, never for a
-    // moment while the box is laid out.
+    // moment while the box is laid out; a little room between it and the
+    // text.
     setVerticalScrollBarPolicy(Scrolls() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setViewportMargins(0, 0, Scrolls() ? Gap() : 0, 0);
     updateGeometry();
 }
 
 bool BoxTextArea::Scrolls() const { return widget() && widget()->sizeHint().height() > limit_; }
 
+int BoxTextArea::Gap() const { return fontMetrics().averageCharWidth(); }
+
 // As wide as the text asks, and as tall up to the limit; a text that
-// scrolls gets the scroll bar's width beside it, so that its lines are
+// scrolls gets the room of the scroll bar beside it, so that its lines are
 // wrapped as they would be without it.
 QSize BoxTextArea::sizeHint() const {
     if (!widget()) return QScrollArea::sizeHint();
     const QSize text = widget()->sizeHint();
     if (!Scrolls()) return text;
-    return QSize(text.width() + verticalScrollBar()->sizeHint().width(), limit_);
+    return QSize(text.width() + Gap() + verticalScrollBar()->sizeHint().width(), limit_);
 }
 
 bool BoxTextArea::eventFilter(QObject* watched, QEvent* e) {

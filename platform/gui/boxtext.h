@@ -61,6 +61,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    int Gap() const;  // between the text and its scroll bar
+
     int limit_ = QWIDGETSIZE_MAX;
 };
 
