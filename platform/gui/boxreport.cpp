@@ -68,7 +68,8 @@ ShownBox MeasureShownBox(const QMessageBox& box) {
             const QScrollBar* bar = area->verticalScrollBar();
             if (bar->isVisible()) {
                 inside = inside && inBox.contains(QRect(bar->mapTo(&box, QPoint(0, 0)), bar->size()));
-                s.scrolls = bar->minimum() == 0 && bar->maximum() > 0 && bar->maximum() >= text->height() - port->height();
+                const int hidden = text->height() - port->height();  // what is out of view at one time
+                s.scrolls = bar->minimum() == 0 && bar->maximum() > 0 && bar->maximum() >= hidden;
             }
         }
         s.shown = seen.size();

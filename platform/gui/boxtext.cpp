@@ -106,8 +106,7 @@ BoxTextArea::BoxTextArea(BoxText* text, QWidget* box) : QScrollArea(box) {
     viewport()->setAutoFillBackground(false);
     text->setAutoFillBackground(false);
     verticalScrollBar()->setSingleStep(text->fontMetrics().lineSpacing());
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    setSizePolicy(policy);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     // The box and its buttons (all there before the text's area is made):
     // the buttons would take Up and Down to move among themselves.
     box->installEventFilter(this);
@@ -143,7 +142,8 @@ QSize BoxTextArea::sizeHint() const {
 }
 
 bool BoxTextArea::eventFilter(QObject* watched, QEvent* e) {
-    if ((watched == window() || qobject_cast<QAbstractButton*>(watched)) && e->type() == QEvent::KeyPress && verticalScrollBar()->maximum() > 0)
+    const bool mine = watched == window() || qobject_cast<QAbstractButton*>(watched);
+    if (mine && e->type() == QEvent::KeyPress && verticalScrollBar()->maximum() > 0)
         if (const auto action = ScrollOf(*static_cast<QKeyEvent*>(e))) {
             verticalScrollBar()->triggerAction(*action);
             return true;

@@ -4,8 +4,7 @@
 // wider than the line, so that no part of it is ever cut. A short text
 // asks for its own width, a long one for a width that reads well (about 75
 // characters, at most half the screen); its height follows its width.
-// It lies in a BoxTextArea, where a text taller than the screen leaves
-// room for scrolls.
+// It lies in a BoxTextArea, where a text taller than the screen scrolls.
 #include <QScrollArea>
 #include <QTextOption>
 #include <QWidget>
