@@ -81,11 +81,12 @@ NotPrinted& LastNotPrinted() {
 
 // Centred on the screen, as the runtime has no window of its own.
 QMessageBox* NewNotPrintedBox(const std::string& why, const std::string& pdf) {
-    const gui::BoxSpec spec{QStringLiteral("Report not printed"),
-                            QString::fromLocal8Bit("The report was not printed: %1.\n\nIt is saved in %2")
-                                .arg(QString::fromLocal8Bit(why.c_str()), QString::fromLocal8Bit(pdf.c_str())),
-                            QMessageBox::Warning, {QMessageBox::Ok}, QMessageBox::Ok};
-    return gui::NewMessageBox(nullptr, spec);
+    const gui::BoxContent content{
+        QStringLiteral("Report not printed"),
+        QString::fromLocal8Bit("The report was not printed: %1.\n\nIt is saved in %2")
+            .arg(QString::fromLocal8Bit(why.c_str()), QString::fromLocal8Bit(pdf.c_str())),
+        QMessageBox::Warning, {QMessageBox::Ok}, QMessageBox::Ok};
+    return gui::NewMessageBox(nullptr, content);
 }
 
 bool HandToPrinter(const std::string& pdf, const std::string& title, std::string* error) {

@@ -69,19 +69,19 @@ void ShowTextWhole(QMessageBox& box) {
 
 }  // namespace
 
-QMessageBox* NewMessageBox(QWidget* parent, const BoxSpec& spec) {
+QMessageBox* NewMessageBox(QWidget* parent, const BoxContent& content) {
     auto* box = new QMessageBox(parent);
     box->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     box->setTextFormat(Qt::PlainText);
-    box->setWindowTitle(spec.title);
-    box->setText(spec.text);
-    box->setIcon(spec.icon);
-    for (QMessageBox::StandardButton code : spec.buttons) {
+    box->setWindowTitle(content.title);
+    box->setText(content.text);
+    box->setIcon(content.icon);
+    for (QMessageBox::StandardButton code : content.buttons) {
         QPushButton* b = box->addButton(code);
         b->setIcon(QIcon());  // the buttons carry text only
-        if (code == spec.defaultButton) box->setDefaultButton(b);
+        if (code == content.defaultButton) box->setDefaultButton(b);
     }
-    const auto& buttons = spec.buttons;
+    const auto& buttons = content.buttons;
     if (std::find(buttons.begin(), buttons.end(), QMessageBox::Cancel) != buttons.end())
         box->setEscapeButton(box->button(QMessageBox::Cancel));
     else if (buttons.size() == 1)

@@ -14,7 +14,7 @@ class QScreen;
 
 namespace gui {
 
-struct BoxSpec {
+struct BoxContent {
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     std::vector<QMessageBox::StandardButton> buttons{QMessageBox::Ok};
@@ -25,7 +25,7 @@ struct BoxSpec {
 // A box ready to be placed and shown (exec), a dialog of `parent` when
 // given one; the caller owns it. Esc answers Cancel when the box has it,
 // else the only button when there is one.
-QMessageBox* NewMessageBox(QWidget* parent, const BoxSpec& spec);
+QMessageBox* NewMessageBox(QWidget* parent, const BoxContent& content);
 
 // Where a dialog moved to `at` (its frame's top left) lies whole inside the
 // screen's work area, moved as little as that takes. The frame is the one

@@ -53,9 +53,9 @@ int TEXTBOX::Show() {
     // A dialog of the program's window, centred over that window. The box
     // lives on the heap: as a child of that window it goes with it should
     // the window be deleted while the box is up, and then it answers Cancel.
-    BoxSpec spec{ToQt(r.caption), ToQt(r.text), ToQtIcon(r.icon), {}, ToQtButton(r.defaultButton)};
-    for (int code : r.buttons) spec.buttons.push_back(ToQtButton(code));
-    QPointer<QMessageBox> box = NewMessageBox(DialogParent(owner_), spec);
+    BoxContent content{ToQt(r.caption), ToQt(r.text), ToQtIcon(r.icon), {}, ToQtButton(r.defaultButton)};
+    for (int code : r.buttons) content.buttons.push_back(ToQtButton(code));
+    QPointer<QMessageBox> box = NewMessageBox(DialogParent(owner_), content);
     box->setObjectName(QStringLiteral("TEXTBOX"));
     CentreOverParent(box);
     box->exec();
