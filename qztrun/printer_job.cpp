@@ -1,9 +1,9 @@
 #include "qztrun/printer_job.h"
 
+#include "gui/boxshape.h"
 #include "print/printservice.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include <cstddef>
 #include <cstdlib>
@@ -64,9 +64,8 @@ void ShowBox(const std::string& why, const std::string& pdf) {
     static char* argv[] = {name, nullptr};
     std::unique_ptr<QApplication> own;
     if (!QApplication::instance()) own = std::make_unique<QApplication>(argc, argv);
-    QMessageBox::warning(nullptr, QStringLiteral("Report not printed"),
-                         QString::fromLocal8Bit("The report was not printed: %1.\n\nIt is saved in %2")
-                             .arg(QString::fromLocal8Bit(why.c_str()), QString::fromLocal8Bit(pdf.c_str())));
+    const std::unique_ptr<QMessageBox> box(NewNotPrintedBox(why, pdf));
+    box->exec();
 }
 
 // What the last report that did not reach the printer left: why, and its PDF.
@@ -79,6 +78,16 @@ NotPrinted& LastNotPrinted() {
 }
 
 }  // namespace
+
+// Centred on the screen, as the runtime has no window of its own.
+QMessageBox* NewNotPrintedBox(const std::string& why, const std::string& pdf) {
+    const gui::BoxContent content{
+        QStringLiteral("Report not printed"),
+        QString::fromLocal8Bit("The report was not printed: %1.\n\nIt is saved in %2")
+            .arg(QString::fromLocal8Bit(why.c_str()), QString::fromLocal8Bit(pdf.c_str())),
+        QMessageBox::Warning, {QMessageBox::Ok}, QMessageBox::Ok};
+    return gui::NewMessageBox(nullptr, content);
+}
 
 bool HandToPrinter(const std::string& pdf, const std::string& title, std::string* error) {
     const print::JobResult job = print::SubmitPdf(pdf, title);

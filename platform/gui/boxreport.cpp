@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
 
 namespace gui {
 namespace {
@@ -27,8 +28,10 @@ protected:
         if (watched == box_ && e->type() == QEvent::WindowActivate && !done_) {
             done_ = true;
             const ShownBox s = MeasureShownBox(*box_);
-            const QJsonObject line{{"title", s.title}, {"text", s.text}, {"shown", Pair(s.shown)},
-                                   {"needed", Pair(s.needed)}, {"inside", s.inside}, {"size", Pair(s.size)}};
+            const QJsonObject line{{"title", s.title},          {"text", s.text},
+                                   {"shown", Pair(s.shown)},   {"whole", Pair(s.whole)},
+                                   {"needed", Pair(s.needed)}, {"scrolls", s.scrolls},
+                                   {"inside", s.inside},       {"size", Pair(s.size)}};
             QFile f(file_);
             if (f.open(QIODevice::Append | QIODevice::Text))
                 f.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
@@ -56,9 +59,21 @@ ShownBox MeasureShownBox(const QMessageBox& box) {
     if (text && text->isVisible()) {
         const QRect r = text->contentsRect();
         s.text = text->Text();
-        s.shown = r.size();
+        s.whole = r.size();
         s.needed = TextRoom(s.text, text->font(), r.width(), BoxText::kWrap);
-        inside = inside && inBox.contains(QRect(text->mapTo(&box, r.topLeft()), r.size()));
+        QRect seen(text->mapTo(&box, r.topLeft()), r.size());
+        if (const BoxTextArea* area = BoxTextArea::Of(box)) {
+            const QWidget* port = area->viewport();
+            seen &= QRect(port->mapTo(&box, QPoint(0, 0)), port->size());
+            const QScrollBar* bar = area->verticalScrollBar();
+            if (bar->isVisible()) {
+                inside = inside && inBox.contains(QRect(bar->mapTo(&box, QPoint(0, 0)), bar->size()));
+                const int hidden = text->height() - port->height();  // what is out of view at one time
+                s.scrolls = bar->minimum() == 0 && bar->maximum() > 0 && bar->maximum() >= hidden;
+            }
+        }
+        s.shown = seen.size();
+        inside = inside && !seen.isEmpty() && inBox.contains(seen);
     }
     s.inside = inside;
     return s;

@@ -4,6 +4,8 @@
 // wider than the line, so that no part of it is ever cut. A short text
 // asks for its own width, a long one for a width that reads well (about 75
 // characters, at most half the screen); its height follows its width.
+// It lies in a BoxTextArea, where a text taller than the screen scrolls.
+#include <QScrollArea>
 #include <QTextOption>
 #include <QWidget>
 
@@ -33,6 +35,34 @@ protected:
 private:
     QString text_;
     int least_ = 0;
+};
+
+// The box's text in an area as tall as the text, up to a limit (what the
+// screen leaves the text beside the rest of the box); a taller text
+// scrolls there, a scroll bar beside it. As the box's buttons keep the
+// focus, the keys that move through a text (Up, Down, Page Up, Page Down,
+// Home, End) scroll such a text from anywhere in the box; Left, Right and
+// Tab still move among the buttons.
+class BoxTextArea : public QScrollArea {
+public:
+    BoxTextArea(BoxText* text, QWidget* box);
+    // The one in a box, or nullptr.
+    static const BoxTextArea* Of(const QWidget& box);
+    // The most the area is tall.
+    void SetLimit(int height);
+    // Whether the text is taller than the area: then it scrolls.
+    bool Scrolls() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    int Gap() const;  // between the text and its scroll bar
+
+    int limit_ = QWIDGETSIZE_MAX;
 };
 
 // The room a plain text takes in `font` when its lines ("\n" between them)

@@ -1,5 +1,6 @@
 #include "gui/dialogplace.h"
 
+#include "gui/boxshape.h"
 #include "gui/window.h"
 
 #include <QApplication>
@@ -27,11 +28,11 @@ void CentreOverParent(QWidget* dialog) {
     QWidget* parent = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
     if (!parent) return;
     QRect over = parent->frameGeometry();
-    if (parent->windowState() & Qt::WindowMaximized)
-        if (QScreen* s = parent->screen()) over = s->availableGeometry();
+    QScreen* screen = parent->screen();
+    if (screen && (parent->windowState() & Qt::WindowMaximized)) over = screen->availableGeometry();
     QRect r = dialog->frameGeometry();
     r.moveCenter(over.center());
-    dialog->move(r.topLeft());
+    dialog->move(screen ? KeptOnScreen(*dialog, r.topLeft(), *screen) : r.topLeft());
 }
 
 }  // namespace gui

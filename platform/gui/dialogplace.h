@@ -14,7 +14,8 @@ QWidget* DialogParent(const WINDOW* owner);
 // A window that is never activated and never holds a dialog of its own.
 bool TakesNoInput(const QWidget* window);
 // Centres `dialog` over its parent; over the screen's work area while the
-// parent is maximised (its frame may not have grown yet).
+// parent is maximised (its frame may not have grown yet). A dialog that
+// would reach past the work area is moved inside it.
 void CentreOverParent(QWidget* dialog);
 
 }  // namespace gui

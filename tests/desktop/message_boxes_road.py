@@ -2,9 +2,11 @@
 the program reports each box once it is up (QGUI_BOX_REPORT): the
 rectangle its text is drawn in against the room the text needs at that
 width, and whether its text and buttons lie inside it and it inside the
-screen. The box on the screen is the size the program reports, and as wide
-as its title needs."""
+screen. The box on the screen is the size the program reports, as wide as
+its title needs, and with the window manager's frame inside the screen.
+The report runtime's boxes are the program's boxes and report likewise."""
 import datetime
+import glob
 import json
 import os
 
@@ -47,12 +49,18 @@ class BoxRoad(Road):
             (shown_w, shown_h), (needed_w, needed_h) = box['shown'], box['needed']
             self.assertTrue(needed_w <= shown_w and needed_h <= shown_h,
                             '"%s" needs %dx%d, shown in %dx%d' % (text, needed_w, needed_h, shown_w, shown_h))
+            self.assertFalse(box['scrolls'], 'the text scrolls')
             self.assertTrue(box['inside'], 'text or buttons outside the box, or the box outside the screen')
-            _, _, width, height = self.screen.geometry(window)
+            x, y, width, height = self.screen.geometry(window)
             self.assertEqual([width, height], box['size'], 'the window manager sized the box otherwise')
+            left, right, top, bottom = self.screen.frame_extents(window)
+            screen_width, screen_height = self.screen_size
+            self.assertTrue(0 <= x - left and x + width + right <= screen_width and 0 <= y - top and
+                            y + height + bottom <= screen_height,
+                            'the box %dx%d at %d,%d runs off the screen' % (width, height, x, y))
             # The title in the title bar's bold face (at most 8 pixels a
             # letter) beside the bar's icon and up to three buttons.
-            self.assertGreaterEqual(width, 8 * len(title) + 4 * self.screen.frame_extents(window)[2], title)
+            self.assertGreaterEqual(width, 8 * len(title) + 4 * top, title)
         self.person.press(answer)
         self.screen.wait_gone(title)
 
@@ -107,6 +115,35 @@ class LongText(BoxRoad):
         self.menu('Reports/AFI Etch')
         self.box('Information', 'No transfer file was created, because the Etch account "AB:12" holds the '
                  'character :, which a file name cannot hold.')
+
+
+class ReportNotPrinted(BoxRoad):
+    # The data folder under a long folder name, on a small screen, with no
+    # print service: the report runtime's box names the report's PDF, its
+    # path one long word, and shows all of it.
+    start_rows = dict(DEALER_1_BATCH, **{'ETCH.DBF': [ETCH_ROW]})
+    screen_size = (800, 600)
+    data_parent = ('Dealership' * 15)[:150]
+
+    def program_env(self):
+        env = super().program_env()
+        # A socket where nothing listens, whatever print service the
+        # machine has.
+        env['CUPS_SERVER'] = os.path.join(self.home, 'no-print-service.sock')
+        return env
+
+    def test_the_runtimes_box_for_a_report_not_printed(self):
+        self.started()
+        self.menu('Reports/AFI Etch')
+        today = datetime.date.today()
+        self.box('Information', 'AC001_%d%d%d transfer file created' % (today.month, today.day, today.year))
+        reports = os.path.join(os.path.realpath(self.data), 'reports')
+        pdf = wait_for(lambda: glob.glob(os.path.join(reports, '01 AFI Etch *.pdf')), WAIT * 3,
+                       lambda: 'no AFI Etch report in %s' % reports)
+        self.assertEqual(len(pdf), 1, pdf)
+        self.box('Report not printed', 'The report was not printed: the print service is not running.\n\n'
+                 'It is saved in ' + pdf[0])
+        self.assertTrue(self.program.running())
 
 
 class RowDeletedElsewhere(BoxRoad):

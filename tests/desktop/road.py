@@ -14,7 +14,7 @@ from deadline import wait_for
 from person import Person
 from program import Program
 from screen import Screen, WAIT
-from xsession import XSession
+from xsession import XSession, SCREEN
 
 PROGRAM = os.environ.get('QUENNET_PROGRAM', '')
 MAKE_TABLES = os.environ.get('QUENNET_MAKE_TABLES', '')
@@ -54,13 +54,15 @@ MENU = {
 class Road(unittest.TestCase):
     start_rows = DEALER_1_BATCH
     dealers = datafolder.DEALERS
+    screen_size = SCREEN  # of the display, in pixels
+    data_parent = ''  # the folder in the road's home that holds the data folders
 
     @classmethod
     def setUpClass(cls):
         if not (PROGRAM and MAKE_TABLES):
             raise unittest.SkipTest('QUENNET_PROGRAM and QUENNET_MAKE_TABLES name the built program')
         cls.home = tempfile.mkdtemp(prefix='quennet-desktop-')
-        cls.session = XSession(cls.home).start()
+        cls.session = XSession(cls.home, cls.screen_size).start()
         cls.screen = Screen(cls.session.display)
         cls.person = Person(cls.session.display)
 
@@ -70,7 +72,9 @@ class Road(unittest.TestCase):
         shutil.rmtree(cls.home, ignore_errors=True)
 
     def setUp(self):
-        self.data = tempfile.mkdtemp(prefix='data-', dir=self.home)
+        parent = os.path.join(self.home, self.data_parent)
+        os.makedirs(parent, exist_ok=True)
+        self.data = tempfile.mkdtemp(prefix='data-', dir=parent)
         datafolder.make(self.data, MAKE_TABLES, self.dealers, self.start_rows)
         self.program = Program(PROGRAM, self.data, self.session.name, self.home, self.program_env())
         self.program.start()

@@ -15,15 +15,16 @@ SCREEN = (1280, 1024)
 
 
 class XSession:
-    def __init__(self, folder):
+    def __init__(self, folder, size=SCREEN):
         self.folder = folder
+        self.size = size
         self.xvfb = None
         self.wm = None
         self.name = None
         self.display = None
 
     def start(self):
-        self.xvfb, self.name = _start_xvfb(self.folder)
+        self.xvfb, self.name = _start_xvfb(self.folder, self.size)
         self.display = xdisplay.Display(self.name)
         env = dict(os.environ, DISPLAY=self.name, XDG_CONFIG_HOME=os.path.join(self.folder, 'wm-config'))
         log = open(os.path.join(self.folder, 'openbox.log'), 'wb')
@@ -68,10 +69,10 @@ class XSession:
         return bool(prop and prop.value)
 
 
-def _start_xvfb(folder):
+def _start_xvfb(folder, size):
     read_end, write_end = os.pipe()
     log = open(os.path.join(folder, 'xvfb.log'), 'wb')
-    width, height = SCREEN
+    width, height = size
     process = track(subprocess.Popen(
         ['Xvfb', '-displayfd', str(write_end), '-screen', '0', '%dx%dx24' % (width, height),
          '-nolisten', 'tcp', '-noreset', '+extension', 'XTEST'],

@@ -6,6 +6,15 @@
 
 #include "private_print_service.h"
 
+#include "gui/boxreport.h"
+#include "qztrun/printer_job.h"
+
+#include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QTest>
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -158,7 +167,8 @@ std::string StartScreen(std::vector<std::unique_ptr<Background>>* screens) {
 }
 
 // With a display the clerk also sees a message box: the runtime waits on
-// it, its line on standard error already written.
+// it, its line on standard error already written. The box reports itself
+// as the program's boxes do.
 TEST_F(Printing, WithADisplayTheLineIsWrittenAndABoxWaitsForTheClerk) {
     if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "no Xvfb";
     ThreeContracts();
@@ -168,21 +178,26 @@ TEST_F(Printing, WithADisplayTheLineIsWrittenAndABoxWaitsForTheClerk) {
     std::vector<std::unique_ptr<Background>> screens;
     std::string errors;
     std::string record;  // the PDF of the last attempt
+    std::string reported;  // the box's report of the last attempt
     bool waiting = false;
     for (int attempt = 0; attempt < 4 && !waiting; ++attempt) {
         const std::vector<std::string> before = ReportFiles();
         const std::string display = StartScreen(&screens);
         ASSERT_NE(display, "") << "Xvfb did not start";
         const std::string file = elsewhere_ + "/errors" + std::to_string(attempt) + ".txt";
+        const std::string boxes = elsewhere_ + "/boxes" + std::to_string(attempt) + ".jsonl";
         Background runtime({QZTRUN_PROGRAM, "QZT_CTRL.dbf", "1", "/B"},
-                           {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb",
-                            "XDG_CONFIG_HOME=" + config_, "CUPS_SERVER=" + PrivatePrintService::Missing()},
+                           {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "XDG_CONFIG_HOME=" + config_,
+                            "CUPS_SERVER=" + PrivatePrintService::Missing(), "QGUI_BOX_REPORT=" + boxes},
                            elsewhere_, file);
         for (int i = 0; i < 400 && Bytes(file).find('\n') == std::string::npos; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        for (int i = 0; i < 200 && Bytes(boxes).empty(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(25));
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         waiting = runtime.Running();
         errors = Bytes(file);
+        reported = Bytes(boxes);
         // Attempts within one second name their PDFs "... (2).pdf" and so
         // on, which sort before the first: this attempt's is the new one.
         record.clear();
@@ -194,6 +209,38 @@ TEST_F(Printing, WithADisplayTheLineIsWrittenAndABoxWaitsForTheClerk) {
     // The first line; the toolkit may add its own after it.
     EXPECT_EQ(errors.substr(0, errors.find('\n') + 1),
               "QZTRUN: report 1: not printed: the print service is not running; the report is in " + record + "\n");
+    const QJsonObject box = QJsonDocument::fromJson(QByteArray::fromStdString(reported)).object();
+    EXPECT_EQ(box["title"].toString().toStdString(), "Report not printed") << reported;
+    EXPECT_EQ(box["text"].toString().toStdString(),
+              "The report was not printed: the print service is not running.\n\nIt is saved in " + record);
+    EXPECT_TRUE(box["inside"].toBool()) << reported;
+}
+
+// The box says why and where the PDF is with its whole text, wrapped inside
+// the path's long words, in a box inside the screen, as the program's boxes
+// do; Enter closes it.
+TEST(NotPrintedBox, ShowsALongFolderNameWholeInsideTheScreen) {
+    static int argc = 1;
+    static char name[] = "qztrun_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance()) new QApplication(argc, argv);
+    std::string folder;
+    while (folder.size() < 150) folder += "Dealership";
+    const std::string pdf = "/home/clerk/" + folder + "/data/reports/01 AFI Etch 03-07-2026 10-15-00.pdf";
+    const std::unique_ptr<QMessageBox> box(qztrun::NewNotPrintedBox("the print service is not running", pdf));
+    box->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+    const gui::ShownBox shown = gui::MeasureShownBox(*box);
+    EXPECT_EQ(shown.title.toStdString(), "Report not printed");
+    EXPECT_EQ(shown.text.toStdString(),
+              "The report was not printed: the print service is not running.\n\nIt is saved in " + pdf);
+    EXPECT_LE(shown.needed.width(), shown.shown.width());
+    EXPECT_LE(shown.needed.height(), shown.shown.height());
+    EXPECT_FALSE(shown.scrolls);
+    EXPECT_TRUE(shown.inside);
+    QTest::keyClick(box->focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(box->standardButton(box->clickedButton()), QMessageBox::Ok);
 }
 
 // A display named but not there (its server gone): the line, no box, and

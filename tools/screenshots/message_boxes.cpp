@@ -7,16 +7,27 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <string>
+#include <vector>
+
 namespace screenshots {
 namespace {
 
 struct BoxPicture {
     const char* file;
     unsigned kind;  // of frame::MYTEXTBOX
-    const char* text;
+    std::string text;
 };
 
-constexpr BoxPicture kBoxes[] = {
+// Eighty lines, more than the screen holds: the rest scrolls.
+std::string TallText() {
+    std::string text = "The import stopped at these lines of the file:";
+    for (int i = 1; i <= 80; ++i)
+        text += "\nLine " + std::to_string(i) + ": 01/02/06,SMITH,10.00 holds no amount the table can take";
+    return text;
+}
+
+const std::vector<BoxPicture> kBoxes = {
     {"box-information-short.png", 4, "Yes"},
     {"box-error-one-line.png", 3, "Customer Name needs to be filled in!"},
     {"box-information-long.png", 4,
@@ -27,6 +38,7 @@ constexpr BoxPicture kBoxes[] = {
      "the_current_dealers_batch_for_December.pdf"},
     {"box-question-lines.png", 2, "The Etch Database is NOT indexed\n\nIndex it now?"},
     {"box-question-no-first.png", 7, "Do you Want to Clear all Tables?"},
+    {"box-information-tall.png", 4, TallText()},
 };
 
 }  // namespace

@@ -3,13 +3,16 @@
 #include "picture.h"
 
 #include "qztrun/preview_window.h"
+#include "qztrun/printer_job.h"
 #include "qztrun/report_pages.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 
 #include <cstdlib>
+#include <memory>
 
 namespace screenshots {
 namespace {
@@ -62,6 +65,16 @@ bool SaveReportPictures(const QString& folder) {
     preview.show();
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     ok = preview.Recorded() && Save(Framed(&preview), folder, "report-preview.png") && ok;
+    preview.close();
+
+    // The report not printed, its data folder under a long folder name.
+    std::string name;
+    while (name.size() < 150) name += "Dealership";
+    const std::unique_ptr<QMessageBox> box(qztrun::NewNotPrintedBox(
+        "the print service is not running", "/home/clerk/" + name + "/reports/01 AFI Etch 2026-03-07 101500.pdf"));
+    box->show();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    ok = Save(Framed(box.get()), folder, "report-not-printed.png") && ok;
     return ok;
 }
 

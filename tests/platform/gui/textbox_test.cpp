@@ -3,6 +3,7 @@
 // seam records and answers as scripted; a dialog whose window is deleted
 // while it is up answers Cancel.
 #include "gui/boxreport.h"
+#include "gui/boxtext.h"
 #include "gui/opendialog.h"
 #include "gui/printingdevice.h"
 #include "gui/textbox.h"
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -130,10 +132,13 @@ TEST(TextBox, IsAsWideAsItsTitleNeedsWhateverItsText) {
 // Every box shows its whole text and its buttons, inside the screen,
 // whatever its title: the rectangle the text is drawn in holds the room the
 // text needs at that rectangle's width. A long text is wrapped to lines a
-// person can read, not one line as wide as the screen.
+// person can read, not one line as wide as the screen. A text taller than
+// the screen is in view as far as the screen leaves room, the rest
+// scrolls into view, and the buttons stay in the box.
 struct WholeTextCase {
     const char* name;
     std::string text;
+    bool scrolls = false;
 };
 void PrintTo(const WholeTextCase& c, std::ostream* os) { *os << c.name; }
 
@@ -142,6 +147,15 @@ const unsigned kStyles[] = {gui::MB_ICONEXCLAMATION, gui::MB_ICONINFORMATION,
                             gui::MB_YESNOCANCEL | gui::MB_ICONQUESTION};
 
 class WholeTextTest : public ::testing::TestWithParam<WholeTextCase> {};
+
+// A text of `count` lines; eighty are more than a screen holds.
+std::string Lines(int count) {
+    std::string text;
+    for (int i = 1; i <= count; ++i)
+        text += "Line " + std::to_string(i) + " of the batch: contract E-" + std::to_string(10400 + i) +
+                ", JOHN SMITH, 199.00" + (i < count ? "\n" : "");
+    return text;
+}
 
 TEST_P(WholeTextTest, IsShownWholeUnderEveryTitle) {
     gui::testing::EnsureApplication();
@@ -152,8 +166,12 @@ TEST_P(WholeTextTest, IsShownWholeUnderEveryTitle) {
         ShowAndPressEnter(box, [&](QMessageBox& m) {
             const gui::ShownBox shown = gui::MeasureShownBox(m);
             EXPECT_EQ(shown.text.toStdString(), text) << kTitles[i];
-            EXPECT_LE(shown.needed.width(), shown.shown.width()) << kTitles[i];
-            EXPECT_LE(shown.needed.height(), shown.shown.height()) << kTitles[i];
+            EXPECT_LE(shown.needed.width(), shown.whole.width()) << kTitles[i];
+            EXPECT_LE(shown.needed.height(), shown.whole.height()) << kTitles[i];
+            EXPECT_EQ(shown.shown.width(), shown.whole.width()) << kTitles[i];
+            EXPECT_EQ(shown.scrolls, GetParam().scrolls) << kTitles[i];
+            if (GetParam().scrolls) EXPECT_LT(shown.shown.height(), shown.needed.height()) << kTitles[i];
+            else EXPECT_EQ(shown.shown.height(), shown.whole.height()) << kTitles[i];
             EXPECT_TRUE(shown.inside) << kTitles[i];
             EXPECT_LE(shown.shown.width(), 80 * QFontMetrics(m.font()).averageCharWidth()) << kTitles[i];
         });
@@ -172,8 +190,48 @@ INSTANTIATE_TEST_SUITE_P(Texts, WholeTextTest,
             "AB12_12132026_AFI_Etch_report_of_the_current_dealers_batch_for_the_month_of_December.pdf"},
         WholeTextCase{"SeveralLines",
             "The Etch Database is NOT indexed\n\nThe index file ETCH.NTX could not be written in the data folder, "
-            "because the disk is full or the folder may not be written to.\nFree some room and index again."}),
+            "because the disk is full or the folder may not be written to.\nFree some room and index again."},
+        WholeTextCase{"EightyLines", Lines(80), true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The keys that move through a text scroll a text taller than the screen
+// (here more than two screens) while the default button keeps the focus;
+// Enter still answers with it.
+TEST(TextBox, ATextTallerThanTheScreenScrollsByKeys) {
+    gui::testing::EnsureApplication();
+    gui::TEXTBOX box(nullptr, "Select Yes or No", Lines(240));
+    box.Type(gui::MB_YESNO | gui::MB_ICONQUESTION);
+    const int answer = ShowAndPressEnter(box, [](QMessageBox& m) {
+        const gui::BoxTextArea* area = gui::BoxTextArea::Of(m);
+        ASSERT_NE(area, nullptr);
+        const QScrollBar& bar = *area->verticalScrollBar();
+        ASSERT_GT(bar.maximum(), 0);
+        const int line = bar.singleStep(), page = bar.pageStep(), last = bar.maximum();
+        ASSERT_GT(line, 0);
+        ASSERT_GT(last, line + page);
+        struct Step {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int at;  // where the text is scrolled to then
+        };
+        const Step steps[] = {{Qt::Key_Down, Qt::NoModifier, line},
+                              {Qt::Key_PageDown, Qt::NoModifier, line + page},
+                              {Qt::Key_End, Qt::NoModifier, last},
+                              {Qt::Key_PageDown, Qt::NoModifier, last},
+                              {Qt::Key_Up, Qt::NoModifier, last - line},
+                              {Qt::Key_PageUp, Qt::NoModifier, last - line - page},
+                              {Qt::Key_Home, Qt::ControlModifier, 0},
+                              {Qt::Key_End, Qt::ControlModifier, last},
+                              {Qt::Key_Home, Qt::NoModifier, 0},
+                              {Qt::Key_Up, Qt::NoModifier, 0}};
+        for (const Step& s : steps) {
+            ASSERT_EQ(m.focusWidget(), m.defaultButton());
+            QTest::keyClick(m.focusWidget(), s.key, s.modifiers);
+            EXPECT_EQ(bar.value(), s.at) << QKeySequence(s.key | s.modifiers).toString().toStdString();
+        }
+    });
+    EXPECT_EQ(answer, gui::IDYES);
+}
 
 TEST(TextBox, TheSeamRecordsAndAnswersAsScripted) {
     gui::testing::EnsureApplication();
