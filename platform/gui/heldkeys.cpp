@@ -1,5 +1,6 @@
 #include "gui/heldkeys.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace gui {
@@ -20,7 +21,11 @@ HeldKeys::HeldKeys(std::function<int()> repeatDelay) : repeatDelay_(std::move(re
 
 bool HeldKeys::Held(const Stroke& s, quint32 time) {
     if (!s.down) return false;
-    const auto within = [&] { return delay_ >= 0 && !After(time, s.last + 2 * quint32(delay_)); };
+    // The delay and as long again, at least half a second more: a display
+    // under load may send a repeat late.
+    const auto within = [&] {
+        return delay_ >= 0 && !After(time, s.last + quint32(delay_) + quint32(std::max(delay_, 500)));
+    };
     if (within()) return true;
     delay_ = repeatDelay_ ? repeatDelay_() : -1;  // the delay may have been changed
     if (delay_ < 0) delay_ = kUsualDelay;

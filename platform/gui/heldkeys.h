@@ -7,8 +7,9 @@
 // keyboard holds at that later moment.
 //
 // A press of a key that is down is a repeat while it comes within twice the
-// repeat delay of the key's last press; later, the key's release went
-// elsewhere (another program had the focus) and the press is a new stroke.
+// repeat delay (at least the delay and half a second) of the key's last
+// press; later, the key's release went elsewhere (another program had the
+// focus) and the press is a new stroke.
 #include <QtGlobal>
 
 #include <array>
