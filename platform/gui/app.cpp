@@ -1,5 +1,6 @@
 #include "gui/app.h"
 
+#include "gui/desktoptesting.h"
 #include "gui/keygate.h"
 
 #include <QApplication>
@@ -48,6 +49,8 @@ void InitApplication() {
     QFont font(QStringLiteral("MS Shell Dlg"));
     font.setPointSize(8);
     QApplication::setFont(font);
+    // What a test on a desktop asks for; its filters come after the gate's.
+    InstallDesktopTesting();
     // Keys: a held key acts once, where it went down (the gate holds the
     // accelerator tables' key filter).
     InstallKeyGate();

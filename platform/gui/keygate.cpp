@@ -1,6 +1,7 @@
 #include "gui/keygate.h"
 
 #include "gui/accelerator.h"
+#include "gui/heldkeys.h"
 #include "gui/keystate.h"
 
 #include <QApplication>
@@ -19,6 +20,24 @@ long KeyOf(const QKeyEvent* k) { return k->nativeScanCode() ? -long(k->nativeSca
 
 bool IsParentOf(const QObject* parent, const QObject* child) { return child && child->parent() == parent; }
 
+// Keys that move the focus or the cursor: held, they walk on.
+bool MovesFocus(const QKeyEvent* k) {
+    if (k->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return false;
+    switch (k->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End: return true;
+    default: return false;
+    }
+}
+
 bool IsKeyEvent(const QEvent* e) {
     return e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease || e->type() == QEvent::ShortcutOverride;
 }
@@ -28,11 +47,12 @@ bool IsKeyEvent(const QEvent* e) {
 // may come at the same address later.
 struct Stroke {
     const QEvent* press = nullptr;  // that press, while it is delivered ...
-    const QObject* pressAt = nullptr;  // ... where the gate last let it through
+    QPointer<QObject> pressAt;  // ... where the gate last let it through (it may be gone since)
     std::vector<QPointer<QObject>> seenBy;
     const QEvent* release = nullptr;  // its release, while it is delivered ...
-    const QObject* releaseAt = nullptr;
+    QPointer<QObject> releaseAt;
     bool released = false;
+    bool seen = false;  // by any control
     bool Saw(const QObject* o) const {
         for (const QPointer<QObject>& s : seenBy)
             if (s == o) return true;
@@ -75,7 +95,10 @@ private:
         bool eventFilter(QObject* receiver, QEvent* e) override {
             if (e->type() != QEvent::KeyPress || !receiver->isWidgetType()) return false;
             Stroke& s = gate_->keys_[KeyOf(static_cast<QKeyEvent*>(e))].stroke;
-            if (s.press == e) s.seenBy.emplace_back(receiver);
+            if (s.press == e) {
+                s.seenBy.emplace_back(receiver);
+                s.seen = true;
+            }
             return false;
         }
 
@@ -84,13 +107,18 @@ private:
     };
 
     static bool IsRepeat(const Key& key, const QKeyEvent* k) {
-        return k->isAutoRepeat() || (k->timestamp() != 0 && k->timestamp() == key.lastRelease);
+        if (k->isAutoRepeat()) return true;
+        if (const HeldKeys* held = DisplayHeldKeys())
+            return k->nativeScanCode() != 0 &&
+                   held->PressAt(k->nativeScanCode(), quint32(k->timestamp())) == HeldKeys::Press::Repeat;
+        return k->timestamp() != 0 && k->timestamp() == key.lastRelease;
     }
 
     // A repeated press (or its shortcut override) goes on, flagged as a
-    // repeat, only where the stroke's press was seen.
+    // repeat, where the stroke's press was seen; a key that moves the focus
+    // also where the focus now is.
     static bool DropRepeat(const Stroke& stroke, QObject* receiver, QKeyEvent* k) {
-        if (!stroke.Saw(receiver)) {
+        if (!stroke.Saw(receiver) && !(stroke.seen && MovesFocus(k))) {
             if (k->type() == QEvent::ShortcutOverride) k->accept();  // no shortcut acts on it either
             return true;
         }
@@ -112,7 +140,9 @@ private:
         }
         key.lastRelease = k->timestamp();
         if (k->isAutoRepeat() || s.released || !s.Saw(receiver)) return true;
-        if (KeyStateNow(k->nativeScanCode()) == KeyState::Down) return true;  // a held key's pair
+        // A held key's pair; a display that reports held keys detectably
+        // sends none.
+        if (!DisplayHeldKeys() && KeyStateNow(k->nativeScanCode()) == KeyState::Down) return true;
         s.released = true;
         s.release = k;
         s.releaseAt = receiver;
@@ -129,6 +159,7 @@ void InstallKeyGate() {
     static QPointer<KeyGate> gate;
     if (gate || !qApp) return;
     gate = new KeyGate(qApp);
+    WatchHeldKeys();
     // The filter installed last runs first.
     qApp->installEventFilter(gate->Inner());
     InstallKeyFilter();

@@ -1,16 +1,24 @@
 #pragma once
 // The key gate: a key stroke acts once, where its key went down, however
-// long the key is held.
+// long the key is held; a key that moves the focus or the cursor repeats
+// where the focus now is.
 //
-// A key held past the repeat delay sends repeats: presses, and on X11
-// releases between them, many of them not flagged as repeats by the
-// platform. A press is a repeat when it is flagged so, or when it comes at
-// the very time of the key's last release (the pair a held key makes); a
-// release is a repeat when it is flagged so or its key is still down.
-//   - Repeats reach only the controls that saw the stroke's first press
-//     (typing keeps its repeat there), flagged as repeats; wherever else
-//     they come (a window the press opened or moved to) they do nothing, nor
-//     set off a shortcut or accelerator.
+// A key held past the repeat delay sends repeats. A display that reports
+// held keys detectably (asked for at start-up) sends repeated presses and
+// one release: a press of a key that is down is a repeat, and a release is
+// the key let go. Elsewhere repeats are presses, and on X11 releases between
+// them, many of them not flagged as repeats by the platform: a press is a
+// repeat when it is flagged so, or when it comes at the very time of the
+// key's last release (the pair a held key makes); a release is a repeat when
+// it is flagged so or its key is still down.
+//   - Repeats of the keys that move the focus or the cursor (Tab, Shift+Tab,
+//     the arrows, Page Up and Down, Home, End; not with Alt) go on, flagged
+//     as repeats, wherever the focus now is, as long as a control saw the
+//     stroke's first press.
+//   - Repeats of other keys reach only the controls that saw the stroke's
+//     first press (typing keeps its repeat there), flagged as repeats;
+//     wherever else they come (a window the press opened or moved to) they
+//     do nothing, nor set off a shortcut or accelerator.
 //   - A release reaches a control only when that control saw the stroke's
 //     first press, and only once: a control that acts on a key's release
 //     (Enter in a list, Space on a button) acts on its own key strokes
@@ -21,6 +29,7 @@ namespace gui {
 // Installs the gate and, inside it, the accelerator tables' key filter
 // (once per application object): the gate sorts out repeats before the
 // accelerator tables look at a key, and notes who saw a press after them.
+// It asks the display for detectable auto-repeat (WatchHeldKeys).
 void InstallKeyGate();
 
 }  // namespace gui

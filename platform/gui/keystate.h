@@ -1,13 +1,27 @@
 #pragma once
-// Whether a key is down right now, as the platform's keyboard knows it (not
-// as the queued key events tell it). On X11 a key held past the repeat
-// delay arrives as pairs of release and press: a release whose key is still
-// down is one of those pairs, not the key let go.
+// What the display tells of the keyboard.
+//
+// Where it can, the display is asked once, at start-up, to report held keys
+// detectably on the program's own connection: a held key then sends
+// repeated presses and one release, and its key events are noted as they
+// come (HeldKeys). Elsewhere (a display without that, no display) a key held
+// past the repeat delay may arrive as pairs of release and press; whether a
+// key is down right now, as the keyboard knows it, tells such a pair's
+// release from the key let go.
 #include <QtGlobal>
 
 #include <functional>
 
 namespace gui {
+
+class HeldKeys;
+
+// Asks the display for detectable auto-repeat and, when it grants it,
+// notes its key events from then on. Once per application object.
+void WatchHeldKeys();
+
+// The display's held keys, or null where it does not report them detectably.
+const HeldKeys* DisplayHeldKeys();
 
 enum class KeyState { Unknown, Up, Down };
 
@@ -18,6 +32,8 @@ KeyState KeyStateNow(quint32 nativeScanCode);
 namespace seams {
 // Answers KeyStateNow instead of the platform (as a held key's keyboard would).
 void SetKeyStateHandler(std::function<KeyState(quint32 nativeScanCode)> handler);
+// Answers DisplayHeldKeys instead of the display (null: the display again).
+void SetDisplayHeldKeys(const HeldKeys* keys);
 }  // namespace seams
 
 }  // namespace gui

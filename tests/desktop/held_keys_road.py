@@ -1,11 +1,18 @@
 """Keys held past the display's auto-repeat delay (set by the road: 500 ms,
 then 30 a second), as a person holds them: a held Enter acts once, where it
 was pressed; its repeats and its release do nothing at the window it
-opened or moved to. Keys typed into a field keep their repeat."""
+opened or moved to. Keys typed into a field keep their repeat; a held Tab
+walks through the fields. A key stroke typed ahead while the program is
+busy acts once. The program reports each control that gets the focus
+(QGUI_FOCUS_REPORT)."""
+import os
 import time
 
 import road
-from road import Road, SELECTION, SHELL
+from deadline import wait_for
+from exit_road import ETCH_ROW
+from road import Road, DEALER_1_BATCH, SELECTION, SHELL
+from screen import WAIT
 
 SEARCH = 'Search Window'
 REPEAT = (500, 30)   # delay in ms, repeats a second
@@ -18,6 +25,36 @@ class HeldKeys(Road):
     def setUpClass(cls):
         super().setUpClass()
         cls.session.repeat_rate(*REPEAT)
+
+    def program_env(self):
+        self.focus_report = os.path.join(self.data, 'focus.txt')
+        return {'QGUI_FOCUS_REPORT': self.focus_report}
+
+    def focus(self):
+        """The controls that got the focus so far, in turn."""
+        try:
+            with open(self.focus_report, encoding='utf-8') as f:
+                return f.read().split()
+        except FileNotFoundError:
+            return []
+
+    def wait_focus(self, name):
+        wait_for(lambda: self.focus()[-1:] == [name], WAIT, lambda: 'the focus is not on %s: %s' % (
+            name, self.focus()[-3:]))
+
+    def settled_focus(self):
+        time.sleep(SETTLE)
+        return self.focus()
+
+    def tab_to(self, name):
+        """Tab, one stroke at a time, until the control has the focus."""
+        for _ in range(30):
+            if self.focus()[-1:] == [name]:
+                return
+            seen = len(self.focus())
+            self.person.press('tab')
+            wait_for(lambda: len(self.focus()) > seen, WAIT, 'Tab moved the focus nowhere')
+        self.fail('Tab never reached %s: %s' % (name, self.focus()))
 
     def settled_titles(self):
         time.sleep(SETTLE)
@@ -101,6 +138,54 @@ class HeldInAnAddWindow(HeldKeys):
         self.assertTrue(typed.startswith(kept), name)
         self.assertGreater(len(typed) - len(kept), 5, 'Backspace held 1 s took %r' % name)
         self.assertGreater(len(name) - len(kept), 5, 'z held 1 s typed %r' % name)
+
+
+
+class TabHeldInAnAddWindow(HeldKeys):
+    def test_tab_held_walks_the_fields_and_shift_tab_held_walks_back(self):
+        self.start_with('New Etch Policy -New AFI')
+        self.wait_focus('MAPP_DTE')
+        seen = len(self.focus())
+        self.person.press('tab', hold=1.2)
+        walked = self.settled_focus()[seen:]
+        self.assertGreater(len(walked), 4, 'Tab held 1.2 s from the date moved the focus through %s' % walked)
+        self.assertEqual(walked[:3], ['MLNAME', 'METCH_CDE', 'MVIN'])
+        seen += len(walked)
+        self.person.press('shift+tab', hold=1.2)
+        back = self.settled_focus()[seen:]
+        self.assertGreater(len(back), 4, 'Shift+Tab held 1.2 s moved the focus through %s' % back)
+        self.assertEqual(back[:3], walked[-2:-5:-1], 'Shift+Tab walks back the way Tab came')
+
+
+# Etch contracts in the edit window's order, the first shown at the start.
+ETCH_ROWS = [dict(ETCH_ROW, LNAME=name, VIN='10000%d' % n) for n, name in enumerate(['ADAMS', 'BAKER', 'CLARK',
+                                                                                       'DAVIS'])]
+BUSY_PRESS_MS = 800
+
+
+class TypedAheadWhileBusy(HeldKeys):
+    start_rows = dict(DEALER_1_BATCH, **{'ETCH.DBF': ETCH_ROWS})
+
+    def program_env(self):
+        return dict(super().program_env(), QGUI_BUSY_PRESS_MS=str(BUSY_PRESS_MS))
+
+    def test_space_tapped_twice_on_next_while_busy_moves_on_two_rows(self):
+        self.start_with('Edit/Etch Policy -New AFI')
+        self.tab_to('PBGOTONEXT')
+        # The first tap's press keeps the program busy; the second press is
+        # down when the program comes to the first tap's release.
+        self.person.press('space', hold=0.1)
+        self.person.press('space', hold=BUSY_PRESS_MS / 1000 + 0.4)
+        self.tab_to('PBEDIT')
+        self.person.press('space')
+        self.wait_focus('MAPP_DTE')
+        self.tab_to('MLNAME')
+        self.person.type('EDITED')
+        self.tab_to('PBACCEPT')
+        self.person.press('space')
+        names = wait_for(lambda: [r['LNAME'] for r in self.rows('ETCH.DBF') if r['LNAME'] == 'EDITED'] and
+                         [r['LNAME'] for r in self.rows('ETCH.DBF')], WAIT, 'the edit was not saved')
+        self.assertEqual(names, ['ADAMS', 'BAKER', 'EDITED', 'DAVIS'], 'Next clicked once')
 
 
 if __name__ == '__main__':

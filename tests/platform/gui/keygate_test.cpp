@@ -1,8 +1,11 @@
 // The key gate: a key stroke acts once, where its key went down, however
-// long the key is held; one table of key events at two controls (where the
-// key went down, and where its press moved the focus) and what each heard.
+// long the key is held, and a key that moves the focus walks on; one table
+// of key events at two controls (where the key went down, and where its
+// press moved the focus) and what each heard, as a display sends them that
+// reports held keys as pairs of release and press, or detectably.
 #include "testwindows.h"
 
+#include "gui/heldkeys.h"
 #include "gui/keystate.h"
 
 #include <QKeyEvent>
@@ -36,6 +39,11 @@ private:
 
 enum Where { Here, There };  // the control the key went down at; the one its press moved to
 enum Down { Unknown, Up, Held };  // what the keyboard says of the key at a release
+// How the display reports a held key: as pairs of release and press; as
+// repeated presses and one release, each key event handled as it comes; or
+// so, with every key event of the case sent before the program handles the
+// first (it was busy).
+enum Display { Pairs, Detectable, TypedAhead };
 
 struct Step {
     Where at;
@@ -49,10 +57,11 @@ struct Step {
 };
 
 struct Case {
-    const char* name;
+    std::string name;
     std::vector<Step> steps;
     std::string here, there;
     int shortcuts = 0, accelerators = 0;
+    Display display = Pairs;
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -67,6 +76,46 @@ constexpr quint32 kShift = 50, kDigit1 = 10, kA = 38;  // X11 keycodes
 std::vector<Step> HeldKey(Where first, Where rest, int key, Down down, bool flagged = false) {
     return {{first, P, key, 100},         {rest, R, key, 600, flagged, down}, {rest, P, key, 600, flagged},
             {rest, R, key, 633, false, down}, {rest, P, key, 633},          {rest, R, key, 700}};
+}
+
+// A held key as a display that reports held keys detectably sends it.
+std::vector<Step> HeldDetectably(Where first, Where rest, int key) {
+    return {{first, P, key, 100}, {rest, P, key, 600}, {rest, P, key, 633}, {rest, R, key, 700}};
+}
+
+std::string Heard(const char* what, int key) { return what + QKeySequence(key).toString().toStdString(); }
+
+// Keys held, their press moving the focus: the keys that move the focus or
+// the cursor walk on there; the keys that act, act once.
+std::vector<Case> HeldKeysMovingTheFocus() {
+    struct KeyHeld {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool walks;
+    };
+    const KeyHeld keys[] = {
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, true},          {"Shift_Tab", Qt::Key_Backtab, Qt::ShiftModifier, true},
+        {"Up", Qt::Key_Up, Qt::NoModifier, true},            {"Down", Qt::Key_Down, Qt::NoModifier, true},
+        {"Left", Qt::Key_Left, Qt::NoModifier, true},        {"Right", Qt::Key_Right, Qt::NoModifier, true},
+        {"Page_Up", Qt::Key_PageUp, Qt::NoModifier, true},   {"Page_Down", Qt::Key_PageDown, Qt::NoModifier, true},
+        {"Home", Qt::Key_Home, Qt::NoModifier, true},        {"Ctrl_End", Qt::Key_End, Qt::ControlModifier, true},
+        {"Space", Qt::Key_Space, Qt::NoModifier, false},     {"Esc", Qt::Key_Escape, Qt::NoModifier, false},
+        {"F2", Qt::Key_F2, Qt::NoModifier, false},           {"F4", Qt::Key_F4, Qt::NoModifier, false},
+        {"Alt_Down", Qt::Key_Down, Qt::AltModifier, false},
+    };
+    std::vector<Case> cases;
+    for (const KeyHeld& k : keys) {
+        for (const Display display : {Pairs, Detectable}) {
+            std::vector<Step> steps = display == Pairs ? HeldKey(Here, There, k.key, Held) : HeldDetectably(Here, There, k.key);
+            for (Step& step : steps) step.modifiers = k.modifiers;
+            cases.push_back({std::string(k.name) + (k.walks ? " held walks on where the focus went" : " held acts once") +
+                                 (display == Pairs ? "" : ", held keys reported detectably"),
+                             steps, Heard("P", k.key),
+                             k.walks ? Heard("p", k.key) + " " + Heard("p", k.key) : "", 0, 0, display});
+        }
+    }
+    return cases;
 }
 
 const Case kCases[] = {
@@ -111,7 +160,35 @@ const Case kCases[] = {
       {Here, P, Qt::Key_E, 600, true, Up, Qt::AltModifier}, {There, R, Qt::Key_E, 633, false, Held, Qt::AltModifier},
       {There, P, Qt::Key_E, 633, false, Up, Qt::AltModifier}, {There, R, Qt::Key_E, 700, false, Up, Qt::AltModifier}},
      "", "", 0, 1},
+    {"held keys reported detectably: held at one control", HeldDetectably(Here, Here, Qt::Key_A), "PA pA pA RA", "", 0,
+     0, Detectable},
+    {"held keys reported detectably: two quick strokes are two",
+     {{Here, P, Enter, 100}, {Here, R, Enter, 150}, {Here, P, Enter, 190}, {Here, R, Enter, 240}},
+     "PReturn RReturn PReturn RReturn", "", 0, 0, Detectable},
+    {"typed ahead: two quick strokes are two, the key down again before the first release is handled",
+     {{Here, P, Qt::Key_Space, 100}, {Here, R, Qt::Key_Space, 150}, {Here, P, Qt::Key_Space, 190},
+      {Here, R, Qt::Key_Space, 240}},
+     "PSpace RSpace PSpace RSpace", "", 0, 0, TypedAhead},
+    {"typed ahead: a held key repeats", HeldDetectably(Here, Here, Qt::Key_A), "PA pA pA RA", "", 0, 0, TypedAhead},
+    {"typed ahead: Enter held, then a stroke of its own where the press moved the focus",
+     {{Here, P, Enter, 100}, {There, P, Enter, 600}, {There, P, Enter, 633}, {There, R, Enter, 700},
+      {There, P, Enter, 800}, {There, R, Enter, 850}},
+     "PReturn", "PReturn RReturn", 0, 0, TypedAhead},
+    {"typed ahead: Tab held walks on where the focus went", HeldDetectably(Here, There, Qt::Key_Tab), "PTab",
+     "pTab pTab", 0, 0, TypedAhead},
+    {"held keys reported detectably: a press long after, its release gone to another program, is a new stroke",
+     {{Here, P, Enter, 100}, {Here, P, Enter, 5100}, {Here, R, Enter, 5150}}, "PReturn PReturn RReturn", "", 0, 0,
+     Detectable},
 };
+
+std::vector<Case> AllCases() {
+    std::vector<Case> cases(std::begin(kCases), std::end(kCases));
+    for (Case& c : HeldKeysMovingTheFocus()) cases.push_back(std::move(c));
+    return cases;
+}
+
+// The keycode a display would give each key of the cases.
+quint32 KeycodeOf(const Step& s) { return s.scanCode ? s.scanCode : 8 + quint32(s.key & 0x7f); }
 
 class KeyGate : public guitest::WithApp, public ::testing::TestWithParam<Case> {
 protected:
@@ -122,13 +199,29 @@ protected:
         auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), shell.Handle());
         QObject::connect(shortcut, &QShortcut::activated, [this] { ++shortcuts; });
         gui::seams::SetKeyStateHandler([this](quint32) { return keyState; });
+        if (GetParam().display != Pairs) gui::seams::SetDisplayHeldKeys(&display);
+        // The display's clock goes on from case to case, as the gate's
+        // notes of the keys do.
+        static unsigned long clock = 0;
+        start = clock += 100000;
     }
-    void TearDown() override { gui::seams::SetKeyStateHandler({}); }
+    void TearDown() override {
+        gui::seams::SetKeyStateHandler({});
+        gui::seams::SetDisplayHeldKeys(nullptr);
+    }
 
+    // The key event as the display sent it.
+    void Note(const Step& s) {
+        if (s.type == P) display.Pressed(KeycodeOf(s), quint32(start + s.time));
+        else display.Released(KeycodeOf(s), quint32(start + s.time));
+    }
+
+    // The key event as the program handles it.
     void Send(const Step& s) {
         keyState = s.down == Held ? gui::KeyState::Down : s.down == Up ? gui::KeyState::Up : gui::KeyState::Unknown;
-        QKeyEvent e(s.type, s.key, s.modifiers, s.scanCode, 0, 0, QString(), s.flagged);
-        e.setTimestamp(s.time);
+        const quint32 code = GetParam().display == Pairs ? s.scanCode : KeycodeOf(s);
+        QKeyEvent e(s.type, s.key, s.modifiers, code, 0, 0, QString(), s.flagged);
+        e.setTimestamp(start + s.time);
         QApplication::sendEvent(s.at == Here ? here : there, &e);
     }
 
@@ -137,20 +230,27 @@ protected:
     Ears* there = nullptr;
     int shortcuts = 0;
     gui::KeyState keyState = gui::KeyState::Up;
+    gui::HeldKeys display{[] { return 500; }};
+    unsigned long start = 0;
 };
 
 TEST_P(KeyGate, EachControlHearsOnlyItsOwnKeyStrokes) {
     const Case& c = GetParam();
-    for (const Step& s : c.steps) Send(s);
+    if (c.display == TypedAhead)
+        for (const Step& s : c.steps) Note(s);
+    for (const Step& s : c.steps) {
+        if (c.display == Detectable) Note(s);
+        Send(s);
+    }
     EXPECT_EQ(here->heard, c.here);
     EXPECT_EQ(there->heard, c.there);
     EXPECT_EQ(shortcuts, c.shortcuts);
     EXPECT_EQ(shell.runs, c.accelerators);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeyGate, ::testing::ValuesIn(kCases), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Keys, KeyGate, ::testing::ValuesIn(AllCases()), [](const auto& info) {
     std::string name;
-    for (const char* p = info.param.name; *p; ++p) {
+    for (const char* p = info.param.name.c_str(); *p; ++p) {
         if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
         else if (*p == ' ' && p[1]) name += '_';
     }
