@@ -9,8 +9,7 @@
 // key-changed row holds its old keys or its new ones, its mark as it was, and
 // is found by those and not by the others. Only a key change may leave an
 // entry whose row does not hold its key, and readers pass over such an entry.
-#include "child_process.h"
-#include "crash_fixture.h"
+#include "cut_short.h"
 
 #include "rdd/ntx/ntx_index.h"
 
@@ -22,23 +21,7 @@ namespace rdd::testing {
 namespace {
 
 constexpr int kRows = 300;
-constexpr int kWidth = 100;  // wide keys: few to a page, so the changes split and join pages
 constexpr int kRecalled = 7;  // marked deleted, its keys in neither index (a save cut short left it so)
-
-std::string Padded(std::string s) {
-    s.resize(kWidth, ' ');
-    return s;
-}
-// Keys out of row order and never twice (for i below 997), in another order
-// in each index.
-std::string CodeOf(int i) { return Padded("C" + std::to_string(1000 + (i * 37) % 997)); }
-std::string NameOf(int i) { return Padded("N" + std::to_string(1000 + (i * 53) % 997)); }
-
-struct Row {
-    std::string code, name;
-    bool deleted = false;
-    bool operator==(const Row&) const = default;
-};
 
 // One save as the windows make it: on its row (a new one for Append), the
 // row locked, the change made, committed.

@@ -1,6 +1,7 @@
 // Tables shared with other DBF tools: what the server writes, Debian's
 // python3-dbfread reads value for value; what python3-dbf writes, the server
 // opens and reads.
+#include "python_run.h"
 #include "rdd_fixture.h"
 
 #include <cstdio>
@@ -9,20 +10,6 @@
 
 namespace rdd::testing {
 namespace {
-
-// The python modules come from Debian's packages, for the system python.
-constexpr const char* kPython = "/usr/bin/python3";
-
-// Runs a script of this folder; its exit code, with its output in `output`.
-int RunPython(const std::string& script, const std::string& args, std::string* output) {
-    std::string command = std::string(kPython) + " " + RDD_PYTHON_DIR + "/" + script + " " + args + " 2>&1";
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return -1;
-    char buf[512];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) output->append(buf, n);
-    int status = pclose(p);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 std::string Hex(std::string_view text) {
     std::string t = rt::RTrim(text), out;
