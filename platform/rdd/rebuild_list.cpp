@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 
 namespace rdd::rebuild {
 
@@ -53,11 +52,24 @@ bool List(const std::string& list, const std::vector<std::string>& indexes) {
 }
 
 std::optional<std::vector<std::string>> Listed(const std::string& list) {
-    std::ifstream in(list);
-    if (!in) return std::nullopt;
+    // Asked at every open: a plain open that finds nothing is all it costs.
+    int fd = open(list.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string text;
+    char buf[4096];
+    for (ssize_t n; (n = read(fd, buf, sizeof buf)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        text.append(buf, size_t(n));
+    }
+    close(fd);
     std::vector<std::string> indexes;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) indexes.push_back(line);
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        if (end > at) indexes.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
     return indexes;
 }
 

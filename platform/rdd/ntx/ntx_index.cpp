@@ -248,27 +248,28 @@ struct NtxIndex::Impl {
     // refused) a reader finds the old tree whole or the new one whole: the
     // new pages go, in one write, where neither the old tree nor its unused
     // list has a page (below the lowest of them when they fit there, else
-    // after the file's end), and only then does the header name them. A
-    // tree laid out from the front lets the file be cut after it; one laid
-    // out after the end leaves the old pages unused until the next rebuild,
-    // which fits below it. No sync comes between the pages and the header:
-    // on a disk it would double the time of a rebuild, and a process cut
-    // short leaves its writes in order all the same. `old`: the file's tree
-    // as its header reads, null when the file has no readable header
-    // (nothing a reader could follow).
+    // after the highest), and only then does the header name them. So
+    // rebuilds take turns at the front and after the tree before; the file
+    // keeps room for two trees, whose pages are written over in turn rather
+    // than given back and taken again. No sync comes between the pages and
+    // the header: on a disk it would double the time of a rebuild, and a
+    // process cut short leaves its writes in order all the same. `old`: the
+    // file's tree as its header reads, null when the file has no readable
+    // header (nothing a reader could follow).
     bool WriteTree(fmt::Header h, const KeyList& keys, const std::function<void(long, long)>& progress,
                    Tree* old) {
         std::vector<uint8_t> image;
         const uint32_t root = BuildTree(h, keys, SortedOrder(keys, h.unique), image, progress);
         Forget();
         changed = true;
+        const uint64_t size = image.size();
         uint64_t base = fmt::kPageSize;
         if (old) {
-            const auto lowest = old->LowestPageInUse();
-            if (!lowest || *lowest < base + image.size())
-                base = std::max<uint64_t>(base, (file->Size() + fmt::kPageSize - 1) / fmt::kPageSize * fmt::kPageSize);
+            const auto span = old->PagesInUse();
+            if (!span) base = (file->Size() + fmt::kPageSize - 1) / fmt::kPageSize * fmt::kPageSize;
+            else if (span->lowest < base + size) base = span->highest + fmt::kPageSize;
         }
-        if (base + image.size() > UINT32_MAX) {
+        if (base < fmt::kPageSize || base + size > UINT32_MAX) {
             lastError = BaseName(path) + " cannot be written: the index file is full";
             return false;
         }
@@ -280,8 +281,10 @@ struct NtxIndex::Impl {
             lastError = NotWritten(path);
             return false;
         }
-        // Whatever lies past the new tree belonged to the old one alone.
-        if (base == fmt::kPageSize) file->Truncate(base + image.size());
+        // Past the new tree and the room for the next one, every page
+        // belonged to the old tree alone.
+        const uint64_t keep = std::max(base + size, fmt::kPageSize + 2 * size);
+        if (file->Size() > keep) file->Truncate(keep);
         header = h;
         return true;
     }

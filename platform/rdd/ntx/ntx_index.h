@@ -91,8 +91,9 @@ public:
     // A fresh tree of `entries` in place of the file's. Wherever the writing
     // stops (the process killed, or a write refused), a reader finds the
     // old tree whole or the new one whole: the new pages are written where
-    // no page of the old tree lies, then the header names them.
-    // The file may keep the old pages, unused, until the next rebuild.
+    // no page of the old tree lies, then the header names them. The file
+    // keeps room for two trees: rebuilds take turns at its front and after
+    // the tree before.
     bool Rebuild(const std::vector<Entry>& entries, const std::function<void(long, long)>& progress = {});
     bool Rebuild(const KeyList& keys, const std::function<void(long, long)>& progress = {});
 

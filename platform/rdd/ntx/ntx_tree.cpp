@@ -630,11 +630,12 @@ bool Tree::WalkPage(uint32_t offset, int depth, bool strict, std::vector<bool>& 
     return true;
 }
 
-std::optional<uint64_t> Tree::LowestPageInUse() {
+std::optional<Tree::Span> Tree::PagesInUse() {
     const uint64_t size = file_.Size();
     const uint64_t pages = size / fmt::kPageSize;
     if (!fmt::ValidPageOffset(h_.root, size)) return std::nullopt;
-    uint64_t lowest = h_.root, reached = 1;
+    Span span{h_.root, h_.root};
+    uint64_t reached = 1;
     fmt::Page page;
     // Level by level from the root; all leaves lie at one depth, so a level
     // whose first page is a leaf is all leaves and is not read further.
@@ -652,7 +653,8 @@ std::optional<uint64_t> Tree::LowestPageInUse() {
             for (int k = 0; k <= v.Count(); ++k) {
                 const uint32_t child = v.Child(k);
                 if (!fmt::ValidPageOffset(child, size) || ++reached > pages) return std::nullopt;
-                lowest = std::min<uint64_t>(lowest, child);
+                span.lowest = std::min<uint64_t>(span.lowest, child);
+                span.highest = std::max<uint64_t>(span.highest, child);
                 below.push_back(child);
             }
         }
@@ -662,10 +664,11 @@ std::optional<uint64_t> Tree::LowestPageInUse() {
         if (!fmt::ValidPageOffset(offset, size) || ++reached > pages || !file_.Read(offset, page)) return std::nullopt;
         const fmt::PageView v(page, h_);
         if (v.Count() != 0 || !v.Check()) return std::nullopt;
-        lowest = std::min<uint64_t>(lowest, offset);
+        span.lowest = std::min<uint64_t>(span.lowest, offset);
+        span.highest = std::max<uint64_t>(span.highest, offset);
         offset = v.Child(0);
     }
-    return lowest;
+    return span;
 }
 
 }  // namespace rdd::ntx

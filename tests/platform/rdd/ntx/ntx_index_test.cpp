@@ -113,10 +113,10 @@ TEST_F(NtxIndexTest, FreedPagesAreReused) {
     EXPECT_LE(std::filesystem::file_size(PathOf("reuse.ntx")), size + 4 * 1024);
 }
 
-// A rebuild lays its tree out where the old one has no page: after the end
-// of a file whose pages start at the front, and at the front (the file cut
-// after it) once the old tree lies further on. So rebuilds take turns and
-// the file never holds more than the old tree and the new one.
+// A rebuild lays its tree out where the old one has no page: after the old
+// tree when that starts at the front, and at the front once the old tree
+// lies further on. So rebuilds take turns, and the file keeps room for two
+// trees and no more.
 TEST_F(NtxIndexTest, RebuildsTakeTurnsAtTheFrontAndAfterTheOldTree) {
     const auto entries = RandomEntries(3000, 3000, 10, 7);
     auto index = Make("again.ntx", 10);
@@ -135,7 +135,7 @@ TEST_F(NtxIndexTest, RebuildsTakeTurnsAtTheFrontAndAfterTheOldTree) {
         EXPECT_TRUE(std::equal(all.begin(), all.end(), sorted.begin(), sorted.end(),
                                [](const Entry& a, const Entry& b) { return a.key == b.key && a.recno == b.recno; }));
         const auto size = std::filesystem::file_size(PathOf("again.ntx"));
-        EXPECT_EQ(size, round == 1 ? grown + bulk - 1024 : round % 2 == 0 ? bulk : 2 * bulk - 1024);
+        EXPECT_EQ(size, round == 1 ? grown + bulk - 1024 : 2 * bulk - 1024);
     }
 }
 
