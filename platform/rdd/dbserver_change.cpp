@@ -112,7 +112,6 @@ bool DBSERVER::Pack() {
         // Nobody else has the file open: the kept rows go to a new file that
         // replaces the old one in one rename, so a pack that fails half way
         // leaves the table as it was.
-        s.file->RemoveLeftCopy(s.path);
         bool ownerRefused = false;
         auto copy = s.file->PackBeside(s.path, keep, progress_, &ownerRefused, list);
         if (copy) {
