@@ -320,32 +320,45 @@ bool DbfFile::Truncate(uint32_t count) {
 }
 
 std::optional<uint32_t> DbfFile::Compact(const std::function<bool(const char* row)>& keep,
-                                         const std::function<void(long, long)>& progress) {
+                                         const std::function<void(long, long)>& progress,
+                                         const std::function<bool()>& beforeChange, bool* changed) {
+    if (changed) *changed = false;
     if (!writable_ || !Flush()) return std::nullopt;
     DropCache();
     Changed();
     const uint32_t len = h_.recordLength;
     const uint32_t total = written_;
     const uint32_t blockRows = std::max<uint32_t>(1, kBlockBytes / len);
-    std::string in, out;
-    uint32_t kept = 0;
+    // From the first row dropped on: the rows kept, then the rows dropped.
+    std::string in, tail, dropped;
+    uint32_t firstDropped = 0;
     for (uint32_t first = 1; first <= total; first += blockRows) {
         uint32_t rows = std::min(blockRows, total - first + 1);
         in.resize(size_t(rows) * len);
         if (!ReadAt(RowOffset(first), in.data(), in.size())) return std::nullopt;
-        out.clear();
         for (uint32_t i = 0; i < rows; ++i) {
             const char* row = in.data() + size_t(i) * len;
-            if (keep(row)) out.append(row, len);
+            if (!keep(row)) {
+                if (firstDropped == 0) {
+                    firstDropped = first + i;
+                    tail.reserve(size_t(total - firstDropped + 1) * len);
+                }
+                dropped.append(row, len);
+            } else if (firstDropped != 0) {
+                tail.append(row, len);
+            }
         }
-        // The rows kept so far never reach past the rows read so far, so
-        // nothing unread is overwritten.
-        if (!out.empty() && !WriteAt(RowOffset(kept + 1), out.data(), out.size())) return std::nullopt;
-        kept += out.size() / len;
         if (progress) progress(first + rows - 1, total);
     }
-    if (!Truncate(kept)) return std::nullopt;
-    return kept;
+    if (firstDropped == 0) return total;
+    const uint32_t count = firstDropped - 1 + uint32_t(tail.size() / len);
+    if (beforeChange && !beforeChange()) return std::nullopt;
+    tail += dropped;
+    // One write, so that the file holds each row once at every moment.
+    if (!WriteAt(RowOffset(firstDropped), tail.data(), tail.size())) return std::nullopt;
+    if (changed) *changed = true;
+    if (!Truncate(count)) return std::nullopt;
+    return count;
 }
 
 bool DbfFile::ForEachBlock(const std::function<void(uint32_t, uint32_t, const char*)>& visit, unsigned threads) {
@@ -380,13 +393,17 @@ bool DbfFile::ForEachBlock(const std::function<void(uint32_t, uint32_t, const ch
             thrown[p] = std::current_exception();
         }
     };
+    // Room for every part first: once a thread runs, nothing may throw
+    // past the joins below.
     std::vector<std::thread> helpers;
     std::vector<uint32_t> left;
+    helpers.reserve(parts - 1);
+    left.reserve(parts - 1);
     for (uint32_t p = 1; p < parts; ++p) {
         try {
             helpers.emplace_back(part, p);
-        } catch (const std::system_error&) {
-            left.push_back(p);
+        } catch (...) {
+            left.push_back(p);  // not started (refused, or no memory for it)
         }
     }
     part(0);

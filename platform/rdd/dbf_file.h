@@ -72,18 +72,33 @@ public:
     bool Truncate(uint32_t count);
     // Moves the rows that `keep` accepts to the front, in order, and drops
     // the rest; the new row count. `progress` sees (row, count) now and then.
+    // Every row from the first one dropped on is written anew in one write,
+    // the kept ones in order and the dropped ones after them, before the
+    // count drops: wherever a pack stops, the file holds each row once, as
+    // it was, or with the dropped rows still counted after the kept ones
+    // (marked deleted, when those are what `keep` refuses), or packed. Those
+    // rows are held in memory meanwhile. `beforeChange` is called before
+    // that write, which is not made when it says false; `*changed` tells
+    // whether it was made, failure or not (row numbers have moved then).
     std::optional<uint32_t> Compact(const std::function<bool(const char* row)>& keep,
-                                    const std::function<void(long, long)>& progress);
+                                    const std::function<void(long, long)>& progress,
+                                    const std::function<bool()>& beforeChange = {}, bool* changed = nullptr);
     // Exclusive: writes the rows that `keep` accepts, in order, to a new file
     // beside `path` (this table's file), opens it exclusively and puts it in
     // the place of `path` with one rename. Until the rename the old file is
     // untouched, so a failure or a crash half way loses nothing; afterwards
     // this object is stale and the caller works on the one returned. Null,
     // with nothing changed, when the new file cannot be written, or cannot
-    // be given the old one's owner and group (then `ownerRefused` is set).
+    // be given the old one's owner and group (then `ownerRefused` is set),
+    // or `beforeSwap`, called just before the rename, says false. The new
+    // file is named for the table (see RemoveLeftCopy).
     std::unique_ptr<DbfFile> PackBeside(const std::string& path, const std::function<bool(const char* row)>& keep,
                                         const std::function<void(long, long)>& progress,
-                                        bool* ownerRefused = nullptr);
+                                        bool* ownerRefused = nullptr, const std::function<bool()>& beforeSwap = {});
+    // Exclusive and writable, while `path` still names this file: removes
+    // the new file that a pack of it stopped before its rename left beside
+    // it (nobody else can be packing it now).
+    void RemoveLeftCopy(const std::string& path);
     // Reads every row (Count() of them, once flushed), in large blocks:
     // `visit` gets each block's first record number, its count of rows and
     // the rows side by side. With `threads` above 1, a large table's rows
@@ -135,5 +150,11 @@ private:
     std::unordered_map<uint32_t, std::string> kept_;
     size_t keptBytes_ = 0;
 };
+
+// The file a path names, through symbolic links, so that what is written
+// beside a table goes beside the real file and a link stays a link.
+std::string RealFile(const std::string& path);
+// Puts the folder entry of `file` (made, renamed) on the disk.
+void SyncFolder(const std::string& file);
 
 }  // namespace rdd

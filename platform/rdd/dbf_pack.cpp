@@ -1,5 +1,8 @@
-// Packing an exclusive table into a new file that replaces the old one.
+// Packing an exclusive table into a new file that replaces the old one, and
+// removing the new file that a pack stopped half way left.
 #include "dbf_file.h"
+
+#include "rdd/io/write_hook.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,6 +21,7 @@ namespace {
 constexpr size_t kBlockBytes = 64 * 1024;
 
 bool WriteAll(int fd, uint64_t offset, const char* buf, size_t n) {
+    io::BeforeWrite();
     size_t done = 0;
     while (done < n) {
         ssize_t r = pwrite(fd, buf + done, n - done, offset + done);
@@ -28,8 +32,15 @@ bool WriteAll(int fd, uint64_t offset, const char* buf, size_t n) {
     return true;
 }
 
-// The file a path names, through symbolic links, so that the new file goes
-// beside the real one and the link stays a link.
+// The new file of a pack goes beside the table under this name; only the
+// holder of the table's exclusive open makes one.
+std::string CopyOf(const std::string& target) {
+    const size_t slash = target.rfind('/');
+    return target.substr(0, slash + 1) + "." + target.substr(slash + 1) + ".pack";
+}
+
+}  // namespace
+
 std::string RealFile(const std::string& path) {
     char real[PATH_MAX];
     return realpath(path.c_str(), real) ? std::string(real) : path;
@@ -44,12 +55,10 @@ void SyncFolder(const std::string& file) {
     close(fd);
 }
 
-}  // namespace
-
 std::unique_ptr<DbfFile> DbfFile::PackBeside(const std::string& path,
                                              const std::function<bool(const char* row)>& keep,
                                              const std::function<void(long, long)>& progress,
-                                             bool* ownerRefused) {
+                                             bool* ownerRefused, const std::function<bool()>& beforeSwap) {
     if (ownerRefused) *ownerRefused = false;
     if (shared_ || !writable_ || !Flush()) return nullptr;
     // The new file takes the old one's owner, group and permissions, so a
@@ -57,9 +66,9 @@ std::unique_ptr<DbfFile> DbfFile::PackBeside(const std::string& path,
     struct stat st;
     if (fstat(fd_, &st) != 0) return nullptr;
     const std::string target = RealFile(path);
-    const size_t slash = target.rfind('/');
-    std::string temp = target.substr(0, slash + 1) + "." + target.substr(slash + 1) + ".pack-XXXXXX";
-    int out = mkostemp(temp.data(), O_CLOEXEC);
+    const std::string temp = CopyOf(target);
+    unlink(temp.c_str());  // left by a pack that was stopped
+    int out = open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (out < 0) return nullptr;
     auto fail = [&] {
         if (out >= 0) close(out);
@@ -109,10 +118,21 @@ std::unique_ptr<DbfFile> DbfFile::PackBeside(const std::string& path,
     // nobody can open the packed table before this object holds it.
     OpenResult result;
     auto packed = Open(temp, false, false, &result);
-    if (!packed) return fail();
+    if (!packed || (beforeSwap && !beforeSwap())) return fail();
     if (rename(temp.c_str(), target.c_str()) != 0) return fail();
     SyncFolder(target);
     return packed;
+}
+
+void DbfFile::RemoveLeftCopy(const std::string& path) {
+    if (!exclusive_ || !writable_) return;
+    const std::string target = RealFile(path);
+    struct stat named, held;
+    // A file replaced since it was opened here leaves the copy to the one
+    // who holds the table now.
+    if (stat(target.c_str(), &named) == 0 && fstat(fd_, &held) == 0 && named.st_dev == held.st_dev &&
+        named.st_ino == held.st_ino)
+        unlink(CopyOf(target).c_str());
 }
 
 }  // namespace rdd

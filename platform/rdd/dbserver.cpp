@@ -3,6 +3,7 @@
 
 #include "field_codec.h"
 #include "name_match.h"
+#include "rebuild_list.h"
 #include "server_state.h"
 #include "status_text.h"
 
@@ -51,6 +52,7 @@ void DBSERVER::Init(const FILESPEC& spec, bool shared, bool readOnly, std::strin
         case OpenResult::Unreadable: return SetStatus(text::Unreadable(s.display));
     }
     s.file = std::move(file);
+    s.rebuildList = rebuild::ListFor(s.path);
     s.aliases.assign(s.file->Fields().size(), std::string());
     s.lookup.Build(s.file->Fields(), s.aliases);
     s.dataFields.assign(s.file->Fields().size(), DATAFIELD());
@@ -63,6 +65,10 @@ void DBSERVER::Init(const FILESPEC& spec, bool shared, bool readOnly, std::strin
             return SetStatus(text::NoField(s.display, rt::Upper(want.dbfName)));
         }
     }
+    // What a pack or zap stopped half way left: its new file, and index
+    // files that do not match the rows.
+    s.file->RemoveLeftCopy(s.path);
+    s.RebuildListed();
     s.Top();
 }
 

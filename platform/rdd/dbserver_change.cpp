@@ -77,15 +77,24 @@ bool DBSERVER::Commit() {
     return s.Ok();
 }
 
+// A zap or a pack lists the attached index files for a rebuild before it
+// changes the rows and takes them off once they are rebuilt; a run stopped
+// between leaves them listed for the next open (see server_rebuild.cpp).
+// Wherever either stops, the file holds every row once, and once rows have
+// moved the orders are rebuilt to the rows as they stand, even when the
+// rows could not be written all the way.
 bool DBSERVER::Zap() {
     State& s = *s_;
     if (!s.Open()) return false;
     if (s.readOnly || !s.file->Writable()) return s.Fail(text::ReadOnly(s.display));
     if (s.shared) return s.Fail(text::NeedsExclusive(s.display));
     s.dirty = false;
-    if (!s.file->Truncate(0)) return s.Fail(text::NotWritable(s.display));
+    if (!s.ListOrders()) return s.Fail(text::NotWritable(s.display));
+    const bool emptied = s.file->Truncate(0);
     bool ok = s.RebuildOrders(progress_);
+    if (ok) s.UnlistOrders();
     s.Top();
+    if (!emptied) return s.Fail(text::NotWritable(s.display));
     return ok && s.Ok();
 }
 
@@ -95,33 +104,38 @@ bool DBSERVER::Pack() {
     if (!s.MayRebuild()) return false;
     s.Flush();
     auto keep = [](const char* row) { return row[0] != '*'; };
+    bool listed = false;
+    auto list = [&] { return listed = s.ListOrders(); };
     bool inPlace = s.shared;
+    bool packed = false, moved = false;
     if (!s.shared) {
         // Nobody else has the file open: the kept rows go to a new file that
         // replaces the old one in one rename, so a pack that fails half way
         // leaves the table as it was.
         bool ownerRefused = false;
-        auto packed = s.file->PackBeside(s.path, keep, progress_, &ownerRefused);
-        if (packed) {
-            s.file = std::move(packed);
+        auto copy = s.file->PackBeside(s.path, keep, progress_, &ownerRefused, list);
+        if (copy) {
+            s.file = std::move(copy);
+            packed = moved = true;
         } else if (ownerRefused) {
             // The new file could not be given the table's owner (a table of
             // another user): packed where it is, as the exclusive open
             // still stands, so that the owner never changes.
             inPlace = true;
-        } else {
-            s.Top();
-            return s.Fail(text::NotWritable(s.display));
         }
     }
-    if (inPlace && !s.file->Compact(keep, progress_)) {
-        // Others have this file open (it is locked, not exclusive), or its
-        // owner stays: it is packed where it is.
-        s.Top();
-        return s.Fail(text::NotWritable(s.display));
+    // Others have this file open (it is locked, not exclusive), or its owner
+    // stays: it is packed where it is.
+    if (inPlace) packed = s.file->Compact(keep, progress_, list, &moved).has_value();
+    bool ok = true;
+    if (packed || moved) {
+        ok = s.RebuildOrders(progress_);
+        if (ok) s.UnlistOrders();
+    } else if (listed) {
+        s.UnlistOrders();  // the rows never moved
     }
-    bool ok = s.RebuildOrders(progress_);
     s.Top();
+    if (!packed) return s.Fail(text::NotWritable(s.display));
     return ok && s.Ok();
 }
 

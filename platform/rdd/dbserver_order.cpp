@@ -25,6 +25,9 @@ bool DBSERVER::SetIndex(const FILESPEC& index) {
     const std::string shown = real.FileName() + real.Extension();
     for (const auto& o : s.orders)
         if (o.path == path) return s.Ok();
+    // Left not matching the rows by a pack or zap cut short, and not
+    // rebuilt by the open (see server_rebuild.cpp).
+    if (s.AwaitsRebuild(path)) return s.Fail(text::NeedsRebuild(shown, s.display));
 
     std::string error;
     auto file = ntx::NtxIndex::Open(path, s.readOnly || !s.file->Writable(), &error, s.ShareMode());
@@ -78,6 +81,7 @@ bool DBSERVER::Reindex() {
     if (!s.Open() || !s.MayRebuild()) return false;
     s.Flush();
     bool ok = s.RebuildOrders(progress_);
+    if (ok) s.UnlistOrders();
     s.Top();
     return ok && s.Ok();
 }
@@ -109,6 +113,7 @@ bool DBSERVER::CreateIndex(const FILESPEC& index, std::string_view keyExpression
                                       progress_, s.ShareMode());
     if (!file) return s.Fail(error.empty() ? text::NotWritable(target.FileName() + target.Extension()) : error);
     file->SetExclusive(s.file->Alone());
+    s.Unlist({path});
 
     Order made{target.FileName(), path, std::move(file), std::move(*key)};
     s.orders.insert(s.orders.begin() + long(at), std::move(made));

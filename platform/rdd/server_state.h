@@ -34,6 +34,7 @@ struct DBSERVER::State {
     std::unique_ptr<DbfFile> file;      // null when not open
     std::string path;                   // the file as opened
     std::string display;                // its name, for messages
+    std::string rebuildList;            // where its index files are listed for a rebuild (rebuild_list.h)
     bool shared = true;
     bool readOnly = false;
     std::vector<std::string> aliases;   // per field, upper case; "" = none
@@ -131,6 +132,19 @@ struct DBSERVER::State {
     // rows cannot be read.
     bool ReadKeys(const std::vector<const ntx::KeyExpression*>& exprs, std::vector<ntx::KeyList>& keys);
     bool MayRebuild();                  // exclusive, or shared under the file lock
+
+    // Index files that may not match the rows while a pack or zap runs
+    // (see rebuild_list.h and server_rebuild.cpp): every attached one is
+    // listed before the rows change (false when the list cannot be
+    // written), and taken off once rebuilt.
+    bool ListOrders();
+    void Unlist(const std::vector<std::string>& rebuilt);
+    void UnlistOrders();
+    // After an open: rebuilds the listed index files where this object may
+    // (exclusive, or shared and the file lock free) and can.
+    void RebuildListed();
+    // Index file `path` is listed: it is not to be used until rebuilt.
+    bool AwaitsRebuild(const std::string& path) const;
 
     // Moving in the controlling order (record order when none).
     bool Top();

@@ -13,6 +13,9 @@ std::string RowInUse(std::string_view f, long n) {
 }
 std::string NotValidTable(std::string_view f) { return S(f) + " is not a valid table"; }
 std::string NotValidIndex(std::string_view f) { return S(f) + " is not a valid index file"; }
+std::string NeedsRebuild(std::string_view index, std::string_view table) {
+    return S(index) + " does not match " + S(table) + " and must be rebuilt";
+}
 std::string Unreadable(std::string_view f) { return S(f) + " cannot be read"; }
 std::string NotWritable(std::string_view f) { return S(f) + " cannot be written"; }
 std::string NoField(std::string_view f, std::string_view field) { return S(f) + " has no field " + S(field); }

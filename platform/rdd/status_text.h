@@ -11,6 +11,7 @@ std::string InUse(std::string_view file);
 std::string RowInUse(std::string_view file, long recno);
 std::string NotValidTable(std::string_view file);
 std::string NotValidIndex(std::string_view file);
+std::string NeedsRebuild(std::string_view index, std::string_view table);
 std::string Unreadable(std::string_view file);
 std::string NotWritable(std::string_view file);
 std::string NoField(std::string_view file, std::string_view field);

@@ -15,4 +15,8 @@ namespace rdd::ntx {
 uint32_t BuildTree(const fmt::Header& h, const KeyList& keys, const std::vector<uint32_t>& order,
                    std::vector<uint8_t>& image, const std::function<void(long, long)>& progress);
 
+// Moves such an image to file offsets `base`, base + 1024, ...: every link
+// to a child page shifts with it. Returns the root's new offset.
+uint32_t MoveTree(const fmt::Header& h, std::vector<uint8_t>& image, uint32_t root, uint32_t base);
+
 }  // namespace rdd::ntx

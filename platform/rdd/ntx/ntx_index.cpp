@@ -101,7 +101,9 @@ struct NtxIndex::Impl {
     // Starts an operation under the lock: the header read (`whole`: all of
     // it, not only the fields that tell a change) and still that of this
     // index (another program may have rebuilt the file meanwhile). `ask`
-    // false: the caller has just found the file changed.
+    // false: the caller has just found the file unchanged without the lock
+    // and yet could not finish there; the header is then read under the
+    // lock rather than asked about again.
     bool Begin(Tree& tree, bool whole = false, bool ask = true) {
         lastError.clear();
         if (!whole && knownValid && (exclusive || (ask && Unchanged()))) {
@@ -241,20 +243,48 @@ struct NtxIndex::Impl {
         return tree.Find(e, c);
     }
 
-    // Writes a fresh tree of `keys` (in any order).
-    bool WriteTree(fmt::Header h, const KeyList& keys, const std::function<void(long, long)>& progress) {
+    // Writes a fresh tree of `keys` (in any order) in place of the file's,
+    // so that wherever the writing stops (the process killed, a write
+    // refused) a reader finds the old tree whole or the new one whole: the
+    // new pages go, in one write, where neither the old tree nor its unused
+    // list has a page (below the lowest of them when they fit there, else
+    // after the highest), and only then does the header name them. So
+    // rebuilds take turns at the front and after the tree before; the file
+    // keeps room for two trees, whose pages are written over in turn rather
+    // than given back and taken again. No sync comes between the pages and
+    // the header: on a disk it would double the time of a rebuild, and a
+    // process cut short leaves its writes in order all the same. `old`: the
+    // file's tree as its header reads, null when the file has no readable
+    // header (nothing a reader could follow).
+    bool WriteTree(fmt::Header h, const KeyList& keys, const std::function<void(long, long)>& progress,
+                   Tree* old) {
         std::vector<uint8_t> image;
-        h.root = BuildTree(h, keys, SortedOrder(keys, h.unique), image, progress);
-        h.freeList = 0;
+        const uint32_t root = BuildTree(h, keys, SortedOrder(keys, h.unique), image, progress);
         Forget();
         changed = true;
+        const uint64_t size = image.size();
+        uint64_t base = fmt::kPageSize;
+        if (old) {
+            const auto span = old->PagesInUse();
+            if (!span) base = (file->Size() + fmt::kPageSize - 1) / fmt::kPageSize * fmt::kPageSize;
+            else if (span->lowest < base + size) base = span->highest + fmt::kPageSize;
+        }
+        if (base < fmt::kPageSize || base + size > UINT32_MAX) {
+            lastError = BaseName(path) + " cannot be written: the index file is full";
+            return false;
+        }
+        h.root = MoveTree(h, image, root, base);
+        h.freeList = 0;
         fmt::Page page;
         fmt::EncodeHeader(h, page);
-        if (!file->Write(0, page) || !file->Write(fmt::kPageSize, image.data(), image.size()) ||
-            !file->Truncate(fmt::kPageSize + image.size())) {
+        if (!file->Write(base, image.data(), image.size()) || !file->Write(0, page)) {
             lastError = NotWritten(path);
             return false;
         }
+        // Past the new tree and the room for the next one, every page
+        // belonged to the old tree alone.
+        const uint64_t keep = std::max(base + size, fmt::kPageSize + 2 * size);
+        if (file->Size() > keep) file->Truncate(keep);
         header = h;
         return true;
     }
@@ -339,8 +369,9 @@ std::unique_ptr<NtxIndex> NtxIndex::Create(const std::string& path, std::string_
     // counter goes on rising, so that they notice.
     fmt::Header h = fmt::NewHeader(keyExpression, keyLength, keyDecimals, unique);
     Tree old(*p.file);
-    if (old.LoadHeader()) h.version = static_cast<uint16_t>(old.Header().version + 1);
-    if (!p.WriteTree(h, keys, progress)) return fail(p.lastError);
+    const bool readable = old.LoadHeader();
+    if (readable) h.version = static_cast<uint16_t>(old.Header().version + 1);
+    if (!p.WriteTree(h, keys, progress, readable ? &old : nullptr)) return fail(p.lastError);
     return index;
 }
 
@@ -476,8 +507,9 @@ bool NtxIndex::Rebuild(const KeyList& keys, const std::function<void(long, long)
     // carried on when the file still has a readable header.
     fmt::Header h = p.header;
     Tree tree(*p.file);
-    if (tree.LoadHeader()) h.version = static_cast<uint16_t>(tree.Header().version + 1);
-    return p.WriteTree(h, keys, progress);
+    const bool readable = tree.LoadHeader();
+    if (readable) h.version = static_cast<uint16_t>(tree.Header().version + 1);
+    return p.WriteTree(h, keys, progress, readable ? &tree : nullptr);
 }
 
 bool NtxIndex::Verify(std::string* error) {

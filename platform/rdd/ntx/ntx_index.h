@@ -43,7 +43,8 @@ public:
     // is in use.
     static std::unique_ptr<NtxIndex> Open(const std::string& path, bool readOnly, std::string* error,
                                           std::optional<share::Mode> share = std::nullopt);
-    // Creates (or truncates) an index file holding `entries` (any order).
+    // Creates an index file holding `entries` (any order). Over an existing
+    // file the new tree is written as Rebuild writes it.
     static std::unique_ptr<NtxIndex> Create(const std::string& path, std::string_view keyExpression,
                                             int keyLength, int keyDecimals, bool unique,
                                             const std::vector<Entry>& entries, std::string* error,
@@ -87,6 +88,12 @@ public:
     bool Remove(const Entry& entry);                  // true also when it was absent
     // Removes `old` and inserts `now` in one step under the lock.
     bool Replace(const std::optional<Entry>& old, const std::optional<Entry>& now);
+    // A fresh tree of `entries` in place of the file's. Wherever the writing
+    // stops (the process killed, or a write refused), a reader finds the
+    // old tree whole or the new one whole: the new pages are written where
+    // no page of the old tree lies, then the header names them. The file
+    // keeps room for two trees: rebuilds take turns at its front and after
+    // the tree before.
     bool Rebuild(const std::vector<Entry>& entries, const std::function<void(long, long)>& progress = {});
     bool Rebuild(const KeyList& keys, const std::function<void(long, long)>& progress = {});
 

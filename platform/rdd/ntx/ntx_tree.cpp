@@ -630,4 +630,45 @@ bool Tree::WalkPage(uint32_t offset, int depth, bool strict, std::vector<bool>& 
     return true;
 }
 
+std::optional<Tree::Span> Tree::PagesInUse() {
+    const uint64_t size = file_.Size();
+    const uint64_t pages = size / fmt::kPageSize;
+    if (!fmt::ValidPageOffset(h_.root, size)) return std::nullopt;
+    Span span{h_.root, h_.root};
+    uint64_t reached = 1;
+    fmt::Page page;
+    // Level by level from the root; all leaves lie at one depth, so a level
+    // whose first page is a leaf is all leaves and is not read further.
+    std::vector<uint32_t> level{h_.root};
+    for (int depth = 0; !level.empty(); ++depth) {
+        if (depth >= fmt::kMaxDepth) return std::nullopt;
+        std::vector<uint32_t> below;
+        for (size_t i = 0; i < level.size(); ++i) {
+            if (!file_.Read(level[i], page)) return std::nullopt;
+            const fmt::PageView v(page, h_);
+            if (!v.Check()) return std::nullopt;
+            const bool leaf = v.Child(0) == 0;
+            if (leaf && i == 0) break;
+            if (leaf) return std::nullopt;  // leaves at different depths
+            for (int k = 0; k <= v.Count(); ++k) {
+                const uint32_t child = v.Child(k);
+                if (!fmt::ValidPageOffset(child, size) || ++reached > pages) return std::nullopt;
+                span.lowest = std::min<uint64_t>(span.lowest, child);
+                span.highest = std::max<uint64_t>(span.highest, child);
+                below.push_back(child);
+            }
+        }
+        level = std::move(below);
+    }
+    for (uint32_t offset = h_.freeList; offset != 0;) {
+        if (!fmt::ValidPageOffset(offset, size) || ++reached > pages || !file_.Read(offset, page)) return std::nullopt;
+        const fmt::PageView v(page, h_);
+        if (v.Count() != 0 || !v.Check()) return std::nullopt;
+        span.lowest = std::min<uint64_t>(span.lowest, offset);
+        span.highest = std::max<uint64_t>(span.highest, offset);
+        offset = v.Child(0);
+    }
+    return span;
+}
+
 }  // namespace rdd::ntx

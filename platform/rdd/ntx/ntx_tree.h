@@ -129,6 +129,17 @@ public:
     // leaves at one depth. `all` receives the entries in order.
     bool Walk(bool strict, std::vector<Entry>* all);
 
+    // The lowest and the highest page offset that the tree or its unused
+    // list uses: a rebuild may lay a new tree out below the one or after
+    // the other without touching a page any reader of the loaded header may
+    // reach. Reads the pages above the leaves (a leaf is known by its
+    // parent's link) and the unused list; nullopt when one of them cannot
+    // be read or the tree is not sound enough to tell.
+    struct Span {
+        uint64_t lowest = 0, highest = 0;
+    };
+    std::optional<Span> PagesInUse();
+
     Fault fault() const { return fault_; }
     const std::string& Why() const { return why_; }
 

@@ -13,8 +13,7 @@
 // on holds what it held or what the save gives it, and a save that said it
 // failed left it as it was. Only a key change may leave an entry whose row
 // does not hold its key, and readers pass over such an entry.
-#include "child_process.h"
-#include "crash_fixture.h"
+#include "cut_short.h"
 #include "python_run.h"
 
 #include "rdd/ntx/ntx_index.h"
@@ -27,26 +26,10 @@ namespace rdd::testing {
 namespace {
 
 constexpr int kRows = 300;
-constexpr int kWidth = 100;  // wide keys: few to a page, so the changes split and join pages
 constexpr int kRecalled = 7;  // marked deleted, its keys in neither index (a save cut short left it so)
 // Marked deleted, its keys in both indexes: as a delete leaves a row, or an
 // append stopped before its last write.
 constexpr int kLeftDeleted = 11;
-
-std::string Padded(std::string s) {
-    s.resize(kWidth, ' ');
-    return s;
-}
-// Keys out of row order and never twice (for i below 997), in another order
-// in each index.
-std::string CodeOf(int i) { return Padded("C" + std::to_string(1000 + (i * 37) % 997)); }
-std::string NameOf(int i) { return Padded("N" + std::to_string(1000 + (i * 53) % 997)); }
-
-struct Row {
-    std::string code, name;
-    bool deleted = false;
-    bool operator==(const Row&) const = default;
-};
 
 // One save as the windows make it: on its row (a new one for Append), the
 // row locked, the change made, committed.

@@ -8,7 +8,7 @@
 namespace rdd::testing {
 
 // The python modules come from Debian's packages, for the system python.
-constexpr const char* kPython = "/usr/bin/python3";
+inline constexpr const char* kPython = "/usr/bin/python3";
 
 // Runs a script of this folder; its exit code, with its output in `output`.
 inline int RunPython(const std::string& script, const std::string& args, std::string* output) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <random>
+#include <tuple>
 
 namespace rdd::ntx::test {
 namespace {
@@ -110,6 +111,32 @@ TEST_F(NtxIndexTest, FreedPagesAreReused) {
     for (size_t i = 0; i < entries.size(); i += 2) ASSERT_TRUE(index->Insert(entries[i]));
     ExpectValid(*index);
     EXPECT_LE(std::filesystem::file_size(PathOf("reuse.ntx")), size + 4 * 1024);
+}
+
+// A rebuild lays its tree out where the old one has no page: after the old
+// tree when that starts at the front, and at the front once the old tree
+// lies further on. So rebuilds take turns, and the file keeps room for two
+// trees and no more.
+TEST_F(NtxIndexTest, RebuildsTakeTurnsAtTheFrontAndAfterTheOldTree) {
+    const auto entries = RandomEntries(3000, 3000, 10, 7);
+    auto index = Make("again.ntx", 10);
+    for (const Entry& e : entries) ASSERT_TRUE(index->Insert(e));
+    const auto grown = std::filesystem::file_size(PathOf("again.ntx"));
+    Make("bulk.ntx", 10, entries);
+    const auto bulk = std::filesystem::file_size(PathOf("bulk.ntx"));
+    auto sorted = entries;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const Entry& a, const Entry& b) { return std::tie(a.key, a.recno) < std::tie(b.key, b.recno); });
+    for (int round = 1; round <= 4; ++round) {
+        SCOPED_TRACE("rebuild " + std::to_string(round));
+        ASSERT_TRUE(index->Rebuild(entries)) << index->LastError();
+        ExpectValid(*index);
+        const auto all = index->All();
+        EXPECT_TRUE(std::equal(all.begin(), all.end(), sorted.begin(), sorted.end(),
+                               [](const Entry& a, const Entry& b) { return a.key == b.key && a.recno == b.recno; }));
+        const auto size = std::filesystem::file_size(PathOf("again.ntx"));
+        EXPECT_EQ(size, round == 1 ? grown + bulk - 1024 : 2 * bulk - 1024);
+    }
 }
 
 // Bulk builds at the sizes where the tree gains a level (50 items a page).
