@@ -137,13 +137,13 @@ void DATAWINDOW::ControlEdited(CONTROL& control) {
     const std::string name = control.Name();
     // Written only into the row the form shows, while it still holds what
     // the form shows of it.
-    const RowWrite written = formRow_ && formRow_->recno > 0 ? WriteShownField(*server_, *formRow_, name, control.Value())
-                                                           : WriteField(*server_, name, control.Value()) ? RowWrite::Written
-                                                                                                         : RowWrite::Refused;
+    RowWrite written = RowWrite::Refused;
+    if (formRow_ && formRow_->recno > 0) written = WriteShownField(*server_, *formRow_, name, control.Value());
+    else if (WriteField(*server_, name, control.Value())) written = RowWrite::Written;
     if (written == RowWrite::RowChanged) {
-        // The form shows the row as it is saved now; the table's status
-        // says why nothing was written until the grid, after this event,
-        // is read again too.
+        // The form shows the row as it is saved now, and the grid once
+        // this event is done; meanwhile the table's status says why
+        // nothing was written.
         RefreshControls();
         if (browser_) QTimer::singleShot(0, this, [this] { if (browser_) browser_->Refresh(); });
         return;

@@ -52,11 +52,12 @@ void CommitSeen(const rdd::DBSERVER& committed) {
     }
 }
 
-// Tells of a top-level frame becoming the active window.
+// Tells of a top-level frame becoming the active window. It belongs to the
+// window, not to the frame, which may outlive it.
 class ActivationWatch : public QObject {
 public:
-    ActivationWatch(QWidget* frame, std::function<void()> activated)
-        : QObject(frame), activated_(std::move(activated)) {
+    ActivationWatch(QObject* owner, QWidget* frame, std::function<void()> activated)
+        : QObject(owner), activated_(std::move(activated)) {
         frame->installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* e) override {
@@ -88,7 +89,7 @@ void DATAWINDOW::WatchActivation(QWidget* frame) {
                          });
         return;
     }
-    new ActivationWatch(frame, [this] { ShowSaved(); });
+    new ActivationWatch(this, frame, [this] { ShowSaved(); });
 }
 
 bool DATAWINDOW::IsActive() const {

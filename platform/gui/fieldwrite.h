@@ -1,8 +1,8 @@
 #pragma once
 // Writing one field of the current row straight through to the table, as
 // bound controls and browser cells do, and deleting a row shown: the row is
-// locked for the write, written, committed and unlocked. False when the lock, the write or the
-// Commit is refused (the table's status tells why).
+// locked for the write, written, committed and unlocked. False when the
+// lock, the write or the Commit is refused (the table's status tells why).
 #include "runtime/value.h"
 
 #include <string>
