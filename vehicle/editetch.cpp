@@ -8,6 +8,7 @@
 #include "frame/navbitmaps.h"
 
 #include "gui/controls.h"
+#include "gui/fieldwrite.h"
 #include "gui/registry.h"
 #include "gui/seams.h"
 #include "rdd/dbserver.h"
@@ -43,6 +44,9 @@ constexpr Var kWritten[] = {
 constexpr int kNameWidth = 25;  // LNAME, as the name-and-VIN index holds it
 
 constexpr const char* kRowGone = "This contract has been deleted by another user. Your changes were not saved.";
+constexpr const char* kChangedNotDeleted =
+    "This contract was changed or deleted by another user after it was shown, so it was not deleted. "
+    "The window now shows the contract as it is saved.";
 
 namespace op {
 void Show(gui::CONTROL& c) { c.Show(); }
@@ -123,12 +127,20 @@ void EDITETCH::ASSIGNVARS() {
         for (const Var& v : kLoaded) FieldPut(v.mfield, rt::Value());
         FieldPut("ME_STATUS", rt::Value());
         FieldPut("MDEALER_NAME", rt::Value());
+        shown_ = {};
         return;
     }
     const rdd::DBSERVER& table = *Server();
+    TakeShownImage();
     for (const Var& v : kLoaded) FieldPut(v.mfield, table.FieldGet(v.field));
     FieldPut("ME_STATUS", rt::Value("A"));
     FieldPut("MDEALER_NAME", rt::Value(frame::DEALER_NAME(table.FieldGet("ETCH_ID").AsText())));
+}
+
+void EDITETCH::TakeShownImage() {
+    std::vector<std::string> fields;
+    for (const Var& v : kLoaded) fields.emplace_back(v.field);
+    shown_ = OnRow() ? Server()->Image(fields) : rdd::RowImage{};
 }
 
 bool EDITETCH::ASSIGNDBFIELDS() {
@@ -210,6 +222,7 @@ bool EDITETCH::PBACCEPT() {
     }
     table.Unlock(table.RecNo());
     if (!saved) return false;
+    TakeShownImage();  // the form shows what was written
     EnterView();
     Focus("MAPP_DTE");
     Repaint();
@@ -231,12 +244,24 @@ void EDITETCH::PBDELETE() {
     rt::SetDeleted(true);
     if (frame::MYASKNY("This will delete This Contract. Do you want to continue?") != gui::IDYES) return;
     rdd::DBSERVER& table = *Server();
-    if (!table.Delete() || !table.Commit()) {
+    // Only the contract shown, while it still holds what the form shows.
+    switch (gui::DeleteShownRow(table, shown_)) {
+    case gui::RowWrite::Written: ShowNeighbour(); return;
+    case gui::RowWrite::Refused:
         // Another user holds the row (or the file refused the write): it stays.
         frame::MYINFOBOX(forms::StatusText(table));
         return;
+    case gui::RowWrite::RowChanged:
+        frame::MYERRORBOX(kChangedNotDeleted);
+        // The row as read again, or its neighbour when it is gone.
+        if (OnRow() && !(table.Deleted() && rt::settings().deleted)) {
+            ASSIGNVARS();
+            Repaint();
+        } else {
+            ShowNeighbour();
+        }
+        return;
     }
-    ShowNeighbour();
 }
 
 void EDITETCH::ShowNeighbour() {

@@ -9,10 +9,13 @@
 // (or has no key) goes back to the row shown before and shows it again;
 // after a delete the previous visible row is shown, else the next, else an
 // empty form; Accept and Delete with no current row do nothing; a delete
-// that another user's lock refuses keeps the row and says why; Accept on a
-// row that another user deleted meanwhile writes nothing, says so and shows
-// its neighbour.
+// that another user's lock refuses keeps the row and says why, and a
+// contract that another user changed, deleted or packed away since the
+// form showed it is not deleted (the form shows it as it is saved now, or
+// its neighbour); Accept on a row that another user deleted meanwhile
+// writes nothing, says so and shows its neighbour.
 #include "gui/datawindow.h"
+#include "rdd/dbserver.h"
 
 #include "runtime/value.h"
 
@@ -72,7 +75,9 @@ private:
                      std::initializer_list<const char*> findButtons);
     void ReturnToShownRow();
     void ShowNeighbour();  // after the row shown was deleted
+    void TakeShownImage();
 
+    rdd::RowImage shown_;  // the row the form shows, as read
     State state_ = State::View;
     long shownRow_ = 0;  // the row shown when the search began (0: none)
 };

@@ -6,6 +6,7 @@
 
 #include "gui/controls.h"
 #include "gui/databrowser.h"
+#include "gui/fieldwrite.h"
 #include "gui/registry.h"
 #include "tables/registry.h"
 
@@ -20,6 +21,12 @@
 #include <string_view>
 
 namespace forms {
+
+namespace {
+constexpr const char* kRowChangedNotDeleted =
+    "This row was changed or deleted elsewhere after the list showed it, so it was not deleted. "
+    "The list now shows the rows as they are saved.";
+}  // namespace
 
 BrowseWindowBase::BrowseWindowBase(gui::DATAWINDOW& window, const BrowseForm& form) : window_(window), form_(form) {}
 
@@ -74,7 +81,17 @@ void BrowseWindowBase::DELETEROW() {
     gui::DATABROWSER* browser = window_.Browser();
     rdd::DBSERVER* table = window_.Server();
     if (!browser || !table || browser->RowCount() == 0 || table->Eof()) return;
-    if (!table->Delete()) frame::MYINFOBOX(StatusText(*table));
+    const rdd::RowImage* shown = browser->ShownImage(browser->CurrentRow());
+    if (!shown) return;
+    // Only the row the grid shows, while it still holds what it shows.
+    switch (gui::DeleteShownRow(*table, *shown)) {
+    case gui::RowWrite::Written: break;
+    case gui::RowWrite::Refused: frame::MYINFOBOX(StatusText(*table)); break;
+    case gui::RowWrite::RowChanged:
+        window_.Refresh();
+        frame::MYERRORBOX(kRowChangedNotDeleted);
+        break;
+    }
     window_.Refresh();
 }
 

@@ -8,7 +8,6 @@
 #include "gui/fieldwrite.h"
 
 #include "rdd/dbserver.h"
-#include "rdd/ntx/ntx_key.h"
 #include "runtime/settings.h"
 
 #include <QAbstractTableModel>
@@ -48,17 +47,6 @@ constexpr const char* kRowChanged =
     "This row was changed or deleted elsewhere after the list showed it, so your entry was not saved. "
     "The list now shows the rows as they are saved.";
 
-// The fields whose values make a row's key in the table's controlling
-// order (none in record order).
-std::vector<std::string> KeyFields(const rdd::DBSERVER& s) {
-    std::vector<std::string> fields;
-    const int order = s.CurrentOrder();
-    if (order == 0) return fields;
-    if (auto key = rdd::ntx::KeyExpression::Parse(s.OrderKey(order), s.Fields()))
-        for (const auto& part : key->Parts()) fields.push_back(s.FieldName(part.field + 1));
-    return fields;
-}
-
 // A number whose stored bytes are blank, never written, is kept as no
 // value and shows as an empty cell; a stored 0 shows as 0.
 rt::Value ReadField(const rdd::DBSERVER& s, const std::string& field) {
@@ -69,16 +57,13 @@ rt::Value ReadField(const rdd::DBSERVER& s, const std::string& field) {
 
 }  // namespace
 
-// A row as the grid read it. Read again, the row under its record number
-// is still the row shown only when all of this is as it was: a row
-// deleted, packed away (the number now holding another row) or given
-// another key elsewhere is not.
+// A row as the grid read it: its values, one per column, and its image
+// over the fields the columns show, by which the table tells whether the
+// row is still the row shown (not deleted, packed away, given another key
+// or changed in a shown field elsewhere since).
 struct ShownRow {
-    long recno = 0;
-    bool deleted = false;
-    std::vector<rt::Value> key;     // the fields of its key in the order the rows were read in
-    std::vector<rt::Value> values;  // one per column
-    bool operator==(const ShownRow&) const = default;
+    rdd::RowImage image;
+    std::vector<rt::Value> values;
 };
 
 // The rows read: record numbers and values, in the server's order.
@@ -142,8 +127,9 @@ public:
         }
         if (!b_->Window()->BrowserAccepts(field, *parsed)) return false;
         b_->refusal_.clear();
-        const DATABROWSER::RowLock lock = s ? b_->LockShownRow(i.row()) : DATABROWSER::RowLock::Refused;
-        if (lock == DATABROWSER::RowLock::Changed) {
+        const RowWrite written = s ? WriteShownField(*s, rows_[size_t(i.row())].image, field, *parsed, &b_->refusal_)
+                                   : RowWrite::Refused;
+        if (written == RowWrite::RowChanged) {
             // Nothing is written. Once the cell edit has ended, the grid
             // shows the rows as they are now.
             b_->refusal_ = kRowChanged;
@@ -151,7 +137,7 @@ public:
             b_->Window()->BrowserWriteRefused(field, DATAWINDOW::CellRefusal::RowChanged);
             return false;
         }
-        if (lock == DATABROWSER::RowLock::Refused || !WriteField(*s, field, *parsed, &b_->refusal_)) {
+        if (written == RowWrite::Refused) {
             b_->Window()->BrowserWriteRefused(field, DATAWINDOW::CellRefusal::TableRefused);
             if (s) Reread(i.row());
             return false;
@@ -188,22 +174,25 @@ public:
 
     // The server's current row as the grid shows it.
     ShownRow ReadRow(const rdd::DBSERVER& s) const {
-        ShownRow row{s.RecNo(), s.Deleted(), {}, {}};
-        for (const std::string& field : b_->keyFields_) row.key.push_back(ReadField(s, field));
+        ShownRow row{s.Image(b_->shownFields_), {}};
         for (const auto& c : b_->Columns()) row.values.push_back(ReadField(s, c->FieldName()));
         return row;
     }
-    // The server's current row is the row shown at grid row `row`.
-    bool Shows(int row, const rdd::DBSERVER& s) const {
-        return row >= 0 && size_t(row) < rows_.size() && !s.Eof() && ReadRow(s) == rows_[size_t(row)];
+    // The row at grid row `row` read again is still the row shown; the
+    // server stands on its record then.
+    bool StillShown(int row, rdd::DBSERVER& s) const {
+        return row >= 0 && size_t(row) < rows_.size() && s.StillHolds(rows_[size_t(row)].image);
     }
 
     int RowOf(long recno) const {
         for (size_t r = 0; r < rows_.size(); ++r)
-            if (rows_[r].recno == recno) return int(r);
+            if (rows_[r].image.recno == recno) return int(r);
         return -1;
     }
-    long RecordOf(int row) const { return row >= 0 && size_t(row) < rows_.size() ? rows_[size_t(row)].recno : 0; }
+    const rdd::RowImage* ImageOf(int row) const {
+        return row >= 0 && size_t(row) < rows_.size() ? &rows_[size_t(row)].image : nullptr;
+    }
+    long RecordOf(int row) const { return row >= 0 && size_t(row) < rows_.size() ? rows_[size_t(row)].image.recno : 0; }
 
 private:
     const DATACOLUMN* Column(const QModelIndex& i) const { return b_->Columns()[size_t(i.column())].get(); }
@@ -337,7 +326,8 @@ void DATABROWSER::FillAround(int at) {
     s.Skip(0);  // the current row as the file holds it now
     if (s.Eof()) s.GoBottom();  // it could not be read
     if (s.Eof()) return ShowNone();
-    keyFields_ = KeyFields(s);
+    shownFields_.clear();
+    for (const auto& c : columns_) shownFields_.push_back(c->FieldName());
     const long current = s.RecNo();
     std::deque<ShownRow> shown{model_->ReadRow(s)};
     // Rows after the last read (forward) or before the first; an end of the
@@ -345,7 +335,7 @@ void DATABROWSER::FillAround(int at) {
     // set). With no rows to read, only whether the end is next.
     auto read = [&](bool forward, int rows) {
         bool& end = forward ? bottom_ : top_;
-        s.GoTo(forward ? shown.back().recno : shown.front().recno);
+        s.GoTo(forward ? shown.back().image.recno : shown.front().image.recno);
         for (int n = 0; n < std::max(rows, 1); ++n) {
             if (!s.Skip(forward ? 1 : -1) || (forward ? s.Eof() : s.Bof())) {
                 end = true;
@@ -429,23 +419,23 @@ int DATABROWSER::MoveToPosition(double fraction) {
 bool DATABROWSER::RowAsShown(int row) {
     rdd::DBSERVER* s = window_->Server();
     if (!s || !s->Used()) return true;  // nothing to read it again from
-    return s->GoTo(model_->RecordOf(row)) && model_->Shows(row, *s);
+    return model_->StillShown(row, *s);
 }
 
-DATABROWSER::RowLock DATABROWSER::LockShownRow(int row) {
-    rdd::DBSERVER& s = *window_->Server();
-    const long recno = model_->RecordOf(row);
-    auto refused = [&] {
-        refusal_ = s.Status() ? s.Status()->Description() : std::string();
-        return RowLock::Refused;
-    };
-    if (!s.GoTo(recno)) return refused();
-    if (s.Eof()) return RowLock::Changed;  // past the end: the table was packed
-    if (!s.RLock(recno)) return refused();
-    s.Skip(0);  // read again under the lock: what was saved elsewhere before it was taken
-    if (model_->Shows(row, s)) return RowLock::Locked;
-    s.Unlock(recno);
-    return RowLock::Changed;
+const rdd::RowImage* DATABROWSER::ShownImage(int row) const { return model_->ImageOf(row); }
+
+bool DATABROWSER::Editing() const {
+    QTableView* v = View();
+    return v->indexWidget(v->currentIndex()) != nullptr;
+}
+
+bool DATABROWSER::ShowSaved() {
+    rdd::DBSERVER* s = window_->Server();
+    if (Editing() || !s || !s->Used()) return false;
+    // The grid's current row is the one to keep, wherever the server stands.
+    if (const int row = CurrentRow(); row >= 0) s->GoTo(model_->RecordOf(row));
+    Refresh();
+    return true;
 }
 
 void DATABROWSER::CommitEdit() {

@@ -23,6 +23,10 @@
 
 class QTableView;
 
+namespace rdd {
+struct RowImage;
+}
+
 namespace gui {
 
 class DATAWINDOW;
@@ -73,6 +77,12 @@ public:
     // where it stood in the grid; a row no longer shown (deleted) gives its
     // place to the next one, else the last.
     void Refresh();
+    // The grid shows what is saved: its rows read again, its current row
+    // (the server put on it) and column kept as Refresh keeps them. Nothing
+    // while a cell is being edited, whose typing would be lost: false then.
+    bool ShowSaved();
+    // A cell editor is open.
+    bool Editing() const;
     // Writes what the clerk has typed into a cell that is still being edited.
     void CommitEdit();
     // The rows read, the current one among them and a move to another of them.
@@ -92,6 +102,9 @@ public:
     // The row at grid row `row`, read again, is still as the grid shows it;
     // the server stands on its record then.
     bool RowAsShown(int row);
+    // The row at grid row `row` as it was read, for a write into it that
+    // is to find it unchanged (see DBSERVER::Image); nullptr when none.
+    const rdd::RowImage* ShownImage(int row) const;
     QTableView* View() const;
     DATAWINDOW* Window() const { return window_; }
     // The table's reason for the last refused cell write ("" when it gave none).
@@ -99,11 +112,6 @@ public:
 
 private:
     friend class BrowserModel;
-    // A cell's row locked for its write (Locked, the lock held), a lock or
-    // read the table refused (WriteRefusal tells why), or a row that is no
-    // longer the row shown (not locked).
-    enum class RowLock { Locked, Refused, Changed };
-    RowLock LockShownRow(int row);
     void ApplyColumnWidths();
     // Rows to read: those the grid shows, at least a fixed few.
     int Capacity() const;
@@ -117,7 +125,7 @@ private:
     std::vector<std::unique_ptr<DATACOLUMN>> columns_;
     BrowserModel* model_;
     std::string refusal_;
-    std::vector<std::string> keyFields_;  // of the order the rows were read in
+    std::vector<std::string> shownFields_;  // of the columns, as the rows were read
     bool top_ = true, bottom_ = true;  // the rows read start / end the table
     bool filling_ = false;             // the rows change: the server is moved by the browser
 };

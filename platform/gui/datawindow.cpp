@@ -14,13 +14,14 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace gui {
 
-DATAWINDOW::DATAWINDOW(QObject* owner) : WINDOW(owner) {}
+DATAWINDOW::DATAWINDOW(QObject* owner) : WINDOW(owner) { Enlist(); }
 
-DATAWINDOW::~DATAWINDOW() = default;
+DATAWINDOW::~DATAWINDOW() { Delist(); }
 
 QWidget* DATAWINDOW::MakeFrame(QWidget* client, const DialogTemplate&) {
     if (auto* shell = dynamic_cast<SHELLWINDOW*>(OwnerWindow())) {
@@ -74,6 +75,7 @@ void DATAWINDOW::Build(const DialogTemplate& t) {
     clientLayout->addWidget(stack_);
     QWidget* frame = MakeFrame(client_, t);
     SetFrame(frame, form);
+    WatchActivation(frame);
     CreateControls(t);
     // The frame's layout still holds the size of the empty stack: have it
     // measure the form again, so that the window opens as large as its form.
@@ -83,6 +85,7 @@ void DATAWINDOW::Build(const DialogTemplate& t) {
 
 void DATAWINDOW::Use(std::shared_ptr<rdd::DBSERVER> server) {
     server_ = std::move(server);
+    formRow_.reset();
     for (const auto& c : Controls()) {
         c->SetBound(false);
         if (!server_ || c->Name().empty() || dynamic_cast<DATABROWSER*>(c.get())) continue;
@@ -123,6 +126,8 @@ bool DATAWINDOW::FieldPut(std::string_view name, const rt::Value& value) {
     if (!server_ || server_->FieldPos(name) <= 0) return false;
     bool ok = WriteField(*server_, name, value);
     if (c) c->Value(server_->FieldGet(name));
+    // The row the form shows now holds what was written.
+    if (ok && formRow_ && formRow_->recno == server_->RecNo()) TakeFormImage();
     if (ok && browser_) browser_->Refresh();
     return ok;
 }
@@ -130,15 +135,38 @@ bool DATAWINDOW::FieldPut(std::string_view name, const rt::Value& value) {
 void DATAWINDOW::ControlEdited(CONTROL& control) {
     if (!control.Bound() || !server_) return;
     const std::string name = control.Name();
-    bool ok = WriteField(*server_, name, control.Value());
+    // Written only into the row the form shows, while it still holds what
+    // the form shows of it.
+    RowWrite written = RowWrite::Refused;
+    if (formRow_ && formRow_->recno > 0) written = WriteShownField(*server_, *formRow_, name, control.Value());
+    else if (WriteField(*server_, name, control.Value())) written = RowWrite::Written;
+    if (written == RowWrite::RowChanged) {
+        // The form shows the row as it is saved now, and the grid once
+        // this event is done; meanwhile the table's status says why
+        // nothing was written.
+        RefreshControls();
+        if (browser_) QTimer::singleShot(0, this, [this] { if (browser_) browser_->Refresh(); });
+        return;
+    }
     control.Value(server_->FieldGet(name));  // what the table holds now
-    if (ok && browser_) browser_->Refresh();
+    if (written != RowWrite::Written) return;
+    TakeFormImage();
+    if (browser_) browser_->Refresh();
+}
+
+void DATAWINDOW::TakeFormImage() {
+    std::vector<std::string> fields;
+    for (const auto& c : Controls())
+        if (c->Bound()) fields.push_back(c->Name());
+    if (fields.empty() || !server_) formRow_.reset();
+    else formRow_ = std::make_unique<rdd::RowImage>(server_->Image(fields));
 }
 
 void DATAWINDOW::RefreshControls() {
     if (!server_) return;
     for (const auto& c : Controls())
         if (c->Bound()) c->Value(server_->FieldGet(c->Name()));
+    TakeFormImage();
 }
 
 void DATAWINDOW::Refresh() {
@@ -174,6 +202,8 @@ void DATAWINDOW::ViewAs(ViewMode mode) {
     view_ = mode;
     if (!stack_) return;
     stack_->setCurrentWidget(mode == ViewMode::Browse ? browsePage_ : Form());
+    // The form shows the row the grid stands on, as it holds it now.
+    if (mode == ViewMode::Form) RefreshControls();
     if (mode == ViewMode::Browse && browser_) browser_->Handle()->setFocus(Qt::OtherFocusReason);
 }
 

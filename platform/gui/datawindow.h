@@ -18,7 +18,8 @@ class QStackedWidget;
 
 namespace rdd {
 class DBSERVER;
-}
+struct RowImage;
+}  // namespace rdd
 
 namespace gui {
 
@@ -52,6 +53,16 @@ public:
     bool SkipPrevious();
     // The bound controls (and the browser) show the server's current row again.
     void Refresh();
+    // The window shows what is saved: the browser's rows read again, its
+    // current row and column kept, and the bound controls; nothing in a
+    // window without a browser, or while a cell is being edited. Done when
+    // the window becomes the active one; ShowSavedSoon does it once the
+    // event that asks for it is done (after a save in another window).
+    void ShowSaved();
+    void ShowSavedSoon();
+    // The window is the one the clerk works in: the active window, or the
+    // shell's active child window.
+    bool IsActive() const;
 
     enum class ViewMode { Form, Browse };
     void ViewAs(ViewMode mode);
@@ -104,9 +115,14 @@ protected:
     // The frame around the window's client area (dialog forms override).
     virtual QWidget* MakeFrame(QWidget* client, const DialogTemplate& t);
     void RefreshControls();
+    // The row the bound controls show, as read (see DBSERVER::Image).
+    void TakeFormImage();
 
 private:
     void Build(const DialogTemplate& t);
+    void Enlist();
+    void Delist();
+    void WatchActivation(QWidget* frame);
     std::shared_ptr<rdd::DBSERVER> server_;
     std::shared_ptr<const DialogTemplate> ownTemplate_;
     QWidget* client_ = nullptr;  // menu bar, tool bar and the stack of views
@@ -114,6 +130,8 @@ private:
     QWidget* browsePage_ = nullptr;
     DATABROWSER* browser_ = nullptr;
     ViewMode view_ = ViewMode::Form;
+    bool savedSoon_ = false;
+    std::unique_ptr<rdd::RowImage> formRow_;  // the row the bound controls show
 };
 
 }  // namespace gui

@@ -4,6 +4,7 @@
 #include "gui/datawindow.h"
 
 #include "gui/databrowser.h"
+#include "gui/fieldwrite.h"
 #include "gui/menu.h"
 #include "gui/toolbar.h"
 
@@ -86,9 +87,15 @@ void DATAWINDOW::UseStandardOperations() {
         }
         Refresh();
     });
+    // The row deleted is the row shown (the grid's current one, or the
+    // form's), and only while it still holds what is shown of it.
     RegisterMethod("DELETE", [this] {
         if (!server_ || server_->Eof()) return;
-        if (!(server_->Delete() && server_->Commit())) ChangeRefused();
+        const rdd::RowImage* shown = view_ == ViewMode::Browse && browser_ ? browser_->ShownImage(browser_->CurrentRow())
+                                                                         : formRow_.get();
+        const bool deleted = shown && shown->recno > 0 ? DeleteShownRow(*server_, *shown) == RowWrite::Written
+                                                       : server_->Delete() && server_->Commit();
+        if (!deleted) ChangeRefused();
         Refresh();
     });
 }

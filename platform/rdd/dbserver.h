@@ -26,6 +26,18 @@ struct DbField {
     int decimals = 0;
 };
 
+// A row as a table object read it, for a write later that is to find it
+// unchanged (see DBSERVER::Image): its record number, its bytes as read, the
+// fields that count (positions from 1; `whole`: every field) and the
+// controlling order it was read in. recno 0: no row was read.
+struct RowImage {
+    long recno = 0;
+    std::string bytes;
+    std::vector<int> fields;
+    bool whole = true;
+    int order = 0;
+};
+
 // One row of a table class's field list: the symbol by which the program
 // reaches the field, the field's name in the file, and its field spec.
 struct FieldDescRow {
@@ -136,8 +148,33 @@ public:
     bool Recall();
     bool Deleted() const;
     virtual bool Commit();                  // row, header and changed index files on disk (fdatasync)
+    // Called after every commit of any table object of this process (one
+    // watcher for the process; nullptr: none), with the object that
+    // committed: windows learn of a save made in another window.
+    using CommitWatcher = void (*)(const DBSERVER& committed);
+    static void WatchCommits(CommitWatcher watcher);
     bool Zap();                             // exclusive only
     bool Pack();                            // exclusive or under FLock
+
+    // The row check: a row read earlier is written only while it still
+    // holds what was read. Image takes the current row as last read or
+    // written (none: an image of no row); `fields` are the fields that
+    // count, by name or alias (none named: every field). A row still holds
+    // its image when, read again, its deleted mark, its key in the order the
+    // image was taken in and the bytes of those fields are as they were; a
+    // row packed away (its number past the end, or holding another row now)
+    // does not.
+    RowImage Image(const std::vector<std::string>& fields = {}) const;
+    // Reads the image's row again and stands on it (off every row when its
+    // number is past the end): whether it still holds the image.
+    bool StillHolds(const RowImage& image);
+    // The same under the row's lock, for a write: Held, the lock taken (or
+    // kept, when this object held it already) and the row current as read
+    // under it; Changed, the row no longer holds the image, nothing locked
+    // that was not locked before and the status says so; Refused, the lock
+    // or the read refused, the status says why.
+    enum class RowCheck { Held, Changed, Refused };
+    RowCheck LockUnchanged(const RowImage& image);
 
     // Locks.
     bool RLock(long recno = 0);             // 0 = the current row
@@ -170,6 +207,7 @@ protected:
     virtual void PostInit() {}
     void SetStatus(std::string description);
     void ClearStatus() { status_.reset(); }
+    void Committed() const;  // tells the commit watcher
 
 private:
     struct State;

@@ -74,7 +74,9 @@ bool DBSERVER::Commit() {
     if (!s.file->Sync()) return s.Fail(text::NotWritable(s.display));
     for (auto& o : s.orders)
         if (!o.index->Sync()) return s.Fail(text::NotWritable(o.name));
-    return s.Ok();
+    s.Ok();
+    Committed();
+    return true;
 }
 
 // A zap or a pack lists the attached index files for a rebuild before it

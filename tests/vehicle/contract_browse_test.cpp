@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTableView>
 #include <QTest>
 
@@ -165,8 +167,107 @@ TEST_P(ContractBrowse, CtrlDDeletesTheCurrentRowWithoutAsking) {
     EXPECT_EQ(FileRows(c.table), 3);  // marked, not removed
 }
 
+TEST_P(ContractBrowse, CtrlDOnARowPackedAwayAtAnotherWorkstationDeletesNothing) {
+    const BrowseCase& c = GetParam();
+    OpenIt();
+    browser_->SetCurrentRow(1);  // JONES, record 2
+    auto other = tables::MakeTable(c.table);
+    ASSERT_TRUE(other->GoTo(1) && other->Delete() && other->Commit() && other->FLock() && other->Pack() &&
+                other->Unlock());  // record 2 now holds BROWN
+    view_->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_D, Qt::ControlModifier);
+    QApplication::sendEvent(view_, &press);
+    Settle();
+    ASSERT_EQ(boxes_.Shown().size(), 1u);
+    EXPECT_EQ(boxes_.Shown()[0].caption, "Error");
+    EXPECT_EQ(boxes_.Shown()[0].text,
+              "This row was changed or deleted elsewhere after the list showed it, so it was not deleted. "
+              "The list now shows the rows as they are saved.");
+    EXPECT_EQ(VisibleRows(c.table), 2);
+    EXPECT_EQ(browser_->RowCount(), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, ContractBrowse, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.className); });
+
+// Two Edit Tire windows open in the shell, as the menu opens them: what is
+// saved in one window (a cell corrected in the other, a contract added) is
+// shown in the other, also once it is the active child again, and a cell
+// typed there is written.
+class TwoTireWindows : public ContractTest {
+protected:
+    void SetUp() override {
+        AddSampleRows("TIRE");
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Shell()->Handle()));
+        a_ = Open("EDITTIRE", 24877);
+        b_ = Open("EDITTIRE", 24877);
+        ASSERT_TRUE(a_ && b_ && a_ != b_);
+    }
+    void MakeActive(gui::WINDOW* w) {
+        Shell()->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->Handle()));
+        Settle();
+        ASSERT_TRUE(static_cast<gui::DATAWINDOW*>(w)->IsActive());
+    }
+    static std::string Cell(gui::DATAWINDOW* w, int row, int column) {
+        QAbstractItemModel* m = w->Browser()->View()->model();
+        return rt::Trim(m->index(row, column).data().toString().toStdString());
+    }
+    // F2 on the cell, its text replaced, Enter.
+    void Correct(gui::DATAWINDOW* w, int row, int column, const char* text) {
+        QTableView* view = w->Browser()->View();
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(row, column));
+        QTest::keyClick(view, Qt::Key_F2);
+        auto* editor = view->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        Settle();
+    }
+    static constexpr int kName = 1, kAmount = 4;
+    gui::DATAWINDOW* a_ = nullptr;
+    gui::DATAWINDOW* b_ = nullptr;
+};
+
+TEST_F(TwoTireWindows, ANameCorrectedInOneIsShownInTheOtherWhichTakesAnAmountForThatRow) {
+    const int aRow = a_->Browser()->CurrentRow();
+    MakeActive(b_);
+    Correct(b_, 1, kName, "JONES-SMITH");
+    EXPECT_EQ(Cell(a_, 1, kName), "JONES-SMITH");
+    MakeActive(a_);
+    EXPECT_EQ(a_->Browser()->CurrentRow(), aRow);
+    Correct(a_, 1, kAmount, "12.50");
+    EXPECT_TRUE(boxes_.Shown().empty()) << ::testing::PrintToString(Texts(boxes_.Shown()));
+    const auto rows = Rows("TIRE");
+    EXPECT_EQ(rows.at(1).at("NAME"), "JONES-SMITH");
+    EXPECT_EQ(rows.at(1).at("AMT_DUE"), "12.50");
+    // Back in B, the current row and column stay where the clerk left them.
+    MakeActive(b_);
+    EXPECT_EQ(Cell(b_, 1, kAmount), "12.50");
+    EXPECT_EQ(b_->Browser()->View()->currentIndex(), b_->Browser()->View()->model()->index(1, kName));
+}
+
+TEST_F(TwoTireWindows, AContractAddedInTheAddWindowIsShownInBoth) {
+    Shell()->DispatchEvent("ADDTIRE");
+    auto* add = ChildOfShell<gui::DATAWINDOW>();
+    ASSERT_TRUE(add && add->Name() == "ADDTIRE");
+    MakeActive(add);
+    for (const auto& [control, text] : std::vector<std::pair<const char*, const char*>>{
+             {"MAPP_DTE", "03/07/2006"}, {"MNAME", "GREEN"}, {"MPOL_NO", "5"}, {"MTERM", "36"}, {"MAMT_DUE", "9"}})
+        TypeInto(*add, control, text);
+    Click(*add, "PBACCEPT");
+    Settle();
+    ASSERT_TRUE(boxes_.Shown().empty()) << ::testing::PrintToString(Texts(boxes_.Shown()));
+    for (gui::DATAWINDOW* w : {a_, b_}) {
+        ASSERT_EQ(w->Browser()->RowCount(), 4);
+        EXPECT_EQ(Cell(w, 3, kName), "GREEN");
+    }
+    MakeActive(a_);
+    Correct(a_, 3, kAmount, "10");
+    EXPECT_TRUE(boxes_.Shown().empty()) << ::testing::PrintToString(Texts(boxes_.Shown()));
+    EXPECT_EQ(Rows("TIRE").at(3).at("AMT_DUE"), "10.00");
+}
 
 }  // namespace
 }  // namespace vehicletest

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 namespace vehicletest {
 namespace {
 
@@ -360,6 +362,55 @@ TEST_F(EditEtch, DeleteRefusedByAnotherUsersLockKeepsTheRowAndSaysSo) {
     Click(*window_, "PBGOTONEXT");
     EXPECT_EQ(EtchRows(), rows_);
 }
+
+// Another process changes, deletes or packs away the contract shown
+// (JONES, record 2) between its showing and the clerk's Yes: nothing is
+// deleted, an error says so and the form shows the contract as saved now,
+// or its neighbour when none is there to show.
+struct ChangedDeleteCase {
+    const char* name;
+    std::function<bool(rdd::DBSERVER&)> change;
+    const char* shownAfter;
+    std::vector<std::string> visibleAfter;
+};
+void PrintTo(const ChangedDeleteCase& c, std::ostream* os) { *os << c.name; }
+
+class EditEtchChangedDelete : public EditEtch, public ::testing::WithParamInterface<ChangedDeleteCase> {};
+
+TEST_P(EditEtchChangedDelete, DeletesNothingAndShowsTheRowAsSaved) {
+    const ChangedDeleteCase& c = GetParam();
+    AddRows();
+    Open();
+    Click(*window_, "PBGOTONEXT");
+    ASSERT_EQ(Shown(), "JONES");
+    frametest::Holder holder("ETCH", true, [&](rdd::DBSERVER& t) { return c.change(t) && t.Commit() && t.Unlock(); });
+    ASSERT_TRUE(holder.Holding());
+    boxes_.Answer(gui::IDYES);
+    Click(*window_, "PBDELETE");
+    ASSERT_EQ(boxes_.Shown().size(), 2u);
+    EXPECT_EQ(boxes_.Shown()[1].caption, "Error");
+    EXPECT_EQ(boxes_.Shown()[1].text,
+              "This contract was changed or deleted by another user after it was shown, so it was not deleted. "
+              "The window now shows the contract as it is saved.");
+    EXPECT_EQ(Shown(), c.shownAfter);
+    std::vector<std::string> visible;
+    for (const EtchRow& r : EtchRows())
+        if (!r.deleted) visible.push_back(r.lname);
+    EXPECT_EQ(visible, c.visibleAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Elsewhere, EditEtchChangedDelete,
+    ::testing::Values(
+        ChangedDeleteCase{"Changed", [](rdd::DBSERVER& t) { return t.GoTo(2) && t.FieldPut("AMT_DUE", rt::Value(99)); },
+                          "JONES", {"SMITH", "JONES", "BROWN"}},
+        ChangedDeleteCase{"Deleted", [](rdd::DBSERVER& t) { return t.GoTo(2) && t.Delete(); }, "SMITH",
+                          {"SMITH", "BROWN"}},
+        // SMITH and GONE packed away: record 2 now holds BROWN.
+        ChangedDeleteCase{"PackedAway",
+                          [](rdd::DBSERVER& t) { return t.GoTo(1) && t.Delete() && t.Commit() && t.FLock() && t.Pack(); },
+                          "BROWN", {"JONES", "BROWN"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditEtch, AcceptOnARowThatAnotherProcessDeletedWritesNothingAndShowsItsNeighbour) {
     AddRows();

@@ -401,4 +401,124 @@ TEST_F(RowsElsewhere, ACellOfARowAnotherProcessPackedAwayIsNotWritten) {
     EXPECT_EQ(window->refused[0].second, gui::DATAWINDOW::CellRefusal::RowChanged);
 }
 
+// Two browse windows over one table in one process, A (the fixture's) and
+// B, each with its table object, and a form window without a grid. A save
+// made in another window is shown in A once the event that made it is
+// done, and again whenever A becomes the active window; a cell typed in A
+// then is written. A change made while A is the window the clerk works in
+// stands for another workstation's: A is not read again, the cell refused.
+class TwoWindows : public RowsElsewhere {
+protected:
+    void SetUp() override {
+        RowsElsewhere::SetUp();
+        other = std::make_unique<TestForm>(nullptr, "TestData");
+        otherBrowser = OpenBrowser(*other, Open(), {{"NAME", 'C', 10, 0}, {"AMOUNT", 'N', 8, 2}});
+        form = std::make_unique<TestForm>(nullptr, "TestData");
+        form->Use(Open());
+        form->Show();
+        ASSERT_TRUE(guitest::Activate(window->Handle()));
+        StandOn("D");
+        view->setCurrentIndex(view->model()->index(browser->CurrentRow(), 1));
+    }
+    // A made the active window again by way of another one.
+    void ComeBackToA() {
+        ASSERT_TRUE(guitest::Activate(form->Handle()));
+        Settle();
+        ASSERT_TRUE(guitest::Activate(window->Handle()));
+        Settle();
+    }
+
+    std::unique_ptr<TestForm> other, form;
+    gui::DATABROWSER* otherBrowser = nullptr;
+};
+
+enum class SavedBy { CellInB, FormWindow, OwnTableOfActiveWindow };
+
+struct SavedCase {
+    const char* name;
+    SavedBy by;
+    const char* grid;  // what A shows after the save, the current row in brackets
+};
+void PrintTo(const SavedCase& c, std::ostream* os) { *os << c.name; }
+
+class SavedInAnotherWindow : public TwoWindows, public ::testing::WithParamInterface<SavedCase> {};
+
+TEST_P(SavedInAnotherWindow, IsShownInAAndACellTypedThereIsWritten) {
+    const SavedCase& c = GetParam();
+    switch (c.by) {
+    case SavedBy::CellInB: {
+        ASSERT_TRUE(guitest::Activate(other->Handle()));
+        QAbstractItemModel* m = otherBrowser->View()->model();
+        ASSERT_TRUE(m->setData(m->index(1, 0), "E", Qt::EditRole));  // D, the second row
+        break;
+    }
+    case SavedBy::FormWindow: {
+        ASSERT_TRUE(guitest::Activate(form->Handle()));
+        ASSERT_TRUE(form->Server()->Seek(rt::Value("D")));
+        form->Refresh();
+        gui::CONTROL* name = form->Control("NAME");
+        name->Value(rt::Value("E"));
+        form->ControlEdited(*name);
+        break;
+    }
+    case SavedBy::OwnTableOfActiveWindow: {
+        // As an add window saves: through a table object opened for it.
+        ASSERT_TRUE(guitest::Activate(form->Handle()));
+        auto t = Open();
+        ASSERT_TRUE(t->Append() && t->FieldPut("NAME", rt::Value("C")) && t->Commit());
+        break;
+    }
+    }
+    Settle();
+    EXPECT_EQ(Grid(), c.grid) << "after the save";
+    ComeBackToA();
+    EXPECT_EQ(Grid(), c.grid) << "after A became active";
+    EXPECT_EQ(view->currentIndex().column(), 1);
+    TypeAmount("9.5");
+    EXPECT_TRUE(window->refused.empty());
+    EXPECT_EQ(RowsHolding(9.5), c.by == SavedBy::OwnTableOfActiveWindow ? "D" : "E");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SavedInAnotherWindow,
+                         ::testing::Values(SavedCase{"CellInB", SavedBy::CellInB, "B [E] F"},
+                                           SavedCase{"FormWindow", SavedBy::FormWindow, "B [E] F"},
+                                           SavedCase{"OwnTableOfActiveWindow", SavedBy::OwnTableOfActiveWindow,
+                                                     "B C [D] F"}),
+                         [](const ::testing::TestParamInfo<SavedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TwoWindows, AChangeMadeWhileAIsActiveIsShownOnlyOnceAIsActiveAgain) {
+    ChangeElsewhere(*Open(), Change::Key, "D", "E");
+    Settle();
+    EXPECT_EQ(Grid(), "B [D] F");
+    ComeBackToA();
+    EXPECT_EQ(Grid(), "B [E] F");
+    TypeAmount("9.5");
+    EXPECT_EQ(RowsHolding(9.5), "E");
+}
+
+TEST_F(TwoWindows, AChangeByAnotherTableObjectOrProcessSinceALastReadIsStillRefused) {
+    ComeBackToA();
+    ChangeElsewhere(*Open(), Change::Key, "D", "E");
+    Settle();
+    TypeAmount("9.5");
+    EXPECT_EQ(RowsHolding(9.5), "");
+    ASSERT_EQ(window->refused.size(), 1u);
+    EXPECT_EQ(window->refused[0].second, gui::DATAWINDOW::CellRefusal::RowChanged);
+    EXPECT_EQ(Grid(), "B [E] F");
+
+    rdd::testing::Child child([](int, int report) {
+        auto t = Open();
+        EXPECT_TRUE(t->Seek(rt::Value("E")) && t->FieldPut("AMOUNT", rt::Value(2)) && t->Commit());
+        rdd::testing::Child::Tell(report, ::testing::Test::HasFailure() ? 0 : 1);
+        return 0;
+    });
+    ASSERT_EQ(child.Report(), 1);
+    ASSERT_EQ(child.Wait(), 0);
+    Settle();
+    TypeAmount("9.5");
+    EXPECT_EQ(RowsHolding(9.5), "");
+    EXPECT_EQ(RowsHolding(2), "E");
+    EXPECT_EQ(window->refused.size(), 2u);
+}
+
 }  // namespace

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using guitest::Settle;
@@ -111,6 +113,78 @@ TEST_F(DataWindowTest, ARowLockedElsewhereKeepsItsValue) {
     EXPECT_EQ(Stored(1, "NAME"), "ANN");
     EXPECT_EQ(Stored(1, "AMT"), "12.50");
 }
+
+// An entry typed into a row that another table object changed (a field
+// the form shows) or packed away (its number now holds DEE) since the form
+// showed it is not written; the form then shows the row as saved.
+struct EntryCase {
+    const char* name;
+    std::function<bool(rdd::DBSERVER&)> change;  // on BOB, record 2
+    const char* storedName;                      // in record 2 then
+    const char* storedAmount;
+};
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
+
+class EntryIntoARowShown : public DataWindowTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(EntryIntoARowShown, IsWrittenOnlyWhileTheRowHoldsWhatTheFormShows) {
+    const EntryCase& c = GetParam();
+    TestForm w(nullptr, "TestData");
+    w.Use(server);
+    w.SkipNext();  // BOB
+    {
+        rdd::DBSERVER other("PEOPLE");
+        ASSERT_TRUE(other.GoTo(2) && c.change(other) && other.Commit() && other.Unlock());
+    }
+    QLineEdit* amount = Edit(w, "AMT");
+    amount->selectAll();
+    QTest::keyClicks(amount, "1");
+    QTest::keyClick(amount, Qt::Key_Return);
+    EXPECT_EQ(Stored(2, "NAME"), c.storedName);
+    EXPECT_EQ(Stored(2, "AMT"), c.storedAmount);
+    EXPECT_EQ(rt::RTrim(Edit(w, "NAME")->text().toStdString()), c.storedName);
+    EXPECT_EQ(amount->text().toStdString(), c.storedAmount);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EntryIntoARowShown,
+    ::testing::Values(
+        EntryCase{"Unchanged", [](rdd::DBSERVER&) { return true; }, "BOB", "1.00"},
+        EntryCase{"ShownFieldChanged", [](rdd::DBSERVER& t) { return t.FieldPut("NAME", rt::Value("BOBBY")); },
+                  "BOBBY", "3.00"},
+        EntryCase{"PackedAway", [](rdd::DBSERVER& t) { return t.Delete() && t.Commit() && t.FLock() && t.Pack(); },
+                  "DEE", "7.25"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The standard delete marks the row shown (the form's, or the grid's
+// current one), and nothing once another table object packed that row away
+// (its number now holding DEE).
+class StandardDelete : public DataWindowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StandardDelete, TakesOnlyTheRowShown) {
+    TestForm w(nullptr, "TestData");
+    w.UseStandardOperations();
+    w.Use(server);
+    if (GetParam()) w.ViewTable();
+    w.SkipNext();  // BOB, record 2
+    {
+        rdd::DBSERVER other("PEOPLE");
+        ASSERT_TRUE(other.GoTo(2) && other.Delete() && other.Commit() && other.FLock() && other.Pack() &&
+                    other.Unlock());
+    }
+    ASSERT_TRUE(w.CallMethod("DELETE"));
+    rdd::DBSERVER check("PEOPLE");
+    ASSERT_TRUE(check.GoTo(2));
+    EXPECT_EQ(rt::RTrim(check.FieldGet("NAME").AsText()), "DEE");
+    EXPECT_FALSE(check.Deleted());
+    // DEE, now shown, is the row a second delete marks.
+    ASSERT_TRUE(w.CallMethod("DELETE"));
+    ASSERT_TRUE(check.GoTo(2));
+    EXPECT_TRUE(check.Deleted());
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, StandardDelete, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Grid" : "Form"); });
 
 TEST_F(DataWindowTest, ComboBoxesFillFromTheVisibleRows) {
     TestForm w(nullptr, "TestData");
