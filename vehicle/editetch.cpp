@@ -47,6 +47,9 @@ constexpr const char* kRowGone = "This contract has been deleted by another user
 constexpr const char* kChangedNotDeleted =
     "This contract was changed or deleted by another user after it was shown, so it was not deleted. "
     "The window now shows the contract as it is saved.";
+constexpr const char* kChangedNotSaved =
+    "This contract was changed by another user after it was shown, so your changes were not saved. "
+    "The window now shows the contract as it is saved.";
 
 namespace op {
 void Show(gui::CONTROL& c) { c.Show(); }
@@ -212,6 +215,17 @@ bool EDITETCH::PBACCEPT() {
         EnterView();
         ShowNeighbour();
         Focus("MAPP_DTE");
+        return false;
+    }
+    if (!table.StillHolds(shown_)) {
+        // Another user changed the contract, or a pack put another one at
+        // its row: writing the form over it would lose what they saved.
+        table.Unlock();
+        frame::MYERRORBOX(kChangedNotSaved);
+        EnterView();
+        ASSIGNVARS();
+        Focus("MAPP_DTE");
+        Repaint();
         return false;
     }
     bool saved = ASSIGNDBFIELDS();

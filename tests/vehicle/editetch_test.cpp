@@ -431,6 +431,50 @@ TEST_F(EditEtch, AcceptOnARowThatAnotherProcessDeletedWritesNothingAndShowsItsNe
     EXPECT_EQ(EtchRows(), expected);
 }
 
+// Another process changes the contract shown (JONES, record 2), or packs
+// the table so that its row holds another contract, while the clerk edits
+// it: Accept writes nothing over what was saved, says so, and the form shows
+// the row as it is saved now.
+struct ChangedAcceptCase {
+    const char* name;
+    std::function<bool(rdd::DBSERVER&)> change;
+    const char* shownAfter;
+};
+void PrintTo(const ChangedAcceptCase& c, std::ostream* os) { *os << c.name; }
+
+class EditEtchChangedAccept : public EditEtch, public ::testing::WithParamInterface<ChangedAcceptCase> {};
+
+TEST_P(EditEtchChangedAccept, WritesNothingOverWhatWasSaved) {
+    const ChangedAcceptCase& c = GetParam();
+    AddRows();
+    Open();
+    Click(*window_, "PBGOTONEXT");
+    ASSERT_EQ(Shown(), "JONES");
+    Click(*window_, "PBEDIT");
+    Type(*window_, "MLNAME", "CHANGED");
+    frametest::Holder holder("ETCH", true, [&](rdd::DBSERVER& t) { return c.change(t) && t.Commit() && t.Unlock(); });
+    ASSERT_TRUE(holder.Holding());
+    const std::vector<EtchRow> saved = EtchRows();
+    EXPECT_FALSE(window_->PBACCEPT());
+    EXPECT_EQ(Texts(boxes_.Shown()),
+              std::vector<std::string>{"This contract was changed by another user after it was shown, so your changes "
+                                       "were not saved. The window now shows the contract as it is saved."});
+    EXPECT_EQ(EtchRows(), saved);
+    EXPECT_EQ(Shown(), c.shownAfter);
+    EXPECT_EQ(window_->CurrentState(), vehicle::EDITETCH::State::View);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Elsewhere, EditEtchChangedAccept,
+    ::testing::Values(
+        ChangedAcceptCase{"Changed", [](rdd::DBSERVER& t) { return t.GoTo(2) && t.FieldPut("AMT_DUE", rt::Value(99)); },
+                          "JONES"},
+        // SMITH packed away: record 2 now holds BROWN.
+        ChangedAcceptCase{"PackedAway",
+                          [](rdd::DBSERVER& t) { return t.GoTo(1) && t.Delete() && t.Commit() && t.FLock() && t.Pack(); },
+                          "BROWN"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A clerk's keys into a field that shows a stored value: clicked at its end,
 // rubbed out and typed over.
 void RetypeAfterClick(gui::WINDOW& w, const char* control, const char* text) {
