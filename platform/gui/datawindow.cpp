@@ -26,6 +26,11 @@ DATAWINDOW::~DATAWINDOW() { Delist(); }
 QWidget* DATAWINDOW::MakeFrame(QWidget* client, const DialogTemplate&) {
     if (auto* shell = dynamic_cast<SHELLWINDOW*>(OwnerWindow())) {
         auto* sub = new ChildFrame(this);
+        // Tab walks the window's controls only. A child frame that takes the
+        // focus from Tab is a stop of its own where the chain wraps round
+        // (it passes the focus on to a control, but has had it meanwhile);
+        // a click on the frame still gives it the focus and so activates it.
+        sub->setFocusPolicy(Qt::ClickFocus);
         // The keys of a child's system menu (Ctrl+F4 closes it) belong to
         // the child that has the focus; each child's own would make them
         // ambiguous, and dead, once two children are open.
