@@ -155,6 +155,8 @@ class TabHeldInAnAddWindow(HeldKeys):
         back = self.settled_focus()[seen:]
         self.assertGreater(len(back), 4, 'Shift+Tab held 1.2 s moved the focus through %s' % back)
         self.assertEqual(back[:3], walked[-2:-5:-1], 'Shift+Tab walks back the way Tab came')
+        # Round and round the fields and buttons, never onto the window itself.
+        self.assertNotIn('ADDETCH', walked + back)
 
 
 # Etch contracts in the edit window's order, the first shown at the start.
