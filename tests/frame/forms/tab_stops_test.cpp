@@ -9,6 +9,8 @@
 #include "gui/window.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
 
@@ -31,29 +33,41 @@ const Win kWindows[] = {
     {"DEALERSELECTION", 24883},  // a data dialog, a window of its own
 };
 
-class TabStops : public FrameTest, public ::testing::WithParamInterface<Win> {
+// The shell with a dealer and a few contracts of each kind.
+class ChildWindows : public FrameTest {
 protected:
-    TabStops() {
+    ChildWindows() {
         frame::CURRENT_DLR_ID = 12;
         frame::CURRENT_ETCH_ID = "AB12";
         AddDealer(12, "BAYSIDE AUTO", "AB12");
         AddContracts("ETCH", 2, 12);
         AddContracts("TIRE", 2, 12);
     }
-    ~TabStops() override {
+    ~ChildWindows() override {
         frame::CURRENT_DLR_ID = 0;
         frame::CURRENT_ETCH_ID.clear();
     }
-    void SetUp() override {
-        Shell()->MenuCommand(GetParam().menuItem);
+    // Opens the window from the menu, made the active one.
+    gui::WINDOW* Open(const Win& w) {
+        Shell()->MenuCommand(w.menuItem);
         Settle();
+        gui::WINDOW* found = nullptr;
         for (gui::WINDOW* c : Shell()->ChildWindows())
-            if (c->Name() == GetParam().className) window_ = c;
-        ASSERT_NE(window_.data(), nullptr) << GetParam().className;
-        QWidget* top = window_->Handle()->window();
+            if (c->Name() == w.className) found = c;
+        if (!found) return nullptr;
+        QWidget* top = found->Handle()->window();
         top->activateWindow();
         (void)QTest::qWaitForWindowActive(top);
         Settle();
+        return found;
+    }
+};
+
+class TabStops : public ChildWindows, public ::testing::WithParamInterface<Win> {
+protected:
+    void SetUp() override {
+        window_ = Open(GetParam());
+        ASSERT_NE(window_.data(), nullptr) << GetParam().className;
     }
     // The control whose widget is `w` or holds it (a combo box's line, a
     // grid's cell editor); null for the window's own widgets.
@@ -99,6 +113,25 @@ TEST_P(TabStops, TabAndShiftTabStopOnControlsOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, TabStops, ::testing::ValuesIn(kWindows),
                          [](const auto& info) { return std::string(info.param.className); });
+
+// A click on a child window's frame still makes it the active one, and the
+// focus goes back to the field it was in.
+TEST_F(ChildWindows, AClickOnTheFrameActivatesTheWindowAtItsField) {
+    gui::WINDOW* add = Open(kWindows[0]);
+    ASSERT_NE(add, nullptr);
+    gui::CONTROL* field = add->Control("MVIN");
+    ASSERT_NE(field, nullptr);
+    field->SetFocus();
+    gui::WINDOW* edit = Open(kWindows[1]);
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(Shell()->MdiArea()->activeSubWindow(), add->Handle());
+    auto* frame = static_cast<QMdiSubWindow*>(add->Handle());
+    frame->raise();  // its title bar uncovered
+    QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(frame->width() / 2, 4));
+    Settle();
+    EXPECT_EQ(Shell()->MdiArea()->activeSubWindow(), frame);
+    EXPECT_EQ(QApplication::focusWidget(), field->Handle());
+}
 
 }  // namespace
 }  // namespace frametest
