@@ -84,6 +84,17 @@ struct NtxIndex::Impl {
     uint64_t checkedChanges = 0;
     PageCache cache;
     Cursor cursor;
+    // Where this object's last rebuild put its tree, and the file as it left
+    // it: while the header, size and change time are still those, nobody has
+    // written since, and the next rebuild need not read the tree to find
+    // where it lies.
+    struct Laid {
+        Tree::Span span;
+        fmt::Header header;
+        uint64_t size = 0;
+        std::optional<NtxFile::Stamp> stamp;
+    };
+    std::optional<Laid> laid;
 
     void Forget() {
         knownValid = false;
@@ -265,7 +276,7 @@ struct NtxIndex::Impl {
         const uint64_t size = image.size();
         uint64_t base = fmt::kPageSize;
         if (old) {
-            const auto span = old->PagesInUse();
+            const auto span = LaidSpan(*old) ? laid->span : old->PagesInUse();
             if (!span) base = (file->Size() + fmt::kPageSize - 1) / fmt::kPageSize * fmt::kPageSize;
             else if (span->lowest < base + size) base = span->highest + fmt::kPageSize;
         }
@@ -286,7 +297,19 @@ struct NtxIndex::Impl {
         const uint64_t keep = std::max(base + size, fmt::kPageSize + 2 * size);
         if (file->Size() > keep) file->Truncate(keep);
         header = h;
+        laid = Laid{{base, base + size - fmt::kPageSize}, h, file->Size(), file->Changed()};
         return true;
+    }
+
+    // The span of the tree the last rebuild laid, when the file is still as
+    // that rebuild left it.
+    bool LaidSpan(const Tree& old) {
+        if (!laid || !laid->stamp) return false;
+        const fmt::Header& now = old.Header();
+        const bool same = now.version == laid->header.version && now.root == laid->header.root &&
+                          now.freeList == 0 && file->Size() == laid->size && file->Changed() == laid->stamp;
+        if (!same) laid.reset();
+        return same;
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <tuple>
 
@@ -137,6 +138,30 @@ TEST_F(NtxIndexTest, RebuildsTakeTurnsAtTheFrontAndAfterTheOldTree) {
         const auto size = std::filesystem::file_size(PathOf("again.ntx"));
         EXPECT_EQ(size, round == 1 ? grown + bulk - 1024 : 2 * bulk - 1024);
     }
+}
+
+// A rebuild by another object between two of this one's: the next rebuild
+// here lays its tree where the other one's tree is not, whatever this object
+// remembers of where it put its own.
+TEST_F(NtxIndexTest, ARebuildAfterAnotherObjectsRebuildMissesItsTree) {
+    const auto entries = RandomEntries(3000, 3000, 10, 9);
+    auto first = Make("shared.ntx", 10, entries);
+    ASSERT_TRUE(first->Rebuild(entries)) << first->LastError();
+    std::string error;
+    auto second = NtxIndex::Open(PathOf("shared.ntx"), false, &error);
+    ASSERT_NE(second, nullptr) << error;
+    auto root = [&] {
+        std::ifstream in(PathOf("shared.ntx"), std::ios::binary);
+        unsigned char b[8] = {};
+        in.read(reinterpret_cast<char*>(b), sizeof b);
+        return uint32_t(b[4]) | uint32_t(b[5]) << 8 | uint32_t(b[6]) << 16 | uint32_t(b[7]) << 24;
+    };
+    ASSERT_TRUE(second->Rebuild(entries)) << second->LastError();
+    const uint32_t others = root();
+    second.reset();
+    ASSERT_TRUE(first->Rebuild(entries)) << first->LastError();
+    EXPECT_NE(root(), others);  // the same layout over the same pages would give the same root
+    ExpectValid(*first);
 }
 
 // Bulk builds at the sizes where the tree gains a level (50 items a page).
