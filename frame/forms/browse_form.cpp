@@ -88,9 +88,10 @@ void BrowseWindowBase::DELETEROW() {
     case gui::RowWrite::Written: break;
     case gui::RowWrite::Refused: frame::MYINFOBOX(StatusText(*table)); break;
     case gui::RowWrite::RowChanged:
+        // The list shows the rows as saved before the box says so.
         window_.Refresh();
         frame::MYERRORBOX(kRowChangedNotDeleted);
-        break;
+        return;
     }
     window_.Refresh();
 }
