@@ -87,27 +87,13 @@ private:
     long reported_ = 0;
 };
 
-uint16_t Get16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-uint32_t Get32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
-void Put32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
 }  // namespace
 
 uint32_t MoveTree(const fmt::Header& h, std::vector<uint8_t>& image, uint32_t root, uint32_t base) {
     const uint32_t shift = base - fmt::kPageSize;
     if (shift == 0) return root;
-    for (size_t at = 0; at + fmt::kPageSize <= image.size(); at += fmt::kPageSize) {
-        uint8_t* page = image.data() + at;
-        const int count = Get16(page);
-        // A leaf has no children: its first item's link is 0.
-        if (Get32(page + Get16(page + 2)) == 0) continue;
-        for (int i = 0; i <= count && i <= h.maxItems; ++i) {
-            uint8_t* link = page + Get16(page + 2 + 2 * i);
-            Put32(link, Get32(link) + shift);
-        }
-    }
+    for (size_t at = 0; at + fmt::kPageSize <= image.size(); at += fmt::kPageSize)
+        fmt::ShiftChildren(h, shift, image.data() + at);
     return root + shift;
 }
 

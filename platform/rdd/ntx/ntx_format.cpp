@@ -173,4 +173,14 @@ void EncodeFreePage(uint32_t next, const Header& h, Page& page) {
     Put32(page.data() + SlotBase(h), next);
 }
 
+void ShiftChildren(const Header& h, uint32_t shift, uint8_t* page) {
+    const int count = Get16(page);
+    // A leaf has no children: its first item's link is 0.
+    if (Get32(page + Get16(page + 2)) == 0) return;
+    for (int i = 0; i <= count && i <= h.maxItems; ++i) {
+        uint8_t* link = page + Get16(page + 2 + 2 * i);
+        Put32(link, Get32(link) + shift);
+    }
+}
+
 }  // namespace rdd::ntx::fmt

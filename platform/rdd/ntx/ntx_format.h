@@ -121,5 +121,8 @@ void EncodeLeaf(const KeyList& keys, const uint32_t* order, size_t count, const 
 void FillLeaf(const KeyList& keys, const uint32_t* order, size_t count, const Header& h, uint8_t* page);
 // An unused page linking to `next`.
 void EncodeFreePage(uint32_t next, const Header& h, Page& page);
+// Adds `shift` to every child link of a page (a leaf has none), as when the
+// page's whole tree is moved `shift` bytes further into the file.
+void ShiftChildren(const Header& h, uint32_t shift, uint8_t* page);
 
 }  // namespace rdd::ntx::fmt
