@@ -6,33 +6,41 @@
 // was busy) is then told by its key and its time stamp, not by what the
 // keyboard holds at that later moment.
 //
-// A press of a key that is down is a repeat while it comes within twice the
-// repeat delay (at least the delay and half a second) of the key's last
-// press; later, the key's release went elsewhere (another program had the
-// focus) and the press is a new stroke.
+// A press of a key that is down is a repeat, however slow the repeat rate;
+// a stroke is a press after its key's release. The display sends key events
+// where the keyboard focus is: while another program has it, a key's
+// release or press goes there. So when the focus comes (back), the keyboard
+// is asked once which keys are down: a key noted down that is up was let go
+// elsewhere; a key down that was not noted so was pressed for another
+// program's window, and its presses here are that key held, not strokes.
+// Its press noted after the focus came but sent before the keyboard
+// answered is a stroke of its own.
 #include <QtGlobal>
 
 #include <array>
+#include <bitset>
 #include <deque>
-#include <functional>
 
 namespace gui {
 
 class HeldKeys {
 public:
-    enum class Press { Unknown, Stroke, Repeat };
+    // The first press of a stroke; a held key's repeat; a press of a key
+    // held since before the focus came; or Unknown (no such press noted).
+    enum class Press { Unknown, Stroke, Repeat, HeldBefore };
 
-    // `repeatDelay` answers the display's delay before a held key repeats,
-    // in milliseconds: read once, and again when a press comes later than
-    // the delay known allows.
-    explicit HeldKeys(std::function<int()> repeatDelay);
-
-    // A key event as the display sent it: its keycode and time stamp.
-    void Pressed(quint32 keycode, quint32 time);
+    // A key event as the display sent it: its keycode and time stamp;
+    // `beforeAsked`: sent after the focus came, before the keyboard
+    // answered which keys are down.
+    void Pressed(quint32 keycode, quint32 time, bool beforeAsked = false);
     void Released(quint32 keycode, quint32 time);
 
-    // The press of this key at this time: the first press of a stroke, a
-    // held key's repeat, or Unknown (no such press was noted).
+    // The program got the keyboard focus; `down` holds the keys the
+    // keyboard holds, a bit a keycode, as it answered right after.
+    void FocusCame(const std::bitset<256>& down);
+
+    // The press of this key at this time (or the release: HeldBefore when
+    // it ends a key held since before the focus came).
     Press PressAt(quint32 keycode, quint32 time) const;
 
 private:
@@ -40,11 +48,13 @@ private:
         quint32 start;  // its first press
         quint32 last;   // its last repeat, or its release
         bool down;
+        bool before = false;  // held since before the focus came ...
+        bool unsure = false;  // ... unless its press is still to come
     };
-    bool Held(const Stroke& s, quint32 time);
+    void Noted(quint32 time);
 
-    std::function<int()> repeatDelay_;
-    int delay_ = -1;  // not read yet
+    bool noted_ = false;
+    quint32 latest_ = 0;  // the latest time stamp noted
     std::array<std::deque<Stroke>, 256> strokes_;  // each key's recent strokes, the newest last
 };
 

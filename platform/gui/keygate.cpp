@@ -20,9 +20,8 @@ long KeyOf(const QKeyEvent* k) { return k->nativeScanCode() ? -long(k->nativeSca
 
 bool IsParentOf(const QObject* parent, const QObject* child) { return child && child->parent() == parent; }
 
-// Keys that move the focus or the cursor: held, they walk on.
-bool MovesFocus(const QKeyEvent* k) {
-    if (k->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return false;
+// Keys that move the focus or the cursor.
+bool IsMovingKey(const QKeyEvent* k) {
     switch (k->key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
@@ -36,6 +35,18 @@ bool MovesFocus(const QKeyEvent* k) {
     case Qt::Key_End: return true;
     default: return false;
     }
+}
+
+// Held, they walk on; with Alt held they act once.
+bool MovesFocus(const QKeyEvent* k) {
+    return IsMovingKey(k) && !(k->modifiers() & (Qt::AltModifier | Qt::MetaModifier));
+}
+
+// What the display noted of this key event (Unknown where it notes none).
+HeldKeys::Press DisplayPress(const QKeyEvent* k) {
+    const HeldKeys* held = DisplayHeldKeys();
+    if (!held || k->nativeScanCode() == 0) return HeldKeys::Press::Unknown;
+    return held->PressAt(k->nativeScanCode(), quint32(k->timestamp()));
 }
 
 bool IsKeyEvent(const QEvent* e) {
@@ -76,7 +87,8 @@ public:
         auto* k = static_cast<QKeyEvent*>(e);
         Key& key = keys_[KeyOf(k)];
         if (e->type() == QEvent::KeyRelease) return DropRelease(key, receiver, k);
-        if (IsRepeat(key, k)) return DropRepeat(key.stroke, receiver, k);
+        if (const HeldKeys::Press press = PressOf(key, k); press != HeldKeys::Press::Stroke)
+            return DropRepeat(key.stroke, receiver, k, press == HeldKeys::Press::HeldBefore);
         Stroke& s = key.stroke;
         // A new stroke; its press comes after this, unless a shortcut takes it.
         if (e->type() == QEvent::ShortcutOverride || s.press != e || !IsParentOf(receiver, s.pressAt)) {
@@ -106,19 +118,29 @@ private:
         KeyGate* gate_;
     };
 
-    static bool IsRepeat(const Key& key, const QKeyEvent* k) {
-        if (k->isAutoRepeat()) return true;
-        if (const HeldKeys* held = DisplayHeldKeys())
-            return k->nativeScanCode() != 0 &&
-                   held->PressAt(k->nativeScanCode(), quint32(k->timestamp())) == HeldKeys::Press::Repeat;
-        return k->timestamp() != 0 && k->timestamp() == key.lastRelease;
+    // A stroke's first press, a repeat, or a key's press held since before
+    // the focus came.
+    static HeldKeys::Press PressOf(const Key& key, const QKeyEvent* k) {
+        using Press = HeldKeys::Press;
+        if (DisplayHeldKeys()) {
+            const Press press = DisplayPress(k);
+            if (press == Press::HeldBefore) return press;
+            return press == Press::Repeat || k->isAutoRepeat() ? Press::Repeat : Press::Stroke;
+        }
+        const bool pair = k->timestamp() != 0 && k->timestamp() == key.lastRelease;
+        return k->isAutoRepeat() || pair ? Press::Repeat : Press::Stroke;
     }
 
     // A repeated press (or its shortcut override) goes on, flagged as a
-    // repeat, where the stroke's press was seen; a key that moves the focus
-    // also where the focus now is.
-    static bool DropRepeat(const Stroke& stroke, QObject* receiver, QKeyEvent* k) {
-        if (!stroke.Saw(receiver) && !(stroke.seen && MovesFocus(k))) {
+    // repeat: a key that moves the focus wherever the focus now is, when a
+    // control saw the stroke's press or the key was held since before the
+    // focus came; another key where the stroke's press was seen. A moving
+    // key with Alt held, or a key held since before the focus came, goes
+    // nowhere else.
+    static bool DropRepeat(const Stroke& stroke, QObject* receiver, QKeyEvent* k, bool heldBefore) {
+        const bool walks = MovesFocus(k) && (stroke.seen || heldBefore);
+        const bool heard = !heldBefore && !IsMovingKey(k) && stroke.Saw(receiver);
+        if (!walks && !heard) {
             if (k->type() == QEvent::ShortcutOverride) k->accept();  // no shortcut acts on it either
             return true;
         }
@@ -140,6 +162,9 @@ private:
         }
         key.lastRelease = k->timestamp();
         if (k->isAutoRepeat() || s.released || !s.Saw(receiver)) return true;
+        // The release of a key held since before the focus came: no
+        // control here saw its press.
+        if (DisplayPress(k) == HeldKeys::Press::HeldBefore) return true;
         // A held key's pair; a display that reports held keys detectably
         // sends none.
         if (!DisplayHeldKeys() && KeyStateNow(k->nativeScanCode()) == KeyState::Down) return true;

@@ -5,8 +5,10 @@
 //
 // A key held past the repeat delay sends repeats. A display that reports
 // held keys detectably (asked for at start-up) sends repeated presses and
-// one release: a press of a key that is down is a repeat, and a release is
-// the key let go. Elsewhere repeats are presses, and on X11 releases between
+// one release: a press of a key that is down is a repeat, whatever the
+// repeat rate, and a release is the key let go; a key's release or press
+// that went to another program (it had the focus) is told by what the
+// keyboard holds when the focus comes back (HeldKeys). Elsewhere repeats are presses, and on X11 releases between
 // them, many of them not flagged as repeats by the platform: a press is a
 // repeat when it is flagged so, or when it comes at the very time of the
 // key's last release (the pair a held key makes); a release is a repeat when
@@ -14,7 +16,11 @@
 //   - Repeats of the keys that move the focus or the cursor (Tab, Shift+Tab,
 //     the arrows, Page Up and Down, Home, End; not with Alt) go on, flagged
 //     as repeats, wherever the focus now is, as long as a control saw the
-//     stroke's first press.
+//     stroke's first press. With Alt held they act once: their repeats
+//     reach no control.
+//   - A key already down when the focus came to the program was pressed
+//     for another program's window: its presses and its release reach no
+//     control, except that a key that moves the focus walks on.
 //   - Repeats of other keys reach only the controls that saw the stroke's
 //     first press (typing keeps its repeat there), flagged as repeats;
 //     wherever else they come (a window the press opened or moved to) they

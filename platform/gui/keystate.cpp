@@ -12,6 +12,7 @@
 #include <xcb/xkb.h>
 #undef explicit
 
+#include <bitset>
 #include <cstdlib>
 #include <memory>
 
@@ -34,47 +35,64 @@ xcb_connection_t* X11Connection() {
 }
 
 // The X server's keymap: one bit a keycode (the native scan code on X11).
+bool IsDown(const xcb_query_keymap_reply_t* keymap, size_t keycode) {
+    return keymap->keys[keycode / 8] & (1u << (keycode % 8));
+}
+
 KeyState AskX11(quint32 keycode) {
     xcb_connection_t* c = X11Connection();
     if (!c || keycode == 0 || keycode > 255) return KeyState::Unknown;
     xcb_query_keymap_reply_t* keymap = xcb_query_keymap_reply(c, xcb_query_keymap(c), nullptr);
     if (!keymap) return KeyState::Unknown;
-    const bool down = keymap->keys[keycode / 8] & (1u << (keycode % 8));
+    const bool down = IsDown(keymap, keycode);
     std::free(keymap);
     return down ? KeyState::Down : KeyState::Up;
 }
 
-// The core keyboard's repeat delay in milliseconds, -1 when unknown.
-int AskRepeatDelay(xcb_connection_t* c) {
-    xcb_xkb_get_controls_reply_t* controls =
-        xcb_xkb_get_controls_reply(c, xcb_xkb_get_controls(c, XCB_XKB_ID_USE_CORE_KBD), nullptr);
-    if (!controls) return -1;
-    const int delay = controls->repeatDelay;
-    std::free(controls);
-    return delay;
-}
-
 // Notes the connection's key events, as they come, before the program
-// handles them; it takes none away.
+// handles them; it takes none away. When the keyboard focus comes to a
+// window of the program, it asks the display once which keys are down.
 class KeyWatch : public QObject, public QAbstractNativeEventFilter {
 public:
-    KeyWatch(QObject* parent, xcb_connection_t* c) : QObject(parent), keys_([c] { return AskRepeatDelay(c); }) {}
+    KeyWatch(QObject* parent, xcb_connection_t* c) : QObject(parent), c_(c) {}
     const HeldKeys& Keys() const { return keys_; }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t") return false;
         const auto* e = static_cast<const xcb_generic_event_t*>(message);
         const auto* key = static_cast<const xcb_key_press_event_t*>(message);
+        // Events the display sent after it answered come in order after it.
+        if (asking_ && qint32(e->full_sequence - asked_) >= 0) asking_ = false;
         switch (e->response_type & ~0x80) {
-        case XCB_KEY_PRESS: keys_.Pressed(key->detail, key->time); break;
+        case XCB_KEY_PRESS: keys_.Pressed(key->detail, key->time, asking_); break;
         case XCB_KEY_RELEASE: keys_.Released(key->detail, key->time); break;
+        case XCB_FOCUS_IN:
+            // (The focus moving into a window inside this one came to the
+            // program before.)
+            if (static_cast<const xcb_focus_in_event_t*>(message)->detail != XCB_NOTIFY_DETAIL_INFERIOR) AskKeysDown();
+            break;
         default: break;
         }
         return false;
     }
 
 private:
+    void AskKeysDown() {
+        const xcb_query_keymap_cookie_t asked = xcb_query_keymap(c_);
+        xcb_query_keymap_reply_t* keymap = xcb_query_keymap_reply(c_, asked, nullptr);
+        if (!keymap) return;
+        std::bitset<256> down;
+        for (size_t code = 0; code < down.size(); ++code) down[code] = IsDown(keymap, code);
+        std::free(keymap);
+        keys_.FocusCame(down);
+        asked_ = asked.sequence;
+        asking_ = true;
+    }
+
+    xcb_connection_t* c_;
     HeldKeys keys_;
+    quint32 asked_ = 0;  // the request that asked which keys are down ...
+    bool asking_ = false;  // ... while the events come that the display sent before it answered
 };
 
 QPointer<KeyWatch>& Watch() {

@@ -3,8 +3,9 @@
 //
 // Where it can, the display is asked once, at start-up, to report held keys
 // detectably on the program's own connection: a held key then sends
-// repeated presses and one release, and its key events are noted as they
-// come (HeldKeys). Elsewhere (a display without that, no display) a key held
+// repeated presses and one release; its key events are noted as they come,
+// and which keys are down whenever the keyboard focus comes to the program
+// (HeldKeys). Elsewhere (a display without that, no display) a key held
 // past the repeat delay may arrive as pairs of release and press; whether a
 // key is down right now, as the keyboard knows it, tells such a pair's
 // release from the key let go.

@@ -34,18 +34,26 @@ class Person:
     def press(self, chord, hold=HOLD):
         """A key or a chord ("enter", "ctrl+F4", "alt+f"), held `hold` s:
         modifiers down first, the key, then all up in reverse order."""
-        parts = chord.split('+')
-        codes = [self._code(MODIFIERS[p.lower()]) for p in parts[:-1]]
-        key = parts[-1]
-        codes.append(self._code(NAMES.get(key.lower(), key)))
-        for code in codes:
+        self.down(chord)
+        time.sleep(hold)
+        self.up(chord)
+
+    def down(self, chord):
+        """The chord's keys go down and stay down (until `up`)."""
+        for code in self._chord(chord):
             self._send(X.KeyPress, code)
             time.sleep(0.02)
-        time.sleep(hold)
-        for code in reversed(codes):
+
+    def up(self, chord):
+        for code in reversed(self._chord(chord)):
             self._send(X.KeyRelease, code)
             time.sleep(0.02)
         time.sleep(0.05)
+
+    def _chord(self, chord):
+        parts = chord.split('+')
+        key = parts[-1]
+        return [self._code(MODIFIERS[p.lower()]) for p in parts[:-1]] + [self._code(NAMES.get(key.lower(), key))]
 
     def keys(self, *chords):
         for chord in chords:

@@ -7,9 +7,9 @@ import re
 import select
 import subprocess
 
-from Xlib import X, display as xdisplay
+from Xlib import X, Xutil, display as xdisplay, protocol
 
-from deadline import Deadline, end_process, track
+from deadline import Deadline, end_process, track, wait_for
 
 SCREEN = (1280, 1024)
 
@@ -50,6 +50,11 @@ class XSession:
         if not taken or (int(taken.group(1)), int(taken.group(2))) != (delay_ms, per_second):
             raise RuntimeError('the display did not take the repeat rate:\n' + shown)
 
+    def other_program(self, title):
+        """A window of another program, come up over the program at work
+        and given the keyboard."""
+        return OtherProgram(self.name, title)
+
     def stop(self):
         if self.display is not None:
             try:
@@ -67,6 +72,37 @@ class XSession:
         atom = self.display.intern_atom('_NET_SUPPORTING_WM_CHECK')
         prop = root.get_full_property(atom, X.AnyPropertyType)
         return bool(prop and prop.value)
+
+
+class OtherProgram:
+    """Another program's window: a client of its own on the display, its
+    window mapped and activated through the window manager, as another
+    program's box comes up; closed, the window manager gives the keyboard
+    back to the window that had it before."""
+
+    def __init__(self, name, title):
+        self.d = xdisplay.Display(name)
+        screen = self.d.screen()
+        self.window = screen.root.create_window(200, 200, 320, 120, 1, screen.root_depth,
+                                                background_pixel=screen.white_pixel,
+                                                event_mask=X.KeyPressMask | X.KeyReleaseMask)
+        self.window.set_wm_name(title)
+        self.window.set_wm_hints(flags=Xutil.InputHint, input=1)
+        self.window.map()
+        self.d.sync()
+        wait_for(lambda: self.window.get_attributes().map_state == X.IsViewable, 20, 'the other window is not shown')
+        # Activated as a pager would ask it (source 2): the window manager
+        # grants that always.
+        active = self.d.intern_atom('_NET_ACTIVE_WINDOW')
+        ask = protocol.event.ClientMessage(window=self.window, client_type=active, data=(32, [2, X.CurrentTime, 0, 0, 0]))
+        screen.root.send_event(ask, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        self.d.sync()
+        wait_for(lambda: self.d.get_input_focus().focus == self.window, 20, 'the other window has not the keyboard')
+
+    def close(self):
+        self.window.destroy()
+        self.d.sync()
+        self.d.close()
 
 
 def _start_xvfb(folder, size):

@@ -2,7 +2,8 @@
 // long the key is held, and a key that moves the focus walks on; one table
 // of key events at two controls (where the key went down, and where its
 // press moved the focus) and what each heard, as a display sends them that
-// reports held keys as pairs of release and press, or detectably.
+// reports held keys as pairs of release and press, or detectably (and then
+// also the keyboard focus coming to the program, with the keys down then).
 #include "testwindows.h"
 
 #include "gui/heldkeys.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bitset>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -54,6 +56,7 @@ struct Step {
     Down down = Up;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     quint32 scanCode = 0;
+    bool beforeAsked = false;  // sent after the focus came, before the keyboard told which keys are down
 };
 
 struct Case {
@@ -68,6 +71,8 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 constexpr auto P = QEvent::KeyPress;
 constexpr auto R = QEvent::KeyRelease;
+// The focus comes to the program, the step's key down (Held) or up then.
+constexpr auto F = QEvent::FocusIn;
 constexpr int Enter = Qt::Key_Return;
 constexpr quint32 kShift = 50, kDigit1 = 10, kA = 38;  // X11 keycodes
 
@@ -84,6 +89,21 @@ std::vector<Step> HeldDetectably(Where first, Where rest, int key) {
 }
 
 std::string Heard(const char* what, int key) { return what + QKeySequence(key).toString().toStdString(); }
+
+// Moving keys held with Alt, at the control that saw their press: they act once.
+std::vector<Case> AltMovingKeysHeld() {
+    std::vector<Case> cases;
+    for (const int key : {int(Qt::Key_Down), int(Qt::Key_PageDown)}) {
+        for (const Display display : {Pairs, Detectable}) {
+            std::vector<Step> steps = display == Pairs ? HeldKey(Here, Here, key, Held) : HeldDetectably(Here, Here, key);
+            for (Step& step : steps) step.modifiers = Qt::AltModifier;
+            cases.push_back({"Alt_" + QKeySequence(key).toString().toStdString() + " held at one control acts once" +
+                                 (display == Pairs ? "" : ", held keys reported detectably"),
+                             steps, Heard("P", key) + " " + Heard("R", key), "", 0, 0, display});
+        }
+    }
+    return cases;
+}
 
 // Keys held, their press moving the focus: the keys that move the focus or
 // the cursor walk on there; the keys that act, act once.
@@ -176,14 +196,38 @@ const Case kCases[] = {
      "PReturn", "PReturn RReturn", 0, 0, TypedAhead},
     {"typed ahead: Tab held walks on where the focus went", HeldDetectably(Here, There, Qt::Key_Tab), "PTab",
      "pTab pTab", 0, 0, TypedAhead},
-    {"held keys reported detectably: a press long after, its release gone to another program, is a new stroke",
-     {{Here, P, Enter, 100}, {Here, P, Enter, 5100}, {Here, R, Enter, 5150}}, "PReturn PReturn RReturn", "", 0, 0,
-     Detectable},
+    {"held keys reported detectably: a slow repeat, later than the delay, is a repeat",
+     {{Here, P, Qt::Key_A, 100}, {Here, P, Qt::Key_A, 350}, {Here, P, Qt::Key_A, 1450}, {Here, P, Qt::Key_A, 2550},
+      {Here, R, Qt::Key_A, 2600}},
+     "PA pA pA pA RA", "", 0, 0, Detectable},
+    {"the focus back, the key up: its release went to another program, a press soon after is a stroke",
+     {{Here, P, Enter, 100}, {Here, F, Enter, 300, false, Up}, {Here, P, Enter, 400}, {Here, R, Enter, 450}},
+     "PReturn PReturn RReturn", "", 0, 0, Detectable},
+    {"a key down when the focus came does not act",
+     {{Here, F, Enter, 50, false, Held}, {Here, P, Enter, 600}, {Here, P, Enter, 633}, {Here, R, Enter, 700}}, "", "",
+     0, 0, Detectable},
+    {"a key down when the focus came does not act where a stroke of it acted before",
+     {{Here, P, Enter, 100}, {Here, R, Enter, 150}, {Here, F, Enter, 300, false, Held}, {Here, P, Enter, 600},
+      {Here, P, Enter, 633}, {Here, R, Enter, 700}},
+     "PReturn RReturn", "", 0, 0, Detectable},
+    {"Tab down when the focus came walks on",
+     {{Here, F, Qt::Key_Tab, 50, false, Held}, {Here, P, Qt::Key_Tab, 600}, {There, P, Qt::Key_Tab, 633},
+      {There, R, Qt::Key_Tab, 700}},
+     "pTab", "pTab", 0, 0, Detectable},
+    {"a key pressed after the focus came, before the keyboard told the keys down, acts",
+     {{Here, F, Enter, 50, false, Held}, {Here, P, Enter, 60, false, Up, Qt::NoModifier, 0, true},
+      {Here, R, Enter, 120}},
+     "PReturn RReturn", "", 0, 0, Detectable},
+    {"typed ahead: a stroke, then the same key down when the focus came back",
+     {{Here, P, Enter, 100}, {Here, R, Enter, 150}, {Here, F, Enter, 300, false, Held}, {Here, P, Enter, 900},
+      {Here, R, Enter, 950}},
+     "PReturn RReturn", "", 0, 0, TypedAhead},
 };
 
 std::vector<Case> AllCases() {
     std::vector<Case> cases(std::begin(kCases), std::end(kCases));
     for (Case& c : HeldKeysMovingTheFocus()) cases.push_back(std::move(c));
+    for (Case& c : AltMovingKeysHeld()) cases.push_back(std::move(c));
     return cases;
 }
 
@@ -210,14 +254,22 @@ protected:
         gui::seams::SetDisplayHeldKeys(nullptr);
     }
 
-    // The key event as the display sent it.
+    // The key event (or the focus coming) as the display sent it.
     void Note(const Step& s) {
-        if (s.type == P) display.Pressed(KeycodeOf(s), quint32(start + s.time));
-        else display.Released(KeycodeOf(s), quint32(start + s.time));
+        if (s.type == F) {
+            std::bitset<256> down;
+            down[KeycodeOf(s)] = s.down == Held;
+            display.FocusCame(down);
+        } else if (s.type == P) {
+            display.Pressed(KeycodeOf(s), quint32(start + s.time), s.beforeAsked);
+        } else {
+            display.Released(KeycodeOf(s), quint32(start + s.time));
+        }
     }
 
     // The key event as the program handles it.
     void Send(const Step& s) {
+        if (s.type == F) return;
         keyState = s.down == Held ? gui::KeyState::Down : s.down == Up ? gui::KeyState::Up : gui::KeyState::Unknown;
         const quint32 code = GetParam().display == Pairs ? s.scanCode : KeycodeOf(s);
         QKeyEvent e(s.type, s.key, s.modifiers, code, 0, 0, QString(), s.flagged);
@@ -230,7 +282,7 @@ protected:
     Ears* there = nullptr;
     int shortcuts = 0;
     gui::KeyState keyState = gui::KeyState::Up;
-    gui::HeldKeys display{[] { return 500; }};
+    gui::HeldKeys display;
     unsigned long start = 0;
 };
 
