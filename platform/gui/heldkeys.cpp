@@ -39,14 +39,16 @@ void HeldKeys::Released(quint32 keycode, quint32 time) {
     strokes.back().last = time;
 }
 
-void HeldKeys::FocusCame(const std::bitset<256>& down) {
+void HeldKeys::FocusCame(const std::bitset<256>& down, bool fromElsewhere) {
     for (size_t code = 0; code < strokes_.size(); ++code) {
         std::deque<Stroke>& strokes = strokes_[code];
-        const bool noted = !strokes.empty() && strokes.back().down;
-        if (noted && !down[code]) {  // its release went elsewhere
+        bool noted = !strokes.empty() && strokes.back().down;
+        if (noted && (fromElsewhere || !down[code])) {  // let go: its release (or more) went elsewhere
             strokes.back().down = strokes.back().unsure = false;
             strokes.back().last = latest_;
-        } else if (!noted && down[code]) {  // pressed elsewhere
+            noted = false;
+        }
+        if (!noted && down[code]) {  // pressed elsewhere
             if (strokes.size() == kKept) strokes.pop_front();
             strokes.push_back({latest_ + 1, latest_ + 1, true, true, true});
         }

@@ -13,8 +13,11 @@
 // is asked once which keys are down: a key noted down that is up was let go
 // elsewhere; a key down that was not noted so was pressed for another
 // program's window, and its presses here are that key held, not strokes.
-// Its press noted after the focus came but sent before the keyboard
-// answered is a stroke of its own.
+// So is every key down when the focus comes back from another program (the
+// keys noted down were let go when the program lost it); a key held while
+// the focus moves between the program's own windows stays its stroke. A
+// press noted after the focus came but sent before the keyboard answered
+// is a stroke of its own.
 #include <QtGlobal>
 
 #include <array>
@@ -36,8 +39,10 @@ public:
     void Released(quint32 keycode, quint32 time);
 
     // The program got the keyboard focus; `down` holds the keys the
-    // keyboard holds, a bit a keycode, as it answered right after.
-    void FocusCame(const std::bitset<256>& down);
+    // keyboard holds, a bit a keycode, as it answered right after;
+    // `fromElsewhere`: from another program, not from another window of
+    // the program.
+    void FocusCame(const std::bitset<256>& down, bool fromElsewhere);
 
     // The press of this key at this time (or the release: HeldBefore when
     // it ends a key held since before the focus came).

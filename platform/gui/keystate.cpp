@@ -66,10 +66,21 @@ public:
         switch (e->response_type & ~0x80) {
         case XCB_KEY_PRESS: keys_.Pressed(key->detail, key->time, asking_); break;
         case XCB_KEY_RELEASE: keys_.Released(key->detail, key->time); break;
+        case XCB_FOCUS_OUT:
+            if (Moved(message) && focused_) {
+                focused_ = false;
+                left_ = true;
+                leftAt_ = e->full_sequence;
+            }
+            break;
         case XCB_FOCUS_IN:
-            // (The focus moving into a window inside this one came to the
-            // program before.)
-            if (static_cast<const xcb_focus_in_event_t*>(message)->detail != XCB_NOTIFY_DETAIL_INFERIOR) AskKeysDown();
+            // The focus leaving a window of the program and coming to
+            // another one at once (one change of the focus) makes two events
+            // the display sent after the same request of this connection.
+            if (Moved(message)) {
+                AskKeysDown(!focused_ && (!left_ || e->full_sequence != leftAt_));
+                focused_ = true;
+            }
             break;
         default: break;
         }
@@ -77,20 +88,28 @@ public:
     }
 
 private:
-    void AskKeysDown() {
+    // The focus came or went (not into a window inside this one, or out of it).
+    static bool Moved(const void* message) {
+        return static_cast<const xcb_focus_in_event_t*>(message)->detail != XCB_NOTIFY_DETAIL_INFERIOR;
+    }
+
+    void AskKeysDown(bool fromElsewhere) {
         const xcb_query_keymap_cookie_t asked = xcb_query_keymap(c_);
         xcb_query_keymap_reply_t* keymap = xcb_query_keymap_reply(c_, asked, nullptr);
         if (!keymap) return;
         std::bitset<256> down;
         for (size_t code = 0; code < down.size(); ++code) down[code] = IsDown(keymap, code);
         std::free(keymap);
-        keys_.FocusCame(down);
+        keys_.FocusCame(down, fromElsewhere);
         asked_ = asked.sequence;
         asking_ = true;
     }
 
     xcb_connection_t* c_;
     HeldKeys keys_;
+    bool focused_ = false;  // a window of the program has the keyboard focus
+    bool left_ = false;  // it had it before, ...
+    quint32 leftAt_ = 0;  // ... and lost it after this request
     quint32 asked_ = 0;  // the request that asked which keys are down ...
     bool asking_ = false;  // ... while the events come that the display sent before it answered
 };

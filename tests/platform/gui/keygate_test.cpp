@@ -71,8 +71,10 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 constexpr auto P = QEvent::KeyPress;
 constexpr auto R = QEvent::KeyRelease;
-// The focus comes to the program, the step's key down (Held) or up then.
+// The focus comes to the program, the step's key down (Held) or up then:
+// back from another program, or from another window of the program.
 constexpr auto F = QEvent::FocusIn;
+constexpr auto W = QEvent::WindowActivate;
 constexpr int Enter = Qt::Key_Return;
 constexpr quint32 kShift = 50, kDigit1 = 10, kA = 38;  // X11 keycodes
 
@@ -206,6 +208,14 @@ const Case kCases[] = {
     {"a key down when the focus came does not act",
      {{Here, F, Enter, 50, false, Held}, {Here, P, Enter, 600}, {Here, P, Enter, 633}, {Here, R, Enter, 700}}, "", "",
      0, 0, Detectable},
+    {"the focus back from another program, the key down again: it does not act where its stroke acted",
+     {{Here, P, Enter, 100}, {Here, F, Enter, 300, false, Held}, {Here, P, Enter, 600}, {Here, P, Enter, 633},
+      {Here, R, Enter, 700}},
+     "PReturn", "", 0, 0, Detectable},
+    {"the focus moved between the program's windows, a letter held: its repeat types on where it went down",
+     {{Here, P, Qt::Key_A, 100}, {Here, W, Qt::Key_A, 300, false, Held}, {Here, P, Qt::Key_A, 600},
+      {Here, R, Qt::Key_A, 700}},
+     "PA pA RA", "", 0, 0, Detectable},
     {"a key down when the focus came does not act where a stroke of it acted before",
      {{Here, P, Enter, 100}, {Here, R, Enter, 150}, {Here, F, Enter, 300, false, Held}, {Here, P, Enter, 600},
       {Here, P, Enter, 633}, {Here, R, Enter, 700}},
@@ -256,10 +266,10 @@ protected:
 
     // The key event (or the focus coming) as the display sent it.
     void Note(const Step& s) {
-        if (s.type == F) {
+        if (s.type == F || s.type == W) {
             std::bitset<256> down;
             down[KeycodeOf(s)] = s.down == Held;
-            display.FocusCame(down);
+            display.FocusCame(down, s.type == F);
         } else if (s.type == P) {
             display.Pressed(KeycodeOf(s), quint32(start + s.time), s.beforeAsked);
         } else {
@@ -269,7 +279,7 @@ protected:
 
     // The key event as the program handles it.
     void Send(const Step& s) {
-        if (s.type == F) return;
+        if (s.type == F || s.type == W) return;
         keyState = s.down == Held ? gui::KeyState::Down : s.down == Up ? gui::KeyState::Up : gui::KeyState::Unknown;
         const quint32 code = GetParam().display == Pairs ? s.scanCode : KeycodeOf(s);
         QKeyEvent e(s.type, s.key, s.modifiers, code, 0, 0, QString(), s.flagged);
