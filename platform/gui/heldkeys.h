@@ -53,8 +53,8 @@ private:
         quint32 start;  // its first press
         quint32 last;   // its last repeat, or its release
         bool down;
-        bool before = false;  // held since before the focus came ...
-        bool unsure = false;  // ... unless its press is still to come
+        bool before = false;  // held since before the focus came, ...
+        bool unsure = false;  // ... unless its next press was sent before the keyboard answered
     };
     void Noted(quint32 time);
 

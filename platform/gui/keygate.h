@@ -8,11 +8,12 @@
 // one release: a press of a key that is down is a repeat, whatever the
 // repeat rate, and a release is the key let go; a key's release or press
 // that went to another program (it had the focus) is told by what the
-// keyboard holds when the focus comes back (HeldKeys). Elsewhere repeats are presses, and on X11 releases between
-// them, many of them not flagged as repeats by the platform: a press is a
-// repeat when it is flagged so, or when it comes at the very time of the
-// key's last release (the pair a held key makes); a release is a repeat when
-// it is flagged so or its key is still down.
+// keyboard holds when the focus comes back (HeldKeys). Elsewhere repeats
+// are presses, and on X11 releases between them, many of them not flagged
+// as repeats by the platform: a press is a repeat when it is flagged so, or
+// when it comes at the very time of the key's last release (the pair a held
+// key makes); a release is a repeat when it is flagged so or its key is
+// still down.
 //   - Repeats of the keys that move the focus or the cursor (Tab, Shift+Tab,
 //     the arrows, Page Up and Down, Home, End; not with Alt) go on, flagged
 //     as repeats, wherever the focus now is, as long as a control saw the

@@ -61,7 +61,8 @@ public:
         if (type != "xcb_generic_event_t") return false;
         const auto* e = static_cast<const xcb_generic_event_t*>(message);
         const auto* key = static_cast<const xcb_key_press_event_t*>(message);
-        // Events the display sent after it answered come in order after it.
+        // Once an event comes that the display sent after it answered which
+        // keys are down, so does every event that follows.
         if (asking_ && qint32(e->full_sequence - asked_) >= 0) asking_ = false;
         switch (e->response_type & ~0x80) {
         case XCB_KEY_PRESS: keys_.Pressed(key->detail, key->time, asking_); break;
