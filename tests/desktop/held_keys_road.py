@@ -2,9 +2,13 @@
 then 30 a second), as a person holds them: a held Enter acts once, where it
 was pressed; its repeats and its release do nothing at the window it
 opened or moved to. Keys typed into a field keep their repeat; a held Tab
-walks through the fields. A key stroke typed ahead while the program is
-busy acts once. The program reports each control that gets the focus
-(QGUI_FOCUS_REPORT)."""
+walks through the fields; Alt+Down and Alt+Page Down held in a grid move
+once. A key stroke typed ahead while the program is busy acts once. Held
+Enter acts once at a repeat slower than its delay too (250 ms, then once a
+second). Another program's window over the program: a key let go there is
+pressed anew in the program at once; Enter held there while it closes does
+nothing in the program. The program reports each control that gets the
+focus (QGUI_FOCUS_REPORT)."""
 import os
 import time
 
