@@ -25,15 +25,16 @@ bool DBSERVER::SetIndex(const FILESPEC& index) {
     const std::string shown = real.FileName() + real.Extension();
     for (const auto& o : s.orders)
         if (o.path == path) return s.Ok();
+    // Left not matching the rows by a pack or zap cut short: rebuilt here
+    // or refused (see server_rebuild.cpp).
+    if (!s.RebuildIfListed(path, shown)) return false;
+
     std::string error;
     auto file = ntx::NtxIndex::Open(path, s.readOnly || !s.file->Writable(), &error, s.ShareMode());
     if (!file) return s.Fail(error.empty() ? text::NotValidIndex(shown) : error);
     auto key = ntx::KeyExpression::Parse(file->KeyExpressionText(), s.file->Fields(), &error);
     if (!key) return s.Fail(text::BadKeyExpression(s.display, file->KeyExpressionText()));
     if (key->Length() != file->KeyLength()) return s.Fail(text::NotValidIndex(shown));
-    // Left not matching the rows by a pack or zap cut short: rebuilt here
-    // or refused (see server_rebuild.cpp).
-    if (!s.RebuildIfListed(path, shown, *file, *key)) return false;
     s.Flush();
     file->SetExclusive(s.file->Alone());
     s.orders.push_back(Order{real.FileName(), path, std::move(file), std::move(*key)});

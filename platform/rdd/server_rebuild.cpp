@@ -44,8 +44,9 @@ bool DBSERVER::State::RefuseListed(const std::string& shown) {
     return Fail(rebuild::Held(rebuildList) ? text::BeingPacked(display) : text::NeedsRebuild(shown, display));
 }
 
-bool DBSERVER::State::RebuildIfListed(const std::string& path, const std::string& shown, ntx::NtxIndex& index,
-                                      const ntx::KeyExpression& key) {
+bool DBSERVER::State::RebuildIfListed(const std::string& path, const std::string& shown) {
+    // Asked before the index file is opened: a pack running elsewhere holds
+    // it while it rebuilds it.
     auto listed = rebuild::Listed(rebuildList);
     if (!listed || !rebuild::Names(rebuildList, *listed, path)) return true;
     // Whatever the list names, only a file of the table's own folder is
@@ -63,8 +64,15 @@ bool DBSERVER::State::RebuildIfListed(const std::string& path, const std::string
             return true;
         }
     }
-    std::vector<ntx::KeyList> keys;
-    const bool rebuilt = Flush() && ReadKeys({&key}, keys) && index.Rebuild(keys[0]);
+    bool rebuilt = false;
+    {
+        // Let go of before the index file is opened to be attached.
+        auto index = ntx::NtxIndex::Open(path, false, nullptr, ShareMode());
+        auto key = index ? ntx::KeyExpression::Parse(index->KeyExpressionText(), file->Fields()) : std::nullopt;
+        std::vector<ntx::KeyList> keys;
+        rebuilt = key && key->Length() == index->KeyLength() && Flush() && ReadKeys({&*key}, keys) &&
+                  index->Rebuild(keys[0]);
+    }
     if (rebuilt) Unlist({path});
     if (lock) file->UnlockFile();
     return rebuilt || Fail(text::NeedsRebuild(shown, display));

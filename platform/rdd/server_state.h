@@ -145,12 +145,11 @@ struct DBSERVER::State {
     // After an exclusive open: removes a list that a listing stopped
     // before it was in place left.
     void DropUnfinishedList();
-    // Before index file `path` (its name `shown`, opened as `index` with
-    // key `key`) is attached: when the list names it, rebuilds it where
-    // this object may (exclusive, or shared and the file lock free) and
-    // can; else false, with why in the status.
-    bool RebuildIfListed(const std::string& path, const std::string& shown, ntx::NtxIndex& index,
-                         const ntx::KeyExpression& key);
+    // Before index file `path` (its name `shown`) is attached: when the
+    // list names it, rebuilds it where this object may (exclusive, or
+    // shared and the file lock free) and can; else false, with why in the
+    // status.
+    bool RebuildIfListed(const std::string& path, const std::string& shown);
     bool RefuseListed(const std::string& shown);
 
     // Moving in the controlling order (record order when none).
