@@ -267,6 +267,8 @@ std::vector<std::string> OpenMeanwhile() {
 }
 
 enum class Packer { AnotherProcess, AnotherObject };
+const char* PackerName(Packer p) { return p == Packer::AnotherProcess ? "AnotherProcess" : "AnotherObject"; }
+void PrintTo(Packer p, std::ostream* os) { *os << PackerName(p); }
 
 class PackRunning : public RebuildList, public ::testing::WithParamInterface<Packer> {};
 
@@ -306,10 +308,7 @@ TEST_P(PackRunning, AnOpenMeanwhileSaysSoAndAttachesOnceItEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RebuildList, PackRunning, ::testing::Values(Packer::AnotherProcess, Packer::AnotherObject),
-                         [](const auto& info) {
-                             return std::string(info.param == Packer::AnotherProcess ? "AnotherProcess"
-                                                                                     : "AnotherObject");
-                         });
+                         [](const auto& info) { return std::string(PackerName(info.param)); });
 
 }  // namespace
 }  // namespace rdd::testing
