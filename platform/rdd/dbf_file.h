@@ -88,13 +88,19 @@ public:
     // the place of `path` with one rename. Until the rename the old file is
     // untouched, so a failure or a crash half way loses nothing; afterwards
     // this object is stale and the caller works on the one returned. Null,
-    // with nothing changed, when the new file cannot be written, or cannot
-    // be given the old one's owner and group (then `ownerRefused` is set),
-    // or `beforeSwap`, called just before the rename, says false. The new
-    // file is named for the table (see RemoveLeftCopy).
+    // with nothing changed, when the new file cannot be written (`*stop`
+    // then says why where its caller may do something about it), or
+    // `beforeSwap`, called just before the rename, says false. The new file
+    // is named for the table (PackCopyOf; see RemoveLeftCopy).
+    enum class PackStop {
+        None,
+        Owner,           // the new file cannot be given the old one's owner and group
+        FileInTheWay,    // something at the new file's name that cannot be removed
+        FolderInTheWay,  // a folder at the new file's name
+    };
     std::unique_ptr<DbfFile> PackBeside(const std::string& path, const std::function<bool(const char* row)>& keep,
-                                        const std::function<void(long, long)>& progress,
-                                        bool* ownerRefused = nullptr, const std::function<bool()>& beforeSwap = {});
+                                        const std::function<void(long, long)>& progress, PackStop* stop = nullptr,
+                                        const std::function<bool()>& beforeSwap = {});
     // Exclusive and writable, while `path` still names this file: removes
     // the new file that a pack of it stopped before its rename left beside
     // it (nobody else can be packing it now).
@@ -154,6 +160,9 @@ private:
 // The file a path names, through symbolic links, so that what is written
 // beside a table goes beside the real file and a link stays a link.
 std::string RealFile(const std::string& path);
+// Where an exclusive pack of the table at `path` writes its new file:
+// beside the real file, named for it.
+std::string PackCopyOf(const std::string& path);
 // Puts the folder entry of `file` (made, renamed) on the disk.
 void SyncFolder(const std::string& file);
 

@@ -41,6 +41,8 @@ std::string CopyOf(const std::string& target) {
 
 }  // namespace
 
+std::string PackCopyOf(const std::string& path) { return CopyOf(RealFile(path)); }
+
 std::string RealFile(const std::string& path) {
     char real[PATH_MAX];
     return realpath(path.c_str(), real) ? std::string(real) : path;
@@ -58,8 +60,8 @@ void SyncFolder(const std::string& file) {
 std::unique_ptr<DbfFile> DbfFile::PackBeside(const std::string& path,
                                              const std::function<bool(const char* row)>& keep,
                                              const std::function<void(long, long)>& progress,
-                                             bool* ownerRefused, const std::function<bool()>& beforeSwap) {
-    if (ownerRefused) *ownerRefused = false;
+                                             PackStop* stop, const std::function<bool()>& beforeSwap) {
+    if (stop) *stop = PackStop::None;
     if (shared_ || !writable_ || !Flush()) return nullptr;
     // The new file takes the old one's owner, group and permissions, so a
     // table in a shared data folder stays its owner's whoever packs it.
@@ -69,7 +71,12 @@ std::unique_ptr<DbfFile> DbfFile::PackBeside(const std::string& path,
     const std::string temp = CopyOf(target);
     unlink(temp.c_str());  // left by a pack that was stopped
     int out = open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (out < 0) return nullptr;
+    if (out < 0) {
+        struct stat there;
+        if (stop && errno == EEXIST && lstat(temp.c_str(), &there) == 0)
+            *stop = S_ISDIR(there.st_mode) ? PackStop::FolderInTheWay : PackStop::FileInTheWay;
+        return nullptr;
+    }
     auto fail = [&] {
         if (out >= 0) close(out);
         unlink(temp.c_str());
@@ -78,7 +85,7 @@ std::unique_ptr<DbfFile> DbfFile::PackBeside(const std::string& path,
     struct stat made;
     if (fstat(out, &made) != 0) return fail();
     if ((made.st_uid != st.st_uid || made.st_gid != st.st_gid) && fchown(out, st.st_uid, st.st_gid) != 0) {
-        if (ownerRefused) *ownerRefused = errno == EPERM;
+        if (stop && errno == EPERM) *stop = PackStop::Owner;
         return fail();
     }
     // After the owner: a change of owner drops the set-id bits.

@@ -65,10 +65,11 @@ void DBSERVER::Init(const FILESPEC& spec, bool shared, bool readOnly, std::strin
             return SetStatus(text::NoField(s.display, rt::Upper(want.dbfName)));
         }
     }
-    // What a pack or zap stopped half way left: its new file, and index
-    // files that do not match the rows.
+    // What a pack or zap stopped half way left: its new file and a list
+    // in the making. The index files it listed are rebuilt as they are
+    // attached (SetIndex).
     s.file->RemoveLeftCopy(s.path);
-    s.RebuildListed();
+    s.DropUnfinishedList();
     s.Top();
 }
 

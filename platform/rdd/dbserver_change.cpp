@@ -91,7 +91,8 @@ bool DBSERVER::Zap() {
     if (s.readOnly || !s.file->Writable()) return s.Fail(text::ReadOnly(s.display));
     if (s.shared) return s.Fail(text::NeedsExclusive(s.display));
     s.dirty = false;
-    if (!s.ListOrders()) return s.Fail(text::NotWritable(s.display));
+    rebuild::Hold hold;
+    if (!s.ListOrders(&hold)) return s.Fail(text::NotWritable(s.display));
     const bool emptied = s.file->Truncate(0);
     bool ok = s.RebuildOrders(progress_);
     if (ok) s.UnlistOrders();
@@ -107,19 +108,25 @@ bool DBSERVER::Pack() {
     s.Flush();
     auto keep = [](const char* row) { return row[0] != '*'; };
     bool listed = false;
-    auto list = [&] { return listed = s.ListOrders(); };
+    rebuild::Hold hold;
+    auto list = [&] { return listed = s.ListOrders(&hold); };
     bool inPlace = s.shared;
     bool packed = false, moved = false;
+    std::string why = text::NotWritable(s.display);  // when it is not packed
     if (!s.shared) {
         // Nobody else has the file open: the kept rows go to a new file that
         // replaces the old one in one rename, so a pack that fails half way
         // leaves the table as it was.
-        bool ownerRefused = false;
-        auto copy = s.file->PackBeside(s.path, keep, progress_, &ownerRefused, list);
+        auto stop = DbfFile::PackStop::None;
+        auto copy = s.file->PackBeside(s.path, keep, progress_, &stop, list);
         if (copy) {
             s.file = std::move(copy);
             packed = moved = true;
-        } else if (ownerRefused) {
+        } else if (stop == DbfFile::PackStop::FileInTheWay || stop == DbfFile::PackStop::FolderInTheWay) {
+            const std::string copyPath = PackCopyOf(s.path);
+            why = text::PackCopyInTheWay(s.display, copyPath.substr(copyPath.rfind('/') + 1),
+                                         stop == DbfFile::PackStop::FolderInTheWay);
+        } else if (stop == DbfFile::PackStop::Owner) {
             // The new file could not be given the table's owner (a table of
             // another user): packed where it is, as the exclusive open
             // still stands, so that the owner never changes.
@@ -137,7 +144,7 @@ bool DBSERVER::Pack() {
         s.UnlistOrders();  // the rows never moved
     }
     s.Top();
-    if (!packed) return s.Fail(text::NotWritable(s.display));
+    if (!packed) return s.Fail(why);
     return ok && s.Ok();
 }
 

@@ -25,9 +25,9 @@ bool DBSERVER::SetIndex(const FILESPEC& index) {
     const std::string shown = real.FileName() + real.Extension();
     for (const auto& o : s.orders)
         if (o.path == path) return s.Ok();
-    // Left not matching the rows by a pack or zap cut short, and not
-    // rebuilt by the open (see server_rebuild.cpp).
-    if (s.AwaitsRebuild(path)) return s.Fail(text::NeedsRebuild(shown, s.display));
+    // Left not matching the rows by a pack or zap cut short: rebuilt here
+    // or refused (see server_rebuild.cpp).
+    if (!s.RebuildIfListed(path, shown)) return false;
 
     std::string error;
     auto file = ntx::NtxIndex::Open(path, s.readOnly || !s.file->Writable(), &error, s.ShareMode());

@@ -22,6 +22,9 @@ bool TryLock(int fd, off_t start, off_t length, Kind kind);
 // Waits for the lock; false on an error.
 bool WaitLock(int fd, off_t start, off_t length, Kind kind);
 void Unlock(int fd, off_t start, off_t length);
+// Whether another open file description holds a write lock on part of the
+// range (false too when it cannot be asked).
+bool WriteLocked(int fd, off_t start, off_t length);
 
 inline off_t RowOffset(long recno) { return kRowBase + recno; }
 

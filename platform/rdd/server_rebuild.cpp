@@ -1,29 +1,30 @@
 // Index files that a pack or zap left not matching the rows. Before either
 // changes the rows, every attached index file is listed beside the table
-// (rebuild_list.h); once they are rebuilt the list goes. A pack or zap
-// stopped between leaves the list, and the next open of the table rebuilds
-// what it names before any order is attached: exclusive, or shared under the
-// file lock when nobody holds a lock on the table. An open that cannot (read
-// only, the table locked by another, an index it cannot rebuild) attaches
-// none of those: SetIndex refuses them, naming the file.
+// (rebuild_list.h), the list held for as long as the work runs; once they
+// are rebuilt the list goes. A pack or zap stopped between leaves the list,
+// and SetIndex rebuilds a listed index file before attaching it: exclusive,
+// or shared under the file lock, taken for it when nobody holds a lock on
+// the table. An attach that cannot (read only, the table locked by another,
+// the index file outside the table's folder, a rebuild that fails) refuses
+// the file, naming it, or saying that a pack is running where its list is
+// still held.
 #include "server_state.h"
 
-#include "rebuild_list.h"
-
-#include <unistd.h>
+#include "status_text.h"
 
 #include <algorithm>
-#include <cerrno>
 
 namespace rdd {
 
-bool DBSERVER::State::ListOrders() {
+bool DBSERVER::State::ListOrders(rebuild::Hold* hold) {
     if (orders.empty()) return true;
     // What an earlier pack left listed stays listed.
-    std::vector<std::string> paths = rebuild::Listed(rebuildList).value_or(std::vector<std::string>{});
-    for (const Order& o : orders)
-        if (std::find(paths.begin(), paths.end(), o.path) == paths.end()) paths.push_back(o.path);
-    return rebuild::List(rebuildList, paths);
+    std::vector<std::string> lines = rebuild::Listed(rebuildList).value_or(std::vector<std::string>{});
+    for (const Order& o : orders) {
+        std::string line = rebuild::LineFor(rebuildList, o.path);
+        if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(std::move(line));
+    }
+    return rebuild::List(rebuildList, lines, hold);
 }
 
 void DBSERVER::State::Unlist(const std::vector<std::string>& rebuilt) { rebuild::Unlist(rebuildList, rebuilt); }
@@ -34,42 +35,47 @@ void DBSERVER::State::UnlistOrders() {
     Unlist(paths);
 }
 
-bool DBSERVER::State::AwaitsRebuild(const std::string& index) const {
-    const auto listed = rebuild::Listed(rebuildList);
-    return listed && std::find(listed->begin(), listed->end(), index) != listed->end();
+void DBSERVER::State::DropUnfinishedList() {
+    // Nobody else can be listing: a list left half made goes.
+    if (!readOnly && file->Writable() && !shared) rebuild::DropUnfinished(rebuildList);
 }
 
-void DBSERVER::State::RebuildListed() {
-    if (readOnly || !file->Writable()) return;
-    // Nobody else can be listing: a list left half made goes.
-    if (!shared) rebuild::DropUnfinished(rebuildList);
-    if (!rebuild::Listed(rebuildList)) return;
-    if (shared && !file->LockFile()) return;
-    // Read again under the lock: another may have rebuilt them meanwhile.
-    const auto listed = rebuild::Listed(rebuildList);
-    std::vector<Order> stale;
-    std::vector<std::string> done;
-    for (const std::string& index : listed.value_or(std::vector<std::string>{})) {
-        if (access(index.c_str(), F_OK) != 0 && errno == ENOENT) {
-            done.push_back(index);  // gone: nothing to use it by
-            continue;
+bool DBSERVER::State::RefuseListed(const std::string& shown) {
+    return Fail(rebuild::Held(rebuildList) ? text::BeingPacked(display) : text::NeedsRebuild(shown, display));
+}
+
+bool DBSERVER::State::RebuildIfListed(const std::string& path, const std::string& shown) {
+    // Asked before the index file is opened: a pack running elsewhere holds
+    // it while it rebuilds it.
+    auto listed = rebuild::Listed(rebuildList);
+    if (!listed || !rebuild::Names(rebuildList, *listed, path)) return true;
+    // Whatever the list names, only a file of the table's own folder is
+    // written for it.
+    if (readOnly || !file->Writable() || !rebuild::InFolder(rebuildList, path)) return RefuseListed(shown);
+    const bool lock = shared && !fileLock;
+    if (lock) {
+        // This object's own row locks lie in the file lock's range: taking
+        // it and letting go would let go of them too.
+        if (!rowLocks.empty() || implicitLock != 0 || !file->LockFile()) return RefuseListed(shown);
+        // Read again under the lock: another may have rebuilt it meanwhile.
+        listed = rebuild::Listed(rebuildList);
+        if (!listed || !rebuild::Names(rebuildList, *listed, path)) {
+            file->UnlockFile();
+            return true;
         }
-        auto opened = ntx::NtxIndex::Open(index, false, nullptr, ShareMode());
-        if (!opened) continue;
-        auto key = ntx::KeyExpression::Parse(opened->KeyExpressionText(), file->Fields());
-        if (!key || key->Length() != opened->KeyLength()) continue;
-        stale.push_back(Order{index, index, std::move(opened), std::move(*key)});
     }
-    std::vector<const ntx::KeyExpression*> exprs;
-    for (const Order& o : stale) exprs.push_back(&o.key);
-    std::vector<ntx::KeyList> keys;
-    if (!stale.empty() && ReadKeys(exprs, keys)) {
-        for (size_t i = 0; i < stale.size(); ++i)
-            if (stale[i].index->Rebuild(keys[i])) done.push_back(stale[i].path);
+    bool rebuilt = false;
+    {
+        // Let go of before the index file is opened to be attached.
+        auto index = ntx::NtxIndex::Open(path, false, nullptr, ShareMode());
+        auto key = index ? ntx::KeyExpression::Parse(index->KeyExpressionText(), file->Fields()) : std::nullopt;
+        std::vector<ntx::KeyList> keys;
+        rebuilt = key && key->Length() == index->KeyLength() && Flush() && ReadKeys({&*key}, keys) &&
+                  index->Rebuild(keys[0]);
     }
-    stale.clear();
-    Unlist(done);
-    if (shared) file->UnlockFile();
+    if (rebuilt) Unlist({path});
+    if (lock) file->UnlockFile();
+    return rebuilt || Fail(text::NeedsRebuild(shown, display));
 }
 
 }  // namespace rdd

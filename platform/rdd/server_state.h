@@ -6,6 +6,7 @@
 #include "field_lookup.h"
 #include "ntx/ntx_index.h"
 #include "ntx/ntx_key.h"
+#include "rebuild_list.h"
 #include "rdd/io/share_lock.h"
 
 #include <memory>
@@ -136,15 +137,20 @@ struct DBSERVER::State {
     // Index files that may not match the rows while a pack or zap runs
     // (see rebuild_list.h and server_rebuild.cpp): every attached one is
     // listed before the rows change (false when the list cannot be
-    // written), and taken off once rebuilt.
-    bool ListOrders();
+    // written), the list held by `hold` meanwhile, and taken off once
+    // rebuilt.
+    bool ListOrders(rebuild::Hold* hold);
     void Unlist(const std::vector<std::string>& rebuilt);
     void UnlistOrders();
-    // After an open: rebuilds the listed index files where this object may
-    // (exclusive, or shared and the file lock free) and can.
-    void RebuildListed();
-    // Index file `path` is listed: it is not to be used until rebuilt.
-    bool AwaitsRebuild(const std::string& path) const;
+    // After an exclusive open: removes a list that a listing stopped
+    // before it was in place left.
+    void DropUnfinishedList();
+    // Before index file `path` (its name `shown`) is attached: when the
+    // list names it, rebuilds it where this object may (exclusive, or
+    // shared and the file lock free) and can; else false, with why in the
+    // status.
+    bool RebuildIfListed(const std::string& path, const std::string& shown);
+    bool RefuseListed(const std::string& shown);
 
     // Moving in the controlling order (record order when none).
     bool Top();

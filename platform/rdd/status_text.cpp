@@ -16,6 +16,13 @@ std::string NotValidIndex(std::string_view f) { return S(f) + " is not a valid i
 std::string NeedsRebuild(std::string_view index, std::string_view table) {
     return S(index) + " does not match " + S(table) + " and must be rebuilt";
 }
+std::string BeingPacked(std::string_view table) {
+    return S(table) + " is being packed or emptied on another workstation; try again when it ends";
+}
+std::string PackCopyInTheWay(std::string_view table, std::string_view copy, bool folder) {
+    return S(table) + " cannot be packed: the " + (folder ? "folder " : "file ") + S(copy) +
+           " beside it is in the way of its packed copy";
+}
 std::string Unreadable(std::string_view f) { return S(f) + " cannot be read"; }
 std::string NotWritable(std::string_view f) { return S(f) + " cannot be written"; }
 std::string NoField(std::string_view f, std::string_view field) { return S(f) + " has no field " + S(field); }

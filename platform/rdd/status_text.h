@@ -12,6 +12,8 @@ std::string RowInUse(std::string_view file, long recno);
 std::string NotValidTable(std::string_view file);
 std::string NotValidIndex(std::string_view file);
 std::string NeedsRebuild(std::string_view index, std::string_view table);
+std::string BeingPacked(std::string_view table);
+std::string PackCopyInTheWay(std::string_view table, std::string_view copy, bool folder);
 std::string Unreadable(std::string_view file);
 std::string NotWritable(std::string_view file);
 std::string NoField(std::string_view file, std::string_view field);

@@ -88,6 +88,23 @@ TEST_F(Pack, ThroughASymbolicLinkTheLinkStays) {
     EXPECT_EQ(DBSERVER("real/ETCH", true).RecCount(), kRows - kRows / 3);
 }
 
+// A folder where the pack's new file would go is named, and stays, with
+// the table as it was.
+TEST_F(Pack, AFolderInTheWayOfTheNewFileIsNamed) {
+    MakeWithDeletions();
+    fs::create_directory(".ETCH.DBF.pack");
+    const std::string before = ReadBytes("ETCH.DBF");
+    DBSERVER t("ETCH", false);
+    EXPECT_FALSE(t.Pack());
+    ASSERT_TRUE(t.Status());
+    EXPECT_EQ(t.Status()->Description(),
+              "ETCH.DBF cannot be packed: the folder .ETCH.DBF.pack beside it is in the way of its packed copy");
+    EXPECT_EQ(t.RecCount(), kRows);
+    t.Close();
+    EXPECT_EQ(ReadBytes("ETCH.DBF"), before);
+    EXPECT_TRUE(fs::is_directory(".ETCH.DBF.pack"));
+}
+
 // Who packs a table of user 1234, group 1234, mode 0660 in a shared folder.
 struct Packer {
     const char* who;
