@@ -140,11 +140,7 @@ void EDITETCH::ASSIGNVARS() {
     FieldPut("MDEALER_NAME", rt::Value(frame::DEALER_NAME(table.FieldGet("ETCH_ID").AsText())));
 }
 
-void EDITETCH::TakeShownImage() {
-    std::vector<std::string> fields;
-    for (const Var& v : kLoaded) fields.emplace_back(v.field);
-    shown_ = OnRow() ? Server()->Image(fields) : rdd::RowImage{};
-}
+void EDITETCH::TakeShownImage() { shown_ = OnRow() ? Server()->Image() : rdd::RowImage{}; }
 
 bool EDITETCH::ASSIGNDBFIELDS() {
     rdd::DBSERVER& table = *Server();
@@ -258,7 +254,7 @@ void EDITETCH::PBDELETE() {
     rt::SetDeleted(true);
     if (frame::MYASKNY("This will delete This Contract. Do you want to continue?") != gui::IDYES) return;
     rdd::DBSERVER& table = *Server();
-    // Only the contract shown, while it still holds what the form shows.
+    // Only the contract shown, while it still holds all that was read of it.
     switch (gui::DeleteShownRow(table, shown_)) {
     case gui::RowWrite::Written: ShowNeighbour(); return;
     case gui::RowWrite::Refused:

@@ -83,7 +83,7 @@ void BrowseWindowBase::DELETEROW() {
     if (!browser || !table || browser->RowCount() == 0 || table->Eof()) return;
     const rdd::RowImage* shown = browser->ShownImage(browser->CurrentRow());
     if (!shown) return;
-    // Only the row the grid shows, while it still holds what it shows.
+    // Only the row the grid shows, while it still holds all that was read of it.
     switch (gui::DeleteShownRow(*table, *shown)) {
     case gui::RowWrite::Written: break;
     case gui::RowWrite::Refused: frame::MYINFOBOX(StatusText(*table)); break;

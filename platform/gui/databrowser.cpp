@@ -57,10 +57,10 @@ rt::Value ReadField(const rdd::DBSERVER& s, const std::string& field) {
 
 }  // namespace
 
-// A row as the grid read it: its values, one per column, and its image
-// over the fields the columns show, by which the table tells whether the
-// row is still the row shown (not deleted, packed away, given another key
-// or changed in a shown field elsewhere since).
+// A row as the grid read it: its values, one per column, and its image,
+// by which the table tells whether the row is still the row shown (not
+// deleted, packed away, given another key or changed in any field
+// elsewhere since).
 struct ShownRow {
     rdd::RowImage image;
     std::vector<rt::Value> values;
@@ -174,7 +174,7 @@ public:
 
     // The server's current row as the grid shows it.
     ShownRow ReadRow(const rdd::DBSERVER& s) const {
-        ShownRow row{s.Image(b_->shownFields_), {}};
+        ShownRow row{s.Image(), {}};
         for (const auto& c : b_->Columns()) row.values.push_back(ReadField(s, c->FieldName()));
         return row;
     }
@@ -326,8 +326,6 @@ void DATABROWSER::FillAround(int at) {
     s.Skip(0);  // the current row as the file holds it now
     if (s.Eof()) s.GoBottom();  // it could not be read
     if (s.Eof()) return ShowNone();
-    shownFields_.clear();
-    for (const auto& c : columns_) shownFields_.push_back(c->FieldName());
     const long current = s.RecNo();
     std::deque<ShownRow> shown{model_->ReadRow(s)};
     // Rows after the last read (forward) or before the first; an end of the

@@ -125,7 +125,6 @@ private:
     std::vector<std::unique_ptr<DATACOLUMN>> columns_;
     BrowserModel* model_;
     std::string refusal_;
-    std::vector<std::string> shownFields_;  // of the columns, as the rows were read
     bool top_ = true, bottom_ = true;  // the rows read start / end the table
     bool filling_ = false;             // the rows change: the server is moved by the browser
 };

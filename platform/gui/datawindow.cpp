@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace gui {
 
 DATAWINDOW::DATAWINDOW(QObject* owner) : WINDOW(owner) { Enlist(); }
@@ -140,8 +142,8 @@ bool DATAWINDOW::FieldPut(std::string_view name, const rt::Value& value) {
 void DATAWINDOW::ControlEdited(CONTROL& control) {
     if (!control.Bound() || !server_) return;
     const std::string name = control.Name();
-    // Written only into the row the form shows, while it still holds what
-    // the form shows of it.
+    // Written only into the row the form shows, while it still holds all
+    // that was read of it.
     RowWrite written = RowWrite::Refused;
     if (formRow_ && formRow_->recno > 0) written = WriteShownField(*server_, *formRow_, name, control.Value());
     else if (WriteField(*server_, name, control.Value())) written = RowWrite::Written;
@@ -160,11 +162,10 @@ void DATAWINDOW::ControlEdited(CONTROL& control) {
 }
 
 void DATAWINDOW::TakeFormImage() {
-    std::vector<std::string> fields;
-    for (const auto& c : Controls())
-        if (c->Bound()) fields.push_back(c->Name());
-    if (fields.empty() || !server_) formRow_.reset();
-    else formRow_ = std::make_unique<rdd::RowImage>(server_->Image(fields));
+    const auto& controls = Controls();
+    const bool showsRow = std::any_of(controls.begin(), controls.end(), [](const auto& c) { return c->Bound(); });
+    if (!showsRow || !server_) formRow_.reset();
+    else formRow_ = std::make_unique<rdd::RowImage>(server_->Image());
 }
 
 void DATAWINDOW::RefreshControls() {

@@ -88,7 +88,7 @@ void DATAWINDOW::UseStandardOperations() {
         Refresh();
     });
     // The row deleted is the row shown (the grid's current one, or the
-    // form's), and only while it still holds what is shown of it.
+    // form's), and only while it still holds all that was read of it.
     RegisterMethod("DELETE", [this] {
         if (!server_ || server_->Eof()) return;
         const rdd::RowImage* shown = view_ == ViewMode::Browse && browser_ ? browser_->ShownImage(browser_->CurrentRow())

@@ -27,15 +27,11 @@ struct DbField {
 };
 
 // A row as a table object read it, for a write later that is to find it
-// unchanged (see DBSERVER::Image): its record number, its bytes as read, the
-// fields that count (positions from 1; `whole`: every field) and the
-// controlling order it was read in. recno 0: no row was read.
+// unchanged (see DBSERVER::Image): its record number and its bytes as read.
+// recno 0: no row was read.
 struct RowImage {
     long recno = 0;
     std::string bytes;
-    std::vector<int> fields;
-    bool whole = true;
-    int order = 0;
 };
 
 // One row of a table class's field list: the symbol by which the program
@@ -158,13 +154,12 @@ public:
 
     // The row check: a row read earlier is written only while it still
     // holds what was read. Image takes the current row as last read or
-    // written (none: an image of no row); `fields` are the fields that
-    // count, by name or alias (none named: every field). A row still holds
-    // its image when, read again, its deleted mark, its key in the order the
-    // image was taken in and the bytes of those fields are as they were; a
-    // row packed away (its number past the end, or holding another row now)
-    // does not.
-    RowImage Image(const std::vector<std::string>& fields = {}) const;
+    // written (none: an image of no row). A row still holds its image when,
+    // read again, it is the whole row as read, byte for byte, deleted mark
+    // and every field: a change elsewhere to any field refuses the write
+    // rather than be lost under it, and a row packed into its number holds
+    // it only as an exact copy (its number past the end never does).
+    RowImage Image() const;
     // Reads the image's row again and stands on it (off every row when its
     // number is past the end): whether it still holds the image.
     bool StillHolds(const RowImage& image);

@@ -2,7 +2,7 @@
 // changes, is written only while the file still holds it as it was read.
 // Others may have deleted the row, packed it away (its number then holds
 // another row, or none), given it another key (it now stands elsewhere in
-// the order the clerk saw) or changed what was shown.
+// the order the clerk saw) or changed any of its fields.
 #include "dbserver.h"
 
 #include "server_state.h"
@@ -20,42 +20,26 @@ std::string ChangedText(const std::string& file, long recno) {
     return "Row " + std::to_string(recno) + " of " + file + " was changed or deleted elsewhere since it was read";
 }
 
-// Whether `now`, the image's row as read again, still holds the image.
-bool Holds(const RowImage& image, const std::string& now, const dbf::Header& h, const std::vector<Order>& orders) {
-    const std::string& was = image.bytes;
-    if (was.size() != now.size() || was.empty() || was[0] != now[0]) return false;
-    if (image.order > 0 && size_t(image.order) <= orders.size()) {
-        const ntx::KeyExpression& key = orders[size_t(image.order) - 1].key;
-        if (key.Eval(was.data()) != key.Eval(now.data())) return false;
-    }
-    if (image.whole) return was == now;
-    for (int pos : image.fields) {
-        const size_t at = h.offsets[size_t(pos) - 1], length = size_t(h.fields[size_t(pos) - 1].length);
-        if (was.compare(at, length, now, at, length) != 0) return false;
-    }
-    return true;
-}
+// Whether `now`, the image's row as read again, still holds the image:
+// every byte as read, the deleted mark with them (a key in any order is
+// made of the row's fields, so it is the same too). Fewer bytes would not
+// do: a pack may put another contract into the row's number that holds
+// the same in them, a namesake's with the same amount.
+bool Holds(const RowImage& image, const std::string& now) { return image.bytes == now; }
 
 }  // namespace
 
-RowImage DBSERVER::Image(const std::vector<std::string>& fields) const {
+RowImage DBSERVER::Image() const {
     const State& s = *s_;
-    RowImage image;
-    if (!s.Open() || !s.onRow) return image;
-    image.recno = long(s.recno);
-    image.bytes = s.orig;
-    image.order = s.order;
-    image.whole = fields.empty();
-    for (const std::string& name : fields)
-        if (const int pos = FieldPos(name); pos > 0 && pos <= FCount()) image.fields.push_back(pos);
-    return image;
+    if (!s.Open() || !s.onRow) return {};
+    return {long(s.recno), s.orig};
 }
 
 bool DBSERVER::StillHolds(const RowImage& image) {
     State& s = *s_;
     if (!s.Open() || image.recno <= 0) return false;
     GoTo(image.recno);
-    return s.onRow && Holds(image, s.orig, s.file->Header(), s.orders);
+    return s.onRow && Holds(image, s.orig);
 }
 
 DBSERVER::RowCheck DBSERVER::LockUnchanged(const RowImage& image) {
@@ -74,7 +58,7 @@ DBSERVER::RowCheck DBSERVER::LockUnchanged(const RowImage& image) {
         if (!heldBefore) Unlock(long(n));
         return changed();
     }
-    if (Holds(image, s.orig, s.file->Header(), s.orders)) return s.Ok(), RowCheck::Held;
+    if (Holds(image, s.orig)) return s.Ok(), RowCheck::Held;
     if (!heldBefore) Unlock(long(n));
     return changed();
 }

@@ -363,6 +363,19 @@ TEST_F(EditEtch, DeleteRefusedByAnotherUsersLockKeepsTheRowAndSaysSo) {
     EXPECT_EQ(EtchRows(), rows_);
 }
 
+// BROWN's row made JONES's twin but for its status, which the form does
+// not show, then JONES (record 2) packed away with the deleted row:
+// record 2 holds the twin, another contract that shows as JONES did.
+bool PackJonesTwinIntoTwo(rdd::DBSERVER& t) {
+    std::vector<rt::Value> jones;
+    if (!t.GoTo(2)) return false;
+    for (int pos = 1; pos <= t.FCount(); ++pos) jones.push_back(t.FieldGet(pos));
+    bool ok = t.GoTo(4);
+    for (int pos = 1; ok && pos <= t.FCount(); ++pos) ok = t.FieldPut(t.FieldName(pos), jones[size_t(pos - 1)]);
+    return ok && t.FieldPut("E_STATUS", rt::Value("T")) && t.GoTo(2) && t.Delete() && t.Commit() && t.FLock() &&
+           t.Pack();
+}
+
 // Another process changes, deletes or packs away the contract shown
 // (JONES, record 2) between its showing and the clerk's Yes: nothing is
 // deleted, an error says so and the form shows the contract as saved now,
@@ -409,7 +422,8 @@ INSTANTIATE_TEST_SUITE_P(
         // SMITH and GONE packed away: record 2 now holds BROWN.
         ChangedDeleteCase{"PackedAway",
                           [](rdd::DBSERVER& t) { return t.GoTo(1) && t.Delete() && t.Commit() && t.FLock() && t.Pack(); },
-                          "BROWN", {"JONES", "BROWN"}}),
+                          "BROWN", {"JONES", "BROWN"}},
+        ChangedDeleteCase{"PackedAwayTwinInItsPlace", PackJonesTwinIntoTwo, "JONES", {"SMITH", "JONES"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditEtch, AcceptOnARowThatAnotherProcessDeletedWritesNothingAndShowsItsNeighbour) {
@@ -472,7 +486,8 @@ INSTANTIATE_TEST_SUITE_P(
         // SMITH packed away: record 2 now holds BROWN.
         ChangedAcceptCase{"PackedAway",
                           [](rdd::DBSERVER& t) { return t.GoTo(1) && t.Delete() && t.Commit() && t.FLock() && t.Pack(); },
-                          "BROWN"}),
+                          "BROWN"},
+        ChangedAcceptCase{"PackedAwayTwinInItsPlace", PackJonesTwinIntoTwo, "JONES"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A clerk's keys into a field that shows a stored value: clicked at its end,

@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <tuple>
@@ -217,19 +219,21 @@ TEST_F(LongBrowse, WritesDeletesAndAppendsFarDownTheTable) {
 }
 
 // Three rows, B, D and F (records 1 to 3), in the order of their names,
-// all in the grid; other table objects change them while it is open.
+// all in the grid; other table objects change them while it is open. Each
+// row's contract number is a field the grid does not show.
 class RowsElsewhere : public ::testing::Test {
 protected:
     void SetUp() override {
         gui::testing::EnsureApplication();
         rt::settings().deleted = true;
-        ASSERT_TRUE(rdd::DBSERVER::Create("ROWS.DBF", {{"NAME", 'C', 10, 0}, {"AMOUNT", 'N', 8, 2}}));
+        ASSERT_TRUE(rdd::DBSERVER::Create("ROWS.DBF", {{"NAME", 'C', 10, 0}, {"AMOUNT", 'N', 8, 2}, {"CONTRACT", 'C', 6, 0}}));
         {
             rdd::DBSERVER t("ROWS", false);
             for (const char* name : {"B", "D", "F"}) {
                 ASSERT_TRUE(t.Append());
                 t.FieldPut("NAME", rt::Value(name));
                 t.FieldPut("AMOUNT", rt::Value(1));
+                t.FieldPut("CONTRACT", rt::Value(std::string("C-") + name));
             }
             ASSERT_TRUE(t.CreateIndex(rdd::FILESPEC("ROWSNAME.NTX"), "NAME"));
         }
@@ -383,23 +387,53 @@ INSTANTIATE_TEST_SUITE_P(
         ElsewhereCase{"PackDown", Change::Pack, "D", "", "B", kDown, "B [F]"}),
     [](const ::testing::TestParamInfo<ElsewhereCase>& info) { return std::string(info.param.name); });
 
-TEST_F(RowsElsewhere, ACellOfARowAnotherProcessPackedAwayIsNotWritten) {
+// Another process packs away the row typed into, D (record 2): record 2
+// then holds F, or D's twin (the same name and amount, another contract).
+// Nothing is written, the file keeps every byte.
+struct PackedCase {
+    const char* name;
+    bool twin;
+    const char* grid;
+    const char* holdingOne;  // the rows holding their amount of 1
+};
+void PrintTo(const PackedCase& c, std::ostream* os) { *os << c.name; }
+
+std::string FileBytes(const char* file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class PackedByAnotherProcess : public RowsElsewhere, public ::testing::WithParamInterface<PackedCase> {};
+
+TEST_P(PackedByAnotherProcess, ACellOfTheRowPackedAwayIsNotWritten) {
+    const PackedCase& c = GetParam();
     StandOn("D");
-    rdd::testing::Child child([](int, int report) {
+    rdd::testing::Child child([twin = c.twin](int, int report) {
         auto t = Open();
-        ChangeElsewhere(*t, Change::Pack, "D", "");
+        if (twin) {
+            // Appended as record 4; F goes with D: record 2 holds the twin.
+            EXPECT_TRUE(t->Append() && t->FieldPut("NAME", rt::Value("D")) && t->FieldPut("AMOUNT", rt::Value(1)) &&
+                        t->FieldPut("CONTRACT", rt::Value("C-TWIN")) && t->GoTo(3) && t->Delete());
+        }
+        EXPECT_TRUE(t->GoTo(2) && t->Delete() && t->Commit() && t->Unlock() && t->FLock() && t->Pack() && t->Unlock());
         rdd::testing::Child::Tell(report, ::testing::Test::HasFailure() ? 0 : 1);
         return 0;
     });
     ASSERT_EQ(child.Report(), 1);
     ASSERT_EQ(child.Wait(), 0);
+    const std::string packed = FileBytes("ROWS.DBF");
     TypeAmount("9.5");
-    EXPECT_EQ(RowsHolding(9.5), "");
-    EXPECT_EQ(RowsHolding(1), "BF");
-    EXPECT_EQ(Grid(), "B [F]");
+    EXPECT_EQ(FileBytes("ROWS.DBF"), packed);
+    EXPECT_EQ(RowsHolding(1), c.holdingOne);
+    EXPECT_EQ(Grid(), c.grid);
     ASSERT_EQ(window->refused.size(), 1u);
     EXPECT_EQ(window->refused[0].second, gui::DATAWINDOW::CellRefusal::RowChanged);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, PackedByAnotherProcess,
+                         ::testing::Values(PackedCase{"NumberHoldsAnotherRow", false, "B [F]", "BF"},
+                                           PackedCase{"NumberHoldsATwin", true, "B [D]", "BD"}),
+                         [](const ::testing::TestParamInfo<PackedCase>& info) { return std::string(info.param.name); });
 
 // Two browse windows over one table in one process, A (the fixture's) and
 // B, each with its table object, and a form window without a grid. A save
@@ -432,12 +466,13 @@ protected:
     gui::DATABROWSER* otherBrowser = nullptr;
 };
 
-enum class SavedBy { CellInB, FormWindow, OwnTableOfActiveWindow };
+enum class SavedBy { CellInB, FormWindow, OwnTableOfActiveWindow, UnshownFieldByOwnTable };
 
 struct SavedCase {
     const char* name;
     SavedBy by;
-    const char* grid;  // what A shows after the save, the current row in brackets
+    const char* grid;     // what A shows after the save, the current row in brackets
+    const char* written;  // the row that takes the cell typed in A then
 };
 void PrintTo(const SavedCase& c, std::ostream* os) { *os << c.name; }
 
@@ -468,6 +503,13 @@ TEST_P(SavedInAnotherWindow, IsShownInAAndACellTypedThereIsWritten) {
         ASSERT_TRUE(t->Append() && t->FieldPut("NAME", rt::Value("C")) && t->Commit());
         break;
     }
+    case SavedBy::UnshownFieldByOwnTable: {
+        // A field no grid shows, of the row A stands on.
+        ASSERT_TRUE(guitest::Activate(form->Handle()));
+        auto t = Open();
+        ASSERT_TRUE(t->Seek(rt::Value("D")) && t->FieldPut("CONTRACT", rt::Value("C-NEW")) && t->Commit());
+        break;
+    }
     }
     Settle();
     EXPECT_EQ(Grid(), c.grid) << "after the save";
@@ -476,14 +518,16 @@ TEST_P(SavedInAnotherWindow, IsShownInAAndACellTypedThereIsWritten) {
     EXPECT_EQ(view->currentIndex().column(), 1);
     TypeAmount("9.5");
     EXPECT_TRUE(window->refused.empty());
-    EXPECT_EQ(RowsHolding(9.5), c.by == SavedBy::OwnTableOfActiveWindow ? "D" : "E");
+    EXPECT_EQ(RowsHolding(9.5), c.written);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SavedInAnotherWindow,
-                         ::testing::Values(SavedCase{"CellInB", SavedBy::CellInB, "B [E] F"},
-                                           SavedCase{"FormWindow", SavedBy::FormWindow, "B [E] F"},
+                         ::testing::Values(SavedCase{"CellInB", SavedBy::CellInB, "B [E] F", "E"},
+                                           SavedCase{"FormWindow", SavedBy::FormWindow, "B [E] F", "E"},
                                            SavedCase{"OwnTableOfActiveWindow", SavedBy::OwnTableOfActiveWindow,
-                                                     "B C [D] F"}),
+                                                     "B C [D] F", "D"},
+                                           SavedCase{"UnshownFieldByOwnTable", SavedBy::UnshownFieldByOwnTable,
+                                                     "B [D] F", "D"}),
                          [](const ::testing::TestParamInfo<SavedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TwoWindows, AChangeMadeWhileAIsActiveIsShownOnlyOnceAIsActiveAgain) {

@@ -1,8 +1,7 @@
 // The row check: a row read through one table object is written later only
-// while it still holds what was read. Another object changes, deletes or
-// packs away the row in between; the image counts the fields it was taken
-// over (or every field), the deleted mark and the key in the order it was
-// read in.
+// while it still holds what was read, every byte of it. Another object
+// changes, deletes or packs away the row in between, or packs a twin into
+// its number that differs from it in one field only.
 #include "rdd_fixture.h"
 
 #include <functional>
@@ -34,14 +33,11 @@ protected:
     }
 };
 
-// The fields an image is taken over: neither is the key.
-const std::vector<std::string> kShown{"DLR_ID", "ETCH_CDE"};
-
 struct HoldsCase {
     const char* name;
     long row;  // the row imaged
     std::function<void(DBSERVER&)> change;  // of the row imaged, through another object
-    bool shownHold, wholeHolds;             // the images over kShown and over every field still hold
+    bool holds;                             // the image still holds
 };
 void PrintTo(const HoldsCase& c, std::ostream* os) { *os << c.name; }
 
@@ -49,39 +45,52 @@ void Put(DBSERVER& t, const char* field, const char* value) { ASSERT_TRUE(t.Fiel
 void DeleteAndPack(DBSERVER& t, long recno) {
     ASSERT_TRUE(t.GoTo(recno) && t.Delete() && t.Commit() && t.FLock() && t.Pack() && t.Unlock());
 }
+// Row 3 made row 2's twin, the same in every field but FNAME (the same
+// name, key and amount, another contract), then row 2 packed away: number
+// 2 holds the twin.
+void PackTwinIntoTwo(DBSERVER& t) {
+    ASSERT_TRUE(t.GoTo(2));
+    std::vector<rt::Value> values;
+    for (int pos = 1; pos <= t.FCount(); ++pos) values.push_back(t.FieldGet(pos));
+    ASSERT_TRUE(t.GoTo(3));
+    for (int pos = 1; pos <= t.FCount(); ++pos) ASSERT_TRUE(t.FieldPut(t.FieldName(pos), values[size_t(pos - 1)]));
+    Put(t, "FNAME", "TWIN");
+    DeleteAndPack(t, 2);
+}
 
 const HoldsCase kHolds[] = {
-    {"Unchanged", 2, [](DBSERVER&) {}, true, true},
-    {"OtherFieldWritten", 2, [](DBSERVER& t) { Put(t, "FNAME", "ANN"); }, true, false},
-    {"SameValueWrittenAgain", 2, [](DBSERVER& t) { Put(t, "ETCH_CDE", "CODE00002"); }, true, true},
-    {"ShownFieldWritten", 2, [](DBSERVER& t) { Put(t, "ETCH_CDE", "OTHER"); }, false, false},
-    {"KeyWritten", 2, [](DBSERVER& t) { Put(t, "LNAME", "AAA"); }, false, false},
-    {"Deleted", 2, [](DBSERVER& t) { ASSERT_TRUE(t.Delete()); }, false, false},
+    {"Unchanged", 2, [](DBSERVER&) {}, true},
+    {"SameValueWrittenAgain", 2, [](DBSERVER& t) { Put(t, "ETCH_CDE", "CODE00002"); }, true},
+    {"FieldWritten", 2, [](DBSERVER& t) { Put(t, "ETCH_CDE", "OTHER"); }, false},
+    // Any field: neither the key nor one a window might show.
+    {"OtherFieldWritten", 2, [](DBSERVER& t) { Put(t, "FNAME", "ANN"); }, false},
+    {"KeyWritten", 2, [](DBSERVER& t) { Put(t, "LNAME", "AAA"); }, false},
+    {"Deleted", 2, [](DBSERVER& t) { ASSERT_TRUE(t.Delete()); }, false},
     // Row 1 packed away: number 2 now holds row 3.
-    {"NumberHoldsAnotherRow", 2, [](DBSERVER& t) { DeleteAndPack(t, 1); }, false, false},
-    {"NumberPastTheEnd", 3, [](DBSERVER& t) { DeleteAndPack(t, 1); }, false, false},
+    {"NumberHoldsAnotherRow", 2, [](DBSERVER& t) { DeleteAndPack(t, 1); }, false},
+    {"NumberHoldsATwin", 2, PackTwinIntoTwo, false},
+    {"NumberPastTheEnd", 3, [](DBSERVER& t) { DeleteAndPack(t, 1); }, false},
 };
 
 class RowCheckHolds : public RowCheck, public ::testing::WithParamInterface<HoldsCase> {};
 
-TEST_P(RowCheckHolds, ARowStillHoldsItsImageUnlessWhatItCountsChanged) {
+TEST_P(RowCheckHolds, ARowStillHoldsItsImageOnlyAsItWasRead) {
     const HoldsCase& c = GetParam();
     auto a = Open();
     ASSERT_TRUE(a->GoTo(c.row));
-    const RowImage shown = a->Image(kShown), whole = a->Image();
-    ASSERT_EQ(shown.recno, c.row);
+    const RowImage image = a->Image();
+    ASSERT_EQ(image.recno, c.row);
     Change(c.row, c.change);
-    EXPECT_EQ(a->StillHolds(shown), c.shownHold);
-    EXPECT_EQ(a->StillHolds(whole), c.wholeHolds);
+    EXPECT_EQ(a->StillHolds(image), c.holds);
     // The object stands on the row as read again, or past the end.
     EXPECT_EQ(a->Eof(), c.row > a->RecCount());
     if (!a->Eof()) {
         EXPECT_EQ(a->RecNo(), c.row);
     }
     // The same check under the lock, which only a held image keeps.
-    EXPECT_EQ(a->LockUnchanged(shown), c.shownHold ? DBSERVER::RowCheck::Held : DBSERVER::RowCheck::Changed);
+    EXPECT_EQ(a->LockUnchanged(image), c.holds ? DBSERVER::RowCheck::Held : DBSERVER::RowCheck::Changed);
     auto other = Open();
-    EXPECT_EQ(other->RLock(c.row), a->RecCount() >= c.row && !c.shownHold);
+    EXPECT_EQ(other->RLock(c.row), a->RecCount() >= c.row && !c.holds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RowCheckHolds, ::testing::ValuesIn(kHolds),
@@ -90,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RowCheckHolds, ::testing::ValuesIn(kHolds),
 TEST_F(RowCheck, AChangedRowIsNotLockedAndSaysSoAndALockHeldBeforeStays) {
     auto a = Open();
     ASSERT_TRUE(a->GoTo(2));
-    const RowImage image = a->Image(kShown);
+    const RowImage image = a->Image();
     Change(2, [](DBSERVER& t) { Put(t, "ETCH_CDE", "OTHER"); });
     ASSERT_EQ(a->LockUnchanged(image), DBSERVER::RowCheck::Changed);
     ASSERT_NE(a->Status(), nullptr);
@@ -105,7 +114,7 @@ TEST_F(RowCheck, AChangedRowIsNotLockedAndSaysSoAndALockHeldBeforeStays) {
 TEST_F(RowCheck, ARowLockedElsewhereIsRefusedAndAnImageOfNoRowIsNeverHeld) {
     auto a = Open();
     ASSERT_TRUE(a->GoTo(2));
-    const RowImage image = a->Image(kShown);
+    const RowImage image = a->Image();
     auto b = Open();
     ASSERT_TRUE(b->RLock(2));
     EXPECT_EQ(a->LockUnchanged(image), DBSERVER::RowCheck::Refused);
