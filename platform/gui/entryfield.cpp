@@ -183,6 +183,7 @@ void EntryField::Reformat() {
 void EntryField::Left() {
     if (!TakesNewEntries() || edit_->isReadOnly() || !edit_->isEnabled() || edit_->isHidden()) return;
     if (Readable()) {
+        HideEntryMessage(edit_);  // a refused key's tip, now that the entry reads
         Reformat();
         return;
     }

@@ -334,7 +334,7 @@ struct DateCase {
     const char* typed;
     const char* after;   // the text once the field is left
     bool readable;
-    const char* tip;     // under the field once it is left: why a key or the entry was refused
+    const char* tip;     // under the field: why a key or the entry was refused
 };
 
 const DateCase kDateCases[] = {
@@ -366,11 +366,18 @@ TEST_P(DateEntry, StoresTheDateTypedOrSaysWhyNot) {
     Open({'D', 8, 0, ""}, rt::Value(shown ? *shown : rt::Date()));
     ArriveBy(c.arrive);
     QTest::keyClicks(field->Edit(), c.typed);
+    const std::string whileTyping = gui::EntryMessage(field->Edit()).toStdString();
     Leave();
     EXPECT_EQ(field->Edit()->text().toStdString(), c.after);
     EXPECT_EQ(field->Readable(), c.readable);
     EXPECT_EQ(field->Edit()->hasFocus(), !c.readable);
-    EXPECT_EQ(gui::EntryMessage(field->Edit()).toStdString(), c.tip);
+    // A refused key's tip shows while typing and goes once the entry reads;
+    // an entry that cannot be read gets its tip when left.
+    const std::string left = gui::EntryMessage(field->Edit()).toStdString();
+    EXPECT_EQ(c.readable ? whileTyping : left, c.tip);
+    if (c.readable) {
+        EXPECT_EQ(left, "");
+    }
     EXPECT_EQ(beeps.Count(), *c.tip ? 1 : 0);
     const auto typed = rt::Date::Parse(c.after);
     EXPECT_EQ(window->FieldGet("MFIELD"), rt::Value(c.readable ? *typed : rt::Date()));
