@@ -1,13 +1,13 @@
 #include "gui/entryfield.h"
 
 #include "gui/cp1252.h"
+#include "gui/dateentry.h"
 #include "gui/entrymessage.h"
 #include "gui/fieldvalue.h"
 #include "gui/messages.h"
 #include "gui/seams.h"
 #include "gui/window.h"
 
-#include "runtime/datefmt.h"
 #include "runtime/settings.h"
 
 #include <QApplication>
@@ -125,9 +125,8 @@ void EntryField::Rules(const std::string& picture, std::shared_ptr<rdd::FIELDSPE
         break;
     }
     case 'D':
-        edit_->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ./-]{0,10}")), edit_));
-        edit_->setMaxLength(10);
+        edit_->setValidator(new DateEntryRule(edit_));
+        edit_->setMaxLength(32767);
         break;
     default:
         if (!tmpl.empty() && !onlyNines) {
@@ -184,17 +183,39 @@ void EntryField::Reformat() {
 void EntryField::Left() {
     if (!TakesNewEntries() || edit_->isReadOnly() || !edit_->isEnabled() || edit_->isHidden()) return;
     if (Readable()) {
+        HideEntryMessage(edit_);  // a refused key's tip, now that the entry reads
         Reformat();
         return;
     }
     Beep();
     // Said where it was typed: a beep alone is not heard on most machines.
     const QString typed = edit_->text().trimmed();
-    ShowEntryMessage(edit_, Type() == 'D'
-                                ? QStringLiteral("%1 is not a date. Type it as %2.")
-                                      .arg(typed, QString::fromStdString(rt::GetDateFormat()))
-                                : QStringLiteral("%1 is not a number.").arg(typed));
+    ShowEntryMessage(edit_, Type() == 'D' ? NotADateTip(typed) : QStringLiteral("%1 is not a number.").arg(typed));
     TakeFocusBack(edit_, edit_, [this] { return Readable(); });
+}
+
+bool EntryField::TypeIntoDate(const QString& typed) {
+    // The text as it will be once the key is typed: in place of the shown
+    // date when the key starts a new entry, else over the selection.
+    QString text = fresh_ ? QString() : edit_->text();
+    int caret = fresh_ ? 0 : edit_->cursorPosition();
+    if (!fresh_ && edit_->hasSelectedText()) {
+        caret = edit_->selectionStart();
+        text.remove(caret, edit_->selectedText().size());
+    }
+    if (BlankBeforeDate(text, caret, typed)) return true;
+    QString after = text;
+    after.insert(caret, typed);
+    int pos = caret + static_cast<int>(typed.size());
+    if (edit_->validator()->validate(after, pos) == QValidator::Invalid) {
+        // Refused, and said why: the shown text stays as it was.
+        Beep();
+        ShowEntryMessage(edit_, NotADateTip(after));
+        return true;
+    }
+    if (fresh_) edit_->setText(QString());
+    fresh_ = false;
+    return false;
 }
 
 void TakeFocusBack(QObject* context, QLineEdit* edit, std::function<bool()> putRight) {
@@ -217,28 +238,31 @@ bool EntryField::eventFilter(QObject*, QEvent* event) {
         // key starts a new entry. So does a click, once its press lands in
         // the field: a click elsewhere in the window (its frame, its form)
         // also brings the focus back here. A return from another window or
-        // a popup menu, or the program's own move, leaves the entry as it
-        // stands: the clerk goes on typing where the caret is.
+        // a popup menu leaves the entry as it stands: the clerk goes on
+        // typing where the caret is. The program's own move finds the entry
+        // as the field was left (see FocusOut).
         switch (static_cast<QFocusEvent*>(event)->reason()) {
         case Qt::TabFocusReason: case Qt::BacktabFocusReason: case Qt::ShortcutFocusReason:
-            fresh_ = TakesNewEntries() && !edit_->isReadOnly();
+            fresh_ = TakesNewEntries();
             break;
         case Qt::MouseFocusReason: clickedInto_ = true; break;
         default: break;
         }
         break;
     case QEvent::MouseButtonPress:
-        if (clickedInto_) fresh_ = TakesNewEntries() && !edit_->isReadOnly();
+        if (clickedInto_) fresh_ = TakesNewEntries();
         clickedInto_ = false;
         break;
     case QEvent::FocusOut: {
         clickedInto_ = false;
         // The focus gone to another control of the window ends the entry:
-        // whatever brings it back starts a new one. Gone to another window
-        // or a popup, it comes back to the entry as it stands.
+        // whatever brings it back starts a new one, the program's own move
+        // too (a read-only field made writable and given the focus). Gone
+        // to another window or a popup, it comes back to the entry as it
+        // stands.
         const QWidget* now = QApplication::focusWidget();
         const bool withinWindow = now && now != edit_ && WINDOW::FromWidget(now) == WINDOW::FromWidget(edit_);
-        if (withinWindow) fresh_ = TakesNewEntries() && !edit_->isReadOnly();
+        if (withinWindow) fresh_ = TakesNewEntries();
         // The clerk's own moves (Tab, Enter, a click, a mnemonic) are held
         // up by an entry that cannot be read; the program's (a check that
         // names another field) and a switch to another window are not, and
@@ -257,17 +281,23 @@ bool EntryField::eventFilter(QObject*, QEvent* event) {
     case QEvent::KeyPress: {
         clickedInto_ = false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!fresh_ || !TakesNewEntries() || KeepsFocusKey(key->key())) break;
+        // A read-only field types nothing: the entry waits for the field
+        // to become writable.
+        if (!TakesNewEntries() || edit_->isReadOnly() || KeepsFocusKey(key->key())) break;
         const QString typed = key->text();
         const bool character = !typed.isEmpty() && typed[0].isPrint() &&
                                !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        if (character && !edit_->isReadOnly()) {
-            // A key the field refuses leaves the shown value, and the next one may start the entry.
-            QString probe = typed;
-            int pos = 0;
-            if (edit_->validator() && edit_->validator()->validate(probe, pos) == QValidator::Invalid) break;
-            edit_->setText(QString());
+        if (!character) {
+            fresh_ = false;
+            break;
         }
+        if (Type() == 'D') return TypeIntoDate(typed);
+        if (!fresh_) break;
+        // A key the field refuses leaves the shown value, and the next one may start the entry.
+        QString probe = typed;
+        int pos = 0;
+        if (edit_->validator() && edit_->validator()->validate(probe, pos) == QValidator::Invalid) break;
+        edit_->setText(QString());
         fresh_ = false;
         break;
     }

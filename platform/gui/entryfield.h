@@ -7,15 +7,17 @@
 // - A number field admits the numbers that its field, and a picture of 9s
 //   with at most one ".", can hold; a minus sign takes one of the whole
 //   places (a term of N 1 takes 0 to 9, an amount of N 8.2 up to 99999.99
-//   and down to -9999.99). A date field admits digits and separators.
+//   and down to -9999.99). A date field admits digits and separators
+//   (see DateEntryRule); a blank typed before the date types nothing.
 // - A template with other characters is a mask whose literals stay in the text.
 // - In a number or date field the first character typed after the clerk
-//   arrived at the field (by Tab, Enter, a mnemonic or a click into it), or
-//   after the program showed a value, starts a new entry; an arrow key,
+//   arrived at the field (by Tab, Enter, a mnemonic or a click into it),
+//   after the program showed a value, or after the program moved the focus
+//   there from another control of the window, starts a new entry; an arrow key,
 //   Home, End, Backspace or Delete first edits the shown value in place.
 //   An entry stays as typed while the clerk visits another window or a
 //   popup menu: back in the field, the keys go on where the caret is.
-// - A key the field refuses beeps.
+// - A key the field refuses beeps; in a date field the tip below says why.
 // - Leaving a number or date field (when the field checks on leaving) shows
 //   what will be stored: a readable entry in its field's form ("1250.5"
 //   becomes "1250.50", "3/7/06" becomes "03/07/2006"); one that cannot be
@@ -66,6 +68,8 @@ private:
     bool TakesNewEntries() const;  // a number or date field
     void Left();                   // the focus has left the field
     void Reformat();
+    // A character typed into a date field; true when it types nothing.
+    bool TypeIntoDate(const QString& typed);
     QLineEdit* edit_;
     bool check_;
     std::shared_ptr<rdd::FIELDSPEC> spec_;

@@ -44,6 +44,13 @@ void ShowEntryMessage(QLineEdit* edit, const QString& text) {
     label->show();
 }
 
+void HideEntryMessage(QLineEdit* edit) {
+    if (QLabel* label = MessageOf(edit)) {
+        label->hide();
+        label->deleteLater();
+    }
+}
+
 QString EntryMessage(const QLineEdit* edit) {
     const QLabel* label = MessageOf(edit);
     return label && label->isVisible() ? label->text() : QString();

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <vector>
 
 namespace gui {
 
@@ -36,6 +37,21 @@ std::optional<double> ParseNumber(std::string_view text) {
     return std::strtod(clean.c_str(), nullptr);
 }
 
+// The number of digits typed for the year: its group of digits, the first
+// or the last by the date order.
+size_t YearDigits(std::string_view text) {
+    std::vector<size_t> groups;
+    bool inDigits = false;
+    for (char c : text) {
+        const bool digit = std::isdigit(static_cast<unsigned char>(c));
+        if (digit && !inDigits) groups.push_back(0);
+        if (digit) ++groups.back();
+        inDigits = digit;
+    }
+    if (groups.empty()) return 0;
+    return rt::settings().dateOrder == rt::DateOrder::YMD ? groups.front() : groups.back();
+}
+
 }  // namespace
 
 std::optional<rt::Value> ParseValue(std::string_view text, const rdd::FIELDSPEC* spec) {
@@ -48,7 +64,9 @@ std::optional<rt::Value> ParseValue(std::string_view text, const rdd::FIELDSPEC*
     case 'D': {
         if (IsBlankText(text)) return rt::Value(rt::Date());
         auto d = rt::Date::Parse(text);
-        if (!d) return std::nullopt;
+        // A year of three digits is one whose digit went astray: not read
+        // as a year of the first millennium.
+        if (!d || YearDigits(text) == 3) return std::nullopt;
         return rt::Value(*d);
     }
     case 'L': {

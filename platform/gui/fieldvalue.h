@@ -18,7 +18,8 @@ namespace gui {
 char ValueType(const rdd::FIELDSPEC* spec);
 
 // Strict reading: nullopt when the text is not a value of the type (a
-// number with letters, an impossible date). Blank text reads as the empty value.
+// number with letters, an impossible date, a year of three digits). Blank
+// text reads as the empty value.
 std::optional<rt::Value> ParseValue(std::string_view text, const rdd::FIELDSPEC* spec);
 // Lenient reading for FieldGet: what cannot be read gives the empty value.
 rt::Value ReadValue(std::string_view text, const rdd::FIELDSPEC* spec);

@@ -1,8 +1,10 @@
 // The seven contract add windows, one table of cases: each opens from its
 // menu item (Cool Source by its class name) with its caption and the focus
 // on the date; a whole contract typed as a clerk types it is read back from
-// the file (trimmed or as typed, the current dealer's number); each check
-// fails in turn with its message and focus and writes nothing; the reset
+// the file (trimmed or as typed, the current dealer's number), a blank
+// before its date and Space tapped twice on Accept taking nothing from the
+// dates typed; each check fails in turn with its message and focus and
+// writes nothing; the reset
 // clears and keeps its fields; the close button stores nothing; another
 // process holding the table gets the window's lock text.
 #include "contract_fixture.h"
@@ -149,6 +151,31 @@ protected:
     void TypeAll(const std::vector<Typed>& typed) {
         for (const Typed& t : typed) TypeInto(*window_, t.control, t.text);
     }
+    // The window made active, a box without a tab stop clicked into and
+    // typed first, then a click into the date.
+    void ClickIntoTheDate() {
+        QWidget* top = window_->Handle()->window();
+        top->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+        for (const Typed& t : GetParam().contract)
+            if (auto* box = window_->ControlAs<gui::COMBOBOXEX>(t.control)) {
+                QTest::mouseClick(box->Combo()->lineEdit(), Qt::LeftButton);
+                QTest::keyClicks(box->Combo()->lineEdit(), t.text);
+            }
+        QTest::mouseClick(window_->Control("MAPP_DTE")->Handle(), Qt::LeftButton);
+    }
+    // The contract typed with Enter after each field, `date` for its date,
+    // from the date on up to the accept button.
+    void TypeWithEnter(const char* date) {
+        for (const Typed& t : GetParam().contract) {
+            if (window_->ControlAs<gui::COMBOBOXEX>(t.control)) continue;
+            ASSERT_EQ(Focused(*window_), t.control);
+            QWidget* field = window_->Control(t.control)->Handle();
+            QTest::keyClicks(field, t.control == std::string("MAPP_DTE") ? date : t.text);
+            QTest::keyClick(field, Qt::Key_Return);
+        }
+        ASSERT_EQ(Focused(*window_), GetParam().accept);
+    }
     gui::DATAWINDOW* window_ = nullptr;
 };
 
@@ -199,30 +226,34 @@ TEST_P(ContractAdd, AWholeContractIsStoredAndTheWindowReadiesTheNext) {
 TEST_P(ContractAdd, AContractTypedWithEnterAloneIsStored) {
     const AddCase& c = GetParam();
     ASSERT_NE(OpenIt(), nullptr);
-    QWidget* top = window_->Handle()->window();
-    top->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
-    // A box without a tab stop is clicked into and typed first.
-    for (const Typed& t : c.contract)
-        if (auto* box = window_->ControlAs<gui::COMBOBOXEX>(t.control)) {
-            QTest::mouseClick(box->Combo()->lineEdit(), Qt::LeftButton);
-            QTest::keyClicks(box->Combo()->lineEdit(), t.text);
-        }
-    QTest::mouseClick(window_->Control("MAPP_DTE")->Handle(), Qt::LeftButton);
-    for (const Typed& t : c.contract) {
-        if (window_->ControlAs<gui::COMBOBOXEX>(t.control)) continue;
-        ASSERT_EQ(Focused(*window_), t.control);
-        QWidget* field = window_->Control(t.control)->Handle();
-        QTest::keyClicks(field, t.text);
-        QTest::keyClick(field, Qt::Key_Return);
-    }
-    ASSERT_EQ(Focused(*window_), c.accept);
+    ClickIntoTheDate();
+    TypeWithEnter(c.contract[0].text);
     QTest::keyClick(window_->Control(c.accept)->Handle(), Qt::Key_Return);
     EXPECT_TRUE(boxes_.Shown().empty()) << ::testing::PrintToString(Texts(boxes_.Shown()));
     const auto rows = Rows(c.table);
     ASSERT_EQ(rows.size(), 1u);
     for (const auto& [field, value] : c.stored) EXPECT_EQ(rows[0].at(field), value) << field;
     EXPECT_EQ(Focused(*window_), "MAPP_DTE");
+}
+
+// A blank typed before the date, and Space tapped twice on Accept: the
+// first tap saves, the second lands in the date that the focus went back
+// to, and the next date is typed at once.
+TEST_P(ContractAdd, ABlankBeforeTheDateAndASecondTapOfAcceptTypeNothing) {
+    const AddCase& c = GetParam();
+    ASSERT_NE(OpenIt(), nullptr);
+    ClickIntoTheDate();
+    TypeWithEnter(" 03/07/2006");
+    QTest::keyClick(window_->Control(c.accept)->Handle(), Qt::Key_Space);
+    ASSERT_EQ(Focused(*window_), "MAPP_DTE");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    TypeWithEnter("04/11/2006");
+    QTest::keyClick(window_->Control(c.accept)->Handle(), Qt::Key_Space);
+    EXPECT_TRUE(boxes_.Shown().empty()) << ::testing::PrintToString(Texts(boxes_.Shown()));
+    const auto rows = Rows(c.table);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].at("APP_DTE"), "03/07/2006");
+    EXPECT_EQ(rows[1].at("APP_DTE"), "04/11/2006");
 }
 
 TEST_P(ContractAdd, EachCheckFailsInTurnAndNothingIsWritten) {

@@ -1,7 +1,7 @@
 // The etch edit window: one row at a time, read-only until Edit; Accept
 // under a verified row lock, Cancel; first, previous, next and last with
 // their ends; the search by etch code and by last name and VIN, its keys
-// typed over the values shown; Delete
+// typed over the values shown; a date typed right after Edit; Delete
 // after its question; and what it offers in each state.
 #include "etch_fixture.h"
 
@@ -556,6 +556,48 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, EditEtchTypedSearch,
     ::testing::Values(TypedSearchCase{"NameAndVin", "PDFINDVIN", {"jones", "def456"}, "JONES"},
                       TypedSearchCase{"Code", "PBFINDBYCODE", {"e3"}, "BROWN"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A new date typed right after Edit, where the window put the focus, and
+// Accept clicked: however the clerk came to Edit, the date typed is stored.
+struct EditDateCase {
+    const char* name;
+    std::vector<const char*> before;  // controls clicked before Edit
+    const char* typed;
+};
+void PrintTo(const EditDateCase& c, std::ostream* os) { *os << c.name; }
+
+class EditEtchDate : public EditEtch, public ::testing::WithParamInterface<EditDateCase> {
+protected:
+    void ClickOn(const char* control) {
+        QWidget* w = window_->Control(control)->Handle();
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, w->height() / 2));
+    }
+};
+
+TEST_P(EditEtchDate, ADateTypedRightAfterEditIsStored) {
+    const EditDateCase& c = GetParam();
+    rt::SetEpoch(2000);  // as the program sets it
+    AddRows();
+    Open();
+    Shell()->Handle()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Shell()->Handle()));
+    for (const char* control : c.before) ClickOn(control);
+    ClickOn("PBEDIT");
+    ASSERT_EQ(Focused(*window_), "MAPP_DTE");
+    QTest::keyClicks(QApplication::focusWidget(), c.typed);
+    ClickOn("PBACCEPT");
+    EXPECT_TRUE(boxes_.Shown().empty()) << boxes_.Shown()[0].text;
+    EXPECT_EQ(EtchRows()[0].date, rt::Date::FromYmd(2006, 5, 14));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, EditEtchDate,
+    ::testing::Values(EditDateCase{"Opened", {}, "05/14/2006"},
+                      EditDateCase{"AfterAClickIntoTheDate", {"MAPP_DTE"}, "05/14/2006"},
+                      EditDateCase{"AfterAnAccept", {"PBEDIT", "PBACCEPT"}, "05/14/2006"},
+                      EditDateCase{"AfterACancel", {"PBEDIT", "PBCANCEL"}, "05/14/06"},
+                      EditDateCase{"ABlankFirst", {"PBEDIT", "PBACCEPT"}, " 05/14/2006"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditEtch, AnEmptyTableShowsAnEmptyFormAndAcceptAndDeleteDoNothing) {

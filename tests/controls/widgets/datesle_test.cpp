@@ -201,6 +201,9 @@ TEST_F(DateField, LeavingShowsTheDateInFullOrKeepsTheFocusOnWhatCannotBeRead) {
         {"no such day, Backtab", "02/30/2025", Leave::Backtab, "02/30/2025", false},
         {"no such day, a click", "02/30/2025", Leave::Click, "02/30/2025", false},
         {"no such month", "13/45/2006", Leave::Tab, "13/45/2006", false},
+        {"a three-digit year", "03/07/200", Leave::Tab, "03/07/200", false},
+        {"a picture field, a blank first", " 03/07/2006", Leave::Tab, "03/07/2006", true, true},
+        {"a picture field, a three-digit year", "03/07/200", Leave::Click, "03/07/200", false, true},
         {"a picture field, a short date", "3/7/06", Leave::Tab, "03/07/2006", true, true},
         {"a picture field, no such day", "02/30/2025", Leave::Click, "02/30/2025", false, true},
     };

@@ -2,9 +2,10 @@
 // them: keys and clicks only. What each family's own tests leave out is
 // here, one table of cases across all windows of a shape: Tab reaching
 // every field and Accept, Enter on a focused close button, Escape and
-// Ctrl+F4, a click into a filled number before typing, a wrong date, a
-// number wider than its field, a text longer than its field; in the grid
-// the same entries typed into cells. Each entry control and column is found
+// Ctrl+F4, a click into a filled number before typing, a wrong date, dates
+// typed with blanks or a year a digit short, a number wider than its field,
+// a text longer than its field; in the grid the same entries typed into
+// cells. Each entry control and column is found
 // from the window itself, so a window added later is covered by one line.
 #include "frame_fixture.h"
 
@@ -104,10 +105,22 @@ size_t Positions(const rdd::FIELDSPEC& spec) {
                                 [](char c) { return std::string_view("9#ANX!").find(c) != std::string_view::npos; }));
 }
 
+// Dates as a clerk may type them: stored as typed, or refused.
+struct DateTyped {
+    const char* typed;
+    const char* stored;  // "" when refused
+};
+const DateTyped kDates[] = {
+    {" 03/07/2006", "03/07/2006"},  // a blank first
+    {"3 7 06", "03/07/2006"},       // blanks between, a two-digit year
+    {"03/07/200", ""},              // a year with a digit short
+};
+
 class ClerkTest : public FrameTest {
 protected:
     ClerkTest() {
         rt::SetTodayForTesting(rt::Date::FromYmd(2006, 3, 9));
+        rt::SetEpoch(2000);  // as the program sets it
         frame::CURRENT_DLR_ID = 12;
         AddDealer(12, "BAYSIDE AUTO", "AB12");
     }
@@ -246,6 +259,23 @@ TEST_P(ClerkAdd, AWrongDateIsRefusedWhereItIsTyped) {
     }
 }
 
+TEST_P(ClerkAdd, EveryDateFieldStoresTheDateTypedOrSaysWhy) {
+    for (gui::SINGLELINEEDIT* e : Entries(*window_, 'D'))
+        for (const DateTyped& d : kDates) {
+            SCOPED_TRACE(e->Name() + " \"" + d.typed + "\"");
+            ClickInto(e->Edit());
+            e->Edit()->selectAll();
+            QTest::keyClicks(e->Edit(), d.typed);
+            QTest::keyClick(e->Edit(), Qt::Key_Tab);
+            Settle();
+            const bool refused = !*d.stored;
+            EXPECT_EQ(Focused(*window_) == e->Name(), refused);
+            EXPECT_EQ(window_->FieldGet(e->Name()).AsDate().ToString(), refused ? rt::Date().ToString() : d.stored);
+            EXPECT_EQ(gui::EntryMessage(e->Edit()).isEmpty(), !refused);
+            Type(*window_, e->Name().c_str(), "");
+        }
+}
+
 // Keys that would make a number wider than its field are refused: what is
 // shown is what the field holds, never stars, never cut or rounded later.
 TEST_P(ClerkAdd, ANumberTooWideStopsAtItsField) {
@@ -355,6 +385,27 @@ TEST_P(ClerkBrowse, EveryCellTypedBeyondItsFieldStoresWhatItShows) {
         }
         if (auto* open = qobject_cast<QLineEdit*>(QApplication::focusWidget())) QTest::keyClick(open, Qt::Key_Escape);
         Settle();
+    }
+}
+
+TEST_P(ClerkBrowse, EveryDateCellStoresTheDateTypedOrRefusesIt) {
+    for (auto [column, c] : Columns()) {
+        if (c->FieldSpec()->ValType() != 'D') continue;
+        const std::string field = c->HyperLabel().Name();
+        for (const DateTyped& d : kDates) {
+            SCOPED_TRACE(field + " \"" + d.typed + "\"");
+            const std::string before = Stored(1, field);
+            boxes_.Clear();
+            QLineEdit* editor = EditCell(1, column);
+            ASSERT_NE(editor, nullptr);
+            QTest::keyClicks(editor, d.typed);
+            QTest::keyClick(editor, Qt::Key_Return);
+            Settle();
+            EXPECT_EQ(Stored(1, field), *d.stored ? d.stored : before);
+            EXPECT_EQ(boxes_.Shown().empty(), *d.stored != 0);
+            if (auto* open = qobject_cast<QLineEdit*>(QApplication::focusWidget())) QTest::keyClick(open, Qt::Key_Escape);
+            Settle();
+        }
     }
 }
 

@@ -1,10 +1,12 @@
 // Entry fields as a clerk types them: keys and clicks through QTest into
 // edits of number, date and text fields under the pictures the windows use,
 // whichever way the caret got there; an entry that goes on after a switch to
-// another window or a popup menu; what leaving a field shows; Enter on a
-// focused button.
+// another window or a popup menu; what leaving a field shows; dates typed
+// with blanks, separators, stray keys and short or long years, and after the
+// program moved the focus there; Enter on a focused button.
 #include "testwindows.h"
 
+#include "gui/entrymessage.h"
 #include "gui/resource.h"
 #include "runtime/settings.h"
 
@@ -34,7 +36,11 @@ const gui::Registration entryTemplate(gui::DialogTemplate{
          .width = 50, .height = 14},
     }});
 
-enum class Arrive { Mouse, MouseAtEnd, Tab, Enter };
+enum class Arrive {
+    Mouse, MouseAtEnd, Tab, Enter,
+    Program,   // the program moves the focus there from another field (after a save)
+    AfterEdit, // read-only with the focus, left for a button, made writable and given the focus again
+};
 
 struct Field {
     char type;
@@ -74,6 +80,17 @@ protected:
         case Arrive::Enter:
             Edit("MFIRST")->setFocus();
             QTest::keyClick(Edit("MFIRST"), Qt::Key_Return);
+            break;
+        case Arrive::Program:
+            Edit("MFIRST")->setFocus();
+            field->SetFocus();
+            break;
+        case Arrive::AfterEdit:
+            field->ReadOnly(true);
+            field->SetFocus();
+            QTest::mouseClick(window->ControlAs<gui::PUSHBUTTON>("PBOTHER")->Button(), Qt::LeftButton);
+            field->ReadOnly(false);
+            field->SetFocus();
             break;
         }
         ASSERT_TRUE(edit->hasFocus());
@@ -307,6 +324,67 @@ TEST_F(EntryTest, AClickElsewhereFromADateThatCannotBeReadKeepsTheFocusToo) {
     EXPECT_TRUE(field->Edit()->hasFocus());
     EXPECT_EQ(beeps.Count(), 1);
 }
+
+// ---- dates as typed ----
+
+struct DateCase {
+    const char* name;
+    Arrive arrive;
+    const char* shown;   // the date the field shows first
+    const char* typed;
+    const char* after;   // the text once the field is left
+    bool readable;
+    const char* tip;     // under the field: why a key or the entry was refused
+};
+
+const DateCase kDateCases[] = {
+    {"ABlankFirst", Arrive::Tab, "", " 03/07/2006", "03/07/2006", true, ""},
+    {"ABlankFirstOverAKeptDate", Arrive::Program, "01/15/2006", " 03/07/2006", "03/07/2006", true, ""},
+    {"BlanksFirstAfterAClick", Arrive::Mouse, "01/15/2006", "  3/7/06", "03/07/2006", true, ""},
+    {"ABlankInside", Arrive::Tab, "", "03/07/ 2006", "03/07/2006", true, ""},
+    {"BlanksForSlashes", Arrive::Tab, "", "03 07 2006", "03/07/2006", true, ""},
+    {"DashesAndDots", Arrive::Enter, "", "03-07.2006", "03/07/2006", true, ""},
+    {"ATwoDigitYear", Arrive::Tab, "", "03/07/06", "03/07/2006", true, ""},
+    {"AThreeDigitYear", Arrive::Tab, "", "03/07/200", "03/07/200", false,
+     "03/07/200 is not a date. Type it as MM/DD/YYYY."},
+    {"AFifthYearDigit", Arrive::Tab, "", "03/07/20066", "03/07/2006", true,
+     "03/07/20066 is not a date. Type it as MM/DD/YYYY."},
+    {"ALetter", Arrive::MouseAtEnd, "01/15/2006", "03/07/2006x", "03/07/2006", true,
+     "03/07/2006x is not a date. Type it as MM/DD/YYYY."},
+    {"AFourthGroup", Arrive::Tab, "", "03/07/2006/1", "03/07/2006", true,
+     "03/07/2006/1 is not a date. Type it as MM/DD/YYYY."},
+    {"ANewDateAfterEdit", Arrive::AfterEdit, "08/28/2006", "05/14/2006", "05/14/2006", true, ""},
+};
+
+void PrintTo(const DateCase& c, std::ostream* os) { *os << c.name; }
+
+class DateEntry : public EntryTest, public ::testing::WithParamInterface<DateCase> {};
+
+TEST_P(DateEntry, StoresTheDateTypedOrSaysWhyNot) {
+    const DateCase& c = GetParam();
+    const auto shown = rt::Date::Parse(c.shown);
+    Open({'D', 8, 0, ""}, rt::Value(shown ? *shown : rt::Date()));
+    ArriveBy(c.arrive);
+    QTest::keyClicks(field->Edit(), c.typed);
+    const std::string whileTyping = gui::EntryMessage(field->Edit()).toStdString();
+    Leave();
+    EXPECT_EQ(field->Edit()->text().toStdString(), c.after);
+    EXPECT_EQ(field->Readable(), c.readable);
+    EXPECT_EQ(field->Edit()->hasFocus(), !c.readable);
+    // A refused key's tip shows while typing and goes once the entry reads;
+    // an entry that cannot be read gets its tip when left.
+    const std::string left = gui::EntryMessage(field->Edit()).toStdString();
+    EXPECT_EQ(c.readable ? whileTyping : left, c.tip);
+    if (c.readable) {
+        EXPECT_EQ(left, "");
+    }
+    EXPECT_EQ(beeps.Count(), *c.tip ? 1 : 0);
+    const auto typed = rt::Date::Parse(c.after);
+    EXPECT_EQ(window->FieldGet("MFIELD"), rt::Value(c.readable ? *typed : rt::Date()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, DateEntry, ::testing::ValuesIn(kDateCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- text fields ----
 

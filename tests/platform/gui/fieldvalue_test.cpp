@@ -48,6 +48,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseValueTest,
         ParseCase{'D', 8, 0, "3/7/06", true, rt::Value(rt::Date::FromYmd(2006, 3, 7))},
         ParseCase{'D', 8, 0, "  ", true, rt::Value(rt::Date())},
         ParseCase{'D', 8, 0, "2/30/2006", false, {}},
+        ParseCase{'D', 8, 0, " 03 07 2006 ", true, rt::Value(rt::Date::FromYmd(2006, 3, 7))},
+        ParseCase{'D', 8, 0, "03/07/200", false, {}},  // a year with a digit astray
+        ParseCase{'D', 8, 0, "03/07/0200", true, rt::Value(rt::Date::FromYmd(200, 3, 7))},
         ParseCase{'L', 1, 0, "t", true, rt::Value(true)},
         ParseCase{'L', 1, 0, "x", false, {}},
         ParseCase{'C', 10, 0, " AB ", true, rt::Value(" AB ")}));
