@@ -60,9 +60,16 @@ public:
     void FINDETCH();
 
     State CurrentState() const { return state_; }
+    // An edit or a search: the form holds what the clerk types, not the row.
+    bool InEdit() const override { return state_ != State::View; }
     // The key a search by name and VIN seeks: the last name blank-filled to
     // the field's 25 characters, then the VIN.
     static std::string NameVinKey(const std::string& lastName, const std::string& vin);
+
+protected:
+    // The contract as saved now; one deleted meanwhile gives its place to
+    // its neighbour.
+    void ShowSavedRow() override;
 
 private:
     bool OnRow() const;
