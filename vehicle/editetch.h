@@ -13,7 +13,10 @@
 // contract that another user changed, deleted or packed away since the
 // form showed it is not deleted (the form shows it as it is saved now, or
 // its neighbour); Accept on a row that another user deleted meanwhile
-// writes nothing, says so and shows its neighbour.
+// writes nothing, says so and shows its neighbour. Outside an edit or a
+// search the form shows the contract as saved again whenever the window
+// becomes the active one and after a save in another window (see
+// DATAWINDOW::ShowSaved), so that Edit starts from it.
 #include "gui/datawindow.h"
 #include "rdd/dbserver.h"
 
