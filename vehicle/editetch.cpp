@@ -274,6 +274,12 @@ void EDITETCH::PBDELETE() {
     }
 }
 
+void EDITETCH::ShowSavedRow() {
+    if (RowHidden()) return ShowNeighbour();
+    ASSIGNVARS();
+    Repaint();
+}
+
 void EDITETCH::ShowNeighbour() {
     SkipPrevious();  // the row before, else (at the top) the first one after, else none
     ASSIGNVARS();

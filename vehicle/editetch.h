@@ -13,7 +13,10 @@
 // contract that another user changed, deleted or packed away since the
 // form showed it is not deleted (the form shows it as it is saved now, or
 // its neighbour); Accept on a row that another user deleted meanwhile
-// writes nothing, says so and shows its neighbour.
+// writes nothing, says so and shows its neighbour. Outside an edit or a
+// search the form shows the contract as saved again whenever the window
+// becomes the active one and after a save in another window (see
+// DATAWINDOW::ShowSaved), so that Edit starts from it.
 #include "gui/datawindow.h"
 #include "rdd/dbserver.h"
 
@@ -60,9 +63,16 @@ public:
     void FINDETCH();
 
     State CurrentState() const { return state_; }
+    // An edit or a search: the form holds what the clerk types, not the row.
+    bool InEdit() const override { return state_ != State::View; }
     // The key a search by name and VIN seeks: the last name blank-filled to
     // the field's 25 characters, then the VIN.
     static std::string NameVinKey(const std::string& lastName, const std::string& vin);
+
+protected:
+    // The contract as saved now; one deleted meanwhile gives its place to
+    // its neighbour.
+    void ShowSavedRow() override;
 
 private:
     bool OnRow() const;

@@ -76,6 +76,9 @@ public:
     // Bound to the field of the same name of the window's server.
     bool Bound() const { return bound_; }
     void SetBound(bool on) { bound_ = on; }
+    // The clerk has typed into it and the window has not yet heard of it
+    // (ControlEdited comes when the entry is left).
+    virtual bool Unwritten() const { return false; }
 
 protected:
     // The window hears that the clerk changed the control.

@@ -75,6 +75,7 @@ public:
     void SelectAll();
     // A number or date entry that reads as a value (any other entry does).
     bool Readable() const;
+    bool Unwritten() const override { return dirty_; }
     QLineEdit* Edit() const;
 
 private:

@@ -54,15 +54,22 @@ public:
     // The bound controls (and the browser) show the server's current row again.
     void Refresh();
     // The window shows what is saved: the browser's rows read again, its
-    // current row and column kept, and the bound controls; nothing in a
-    // window without a browser, or while a cell is being edited. Done when
-    // the window becomes the active one; ShowSavedSoon does it once the
-    // event that asks for it is done (after a save in another window).
+    // current row and column kept, or without a browser the server's
+    // current row read again; then the form shows that row (ShowSavedRow).
+    // Nothing while the clerk is in the middle of an edit (InEdit), or
+    // while a method of the window runs (a question it asks: what it does
+    // next is for the row as it asked about it). Done when the window
+    // becomes the active one; ShowSavedSoon does it once the event that
+    // asks for it is done (after a save in another window).
     void ShowSaved();
     void ShowSavedSoon();
     // The window is the one the clerk works in: the active window, or the
     // shell's active child window.
     bool IsActive() const;
+    // The clerk is in the middle of an edit that reading the row again
+    // would lose: a grid cell being edited, or a bound entry typed into and
+    // not yet written. A window with an edit state of its own adds it.
+    virtual bool InEdit() const;
 
     enum class ViewMode { Form, Browse };
     void ViewAs(ViewMode mode);
@@ -117,6 +124,14 @@ protected:
     void RefreshControls();
     // The row the bound controls show, as read (see DBSERVER::Image).
     void TakeFormImage();
+    // The form shows the server's current row, just read again (ShowSaved):
+    // the bound controls; without a browser, a row deleted meanwhile gives
+    // its place to the next one, else the last, as in a grid. A window
+    // whose form is its own shows the row its way.
+    virtual void ShowSavedRow();
+    // The server's current row is one marked deleted that the process-wide
+    // setting hides.
+    bool RowHidden() const;
 
 private:
     void Build(const DialogTemplate& t);

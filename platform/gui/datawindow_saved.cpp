@@ -1,15 +1,17 @@
 // A data window shows what is saved when the clerk comes back to it: when
-// it becomes the active window its grid reads its rows again, and a grid of
-// a window the clerk is not working in reads them again after a save made
-// in another window of the program, so that an edit made there next finds
-// the rows as the grid shows them. Saves are learnt of through the table
-// server's commit watcher: a commit made while some window of the program
-// is active is that window's save.
+// it becomes the active window its grid reads its rows again and its form
+// its row, and a window the clerk is not working in reads them again after
+// a save made in another window of the program, so that an edit made there
+// next finds the rows as the window shows them. Saves are learnt of
+// through the table server's commit watcher: a commit made while some
+// window of the program is active is that window's save.
 #include "gui/datawindow.h"
 
+#include "gui/control.h"
 #include "gui/databrowser.h"
 
 #include "rdd/dbserver.h"
+#include "runtime/settings.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -47,7 +49,7 @@ void CommitSeen(const rdd::DBSERVER& committed) {
     const std::string file = committed.FileSpec().FullPath();
     for (DATAWINDOW* w : Live()) {
         const rdd::DBSERVER* s = w->Server();
-        if (!w->Browser() || !s || !s->Used() || w->IsActive()) continue;
+        if (!s || !s->Used() || w->IsActive()) continue;
         if (SameFile(s->FileSpec().FullPath(), file)) w->ShowSavedSoon();
     }
 }
@@ -99,9 +101,28 @@ bool DATAWINDOW::IsActive() const {
     return frame->isActiveWindow();
 }
 
+bool DATAWINDOW::InEdit() const {
+    if (browser_ && browser_->Editing()) return true;
+    return std::ranges::any_of(Controls(), [](const auto& c) { return c->Bound() && c->Unwritten(); });
+}
+
 void DATAWINDOW::ShowSaved() {
-    if (!browser_ || !server_ || !server_->Used()) return;
-    if (browser_->ShowSaved()) RefreshControls();
+    if (!server_ || !server_->Used() || InEdit() || InMethod()) return;
+    if (browser_) browser_->ShowSaved();
+    else server_->Skip(0);  // the current row read again
+    ShowSavedRow();
+}
+
+void DATAWINDOW::ShowSavedRow() {
+    if (!browser_ && RowHidden()) {
+        server_->SkipNext();
+        if (server_->Eof()) server_->GoBottom();
+    }
+    RefreshControls();
+}
+
+bool DATAWINDOW::RowHidden() const {
+    return server_ && !server_->Eof() && server_->Deleted() && rt::settings().deleted;
 }
 
 void DATAWINDOW::ShowSavedSoon() {

@@ -132,6 +132,13 @@ bool WINDOW::CallMethod(std::string_view name) {
     auto it = methods_.find(rt::Upper(name));
     if (it == methods_.end()) return false;
     auto method = it->second;  // the method may close this window
+    struct Running {
+        QPointer<WINDOW> window;
+        explicit Running(WINDOW* w) : window(w) { ++w->methodsRunning_; }
+        ~Running() {
+            if (window) --window->methodsRunning_;
+        }
+    } running(this);
     method();
     return true;
 }

@@ -118,6 +118,9 @@ public:
     // Methods by name.
     bool HasMethod(std::string_view name) const;
     bool CallMethod(std::string_view name);  // false when there is none
+    // A method of the window is running (it may be waiting for the clerk's
+    // answer to a question it asked).
+    bool InMethod() const { return methodsRunning_ > 0; }
 
     // Library plumbing: the frame asks before it closes, and reports when it has.
     bool CloseRequested();
@@ -164,6 +167,7 @@ private:
     bool approved_ = false;
     bool closed_ = false;
     bool enterMoves_ = false;
+    int methodsRunning_ = 0;
 };
 
 // Runs a piece of program code for the library: an abandoned operation ends

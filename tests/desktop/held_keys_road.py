@@ -9,12 +9,12 @@ second). Another program's window over the program: a key let go there is
 pressed anew in the program at once; Enter held there while it closes does
 nothing in the program. The program reports each control that gets the
 focus (QGUI_FOCUS_REPORT)."""
-import os
 import time
 
 import road
 from deadline import wait_for
 from exit_road import ETCH_ROW, TIRE_ROW
+from focus_report import FocusReport
 from road import Road, DEALER_1_BATCH, SELECTION, SHELL
 from screen import WAIT
 
@@ -24,7 +24,7 @@ LONG_HOLD = 1.5      # about 30 repeats
 SETTLE = 1.0         # what a held key would still do shows within this
 
 
-class HeldKeys(Road):
+class HeldKeys(FocusReport, Road):
     repeat = REPEAT
 
     @classmethod
@@ -32,35 +32,9 @@ class HeldKeys(Road):
         super().setUpClass()
         cls.session.repeat_rate(*cls.repeat)
 
-    def program_env(self):
-        self.focus_report = os.path.join(self.data, 'focus.txt')
-        return {'QGUI_FOCUS_REPORT': self.focus_report}
-
-    def focus(self):
-        """The controls that got the focus so far, in turn."""
-        try:
-            with open(self.focus_report, encoding='utf-8') as f:
-                return f.read().split()
-        except FileNotFoundError:
-            return []
-
-    def wait_focus(self, name):
-        wait_for(lambda: self.focus()[-1:] == [name], WAIT, lambda: 'the focus is not on %s: %s' % (
-            name, self.focus()[-3:]))
-
     def settled_focus(self):
         time.sleep(SETTLE)
         return self.focus()
-
-    def tab_to(self, name):
-        """Tab, one stroke at a time, until the control has the focus."""
-        for _ in range(30):
-            if self.focus()[-1:] == [name]:
-                return
-            seen = len(self.focus())
-            self.person.press('tab')
-            wait_for(lambda: len(self.focus()) > seen, WAIT, 'Tab moved the focus nowhere')
-        self.fail('Tab never reached %s: %s' % (name, self.focus()))
 
     def settled_titles(self):
         time.sleep(SETTLE)

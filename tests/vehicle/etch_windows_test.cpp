@@ -1,0 +1,200 @@
+// Two etch edit windows, A and B, open in the shell at once, each with its
+// table object: a contract saved in B is shown in A once B's save is done
+// and whenever A becomes the active window, so that A's Edit starts from
+// the contract as saved and its Accept keeps B's change; A in the middle of
+// an edit keeps what the clerk typed; a change by another process after
+// A read the contract is still refused at Accept. The same for a change
+// made in a window of another kind over the same table, and the other way
+// round.
+#include "etch_fixture.h"
+
+#include "vehicle/editetch.h"
+
+#include "frame/stddatawindow.h"
+
+#include "gui/controls.h"
+#include "gui/shellwindow.h"
+#include "tables/etch.h"
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include <tuple>
+
+namespace vehicletest {
+namespace {
+
+constexpr int kEditEtch = 24872;  // Edit, "Etch Policy -New AFI"
+const rt::Date kDay = rt::Date::FromYmd(2006, 3, 7);
+
+const char* const kChangedNotSaved =
+    "This contract was changed by another user after it was shown, so your changes were not saved. "
+    "The window now shows the contract as it is saved.";
+
+EtchRow Row(const char* name, const char* vin, const char* code) {
+    return EtchRow{.dealer = kBayside, .account = "AB12", .fname = "AB12_372006", .lname = name, .vin = vin,
+                   .code = code, .status = "A", .date = kDay, .amount = 99.5, .term = 2};
+}
+
+class EtchWindows : public EtchTest {
+protected:
+    // SMITH, JONES, BROWN; A and B open on SMITH, B the active one.
+    void SetUp() override {
+        for (const EtchRow& r : rows_) AddEtch(r);
+        a_ = Open();
+        b_ = Open();
+        ASSERT_TRUE(a_ && b_ && a_ != b_);
+        Shell()->Handle()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Shell()->Handle()));
+        MakeActive(b_);
+    }
+    vehicle::EDITETCH* Open() {
+        Shell()->MenuCommand(kEditEtch);
+        return ChildOfShell<vehicle::EDITETCH>();
+    }
+    void MakeActive(gui::WINDOW* w) {
+        Shell()->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->Handle()));
+        Settle();
+        ASSERT_TRUE(static_cast<gui::DATAWINDOW*>(w)->IsActive());
+    }
+    static std::string Shown(vehicle::EDITETCH* w) { return rt::RTrim(Text(*w, "MLNAME")); }
+    // The clerk in window `w`: Edit, one field typed over, Accept.
+    void EditAndAccept(vehicle::EDITETCH* w, const char* field, const char* typed) {
+        MakeActive(w);
+        Click(*w, "PBEDIT");
+        Type(*w, field, typed);
+        EXPECT_TRUE(w->PBACCEPT());
+        Settle();
+    }
+    // Types into an entry and leaves it with Enter: a bound entry is written then.
+    static void TypeAndEnter(gui::WINDOW& w, const char* control, const char* typed) {
+        Type(w, control, typed);
+        QTest::keyClick(w.ControlAs<gui::SINGLELINEEDIT>(control)->Edit(), Qt::Key_Return);
+        Settle();
+    }
+    // A shows SMITH as saved, renamed CHANGED: its Edit and Accept of a new
+    // amount keep the name.
+    void AcceptInAKeepsTheName() {
+        EXPECT_EQ(Shown(a_), "CHANGED");
+        EditAndAccept(a_, "MAMT_DUE", "150");
+        EtchRow smith = rows_[0];
+        smith.lname = "CHANGED";
+        smith.amount = 150;
+        EXPECT_EQ(EtchRows()[0], smith);
+    }
+    std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (const EtchRow& r : EtchRows())
+            if (!r.deleted) names.push_back(r.lname);
+        return names;
+    }
+
+    std::vector<EtchRow> rows_ = {Row("SMITH", "ABC123", "E1"), Row("JONES", "DEF456", "E2"),
+                                  Row("BROWN", "GHI789", "E3")};
+    vehicle::EDITETCH* a_ = nullptr;
+    vehicle::EDITETCH* b_ = nullptr;
+};
+
+TEST_F(EtchWindows, ASaveInBIsShownInAAtOnceAndTheAcceptInAKeepsIt) {
+    EditAndAccept(b_, "MLNAME", "CHANGED");
+    EXPECT_EQ(Shown(a_), "CHANGED") << "after B's save";
+    MakeActive(a_);
+    AcceptInAKeepsTheName();
+    EXPECT_TRUE(boxes_.Shown().empty()) << boxes_.Shown()[0].text;
+}
+
+// A change made while A is the window the clerk works in is no other
+// window's save: A reads the contract again once it becomes active again.
+TEST_F(EtchWindows, AChangeMadeWhileAIsActiveIsShownWhenAIsActiveAgain) {
+    MakeActive(a_);
+    {
+        tables::ETCH other;
+        ASSERT_TRUE(other.GoTop() && other.FieldPut("LNAME", rt::Value("CHANGED")) && other.Commit());
+    }
+    Settle();
+    EXPECT_EQ(Shown(a_), "SMITH");
+    MakeActive(b_);
+    MakeActive(a_);
+    AcceptInAKeepsTheName();
+    EXPECT_TRUE(boxes_.Shown().empty()) << boxes_.Shown()[0].text;
+}
+
+TEST_F(EtchWindows, AContractDeletedInBGivesItsPlaceInAToItsNeighbour) {
+    Click(*b_, "PBGOTONEXT");
+    MakeActive(a_);
+    Click(*a_, "PBGOTONEXT");
+    MakeActive(b_);
+    boxes_.Answer(gui::IDYES);
+    Click(*b_, "PBDELETE");  // JONES
+    Settle();
+    EXPECT_EQ(Shown(a_), "SMITH");
+    EditAndAccept(a_, "MAMT_DUE", "150");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"SMITH", "BROWN"}));
+    EXPECT_DOUBLE_EQ(EtchRows()[0].amount, 150);
+}
+
+TEST_F(EtchWindows, AInTheMiddleOfAnEditOrASearchKeepsWhatTheClerkTyped) {
+    MakeActive(a_);
+    Click(*a_, "PBEDIT");
+    Type(*a_, "MAMT_DUE", "150");
+    EditAndAccept(b_, "MLNAME", "CHANGED");
+    MakeActive(a_);
+    EXPECT_EQ(a_->CurrentState(), vehicle::EDITETCH::State::Edit);
+    EXPECT_EQ(Shown(a_), "SMITH");
+    EXPECT_EQ(Text(*a_, "MAMT_DUE"), "150");
+    // What A showed is no longer saved: its Accept is refused, as for
+    // another workstation's change.
+    EXPECT_FALSE(a_->PBACCEPT());
+    EXPECT_EQ(Texts(boxes_.Shown()), std::vector<std::string>{kChangedNotSaved});
+    EXPECT_EQ(Shown(a_), "CHANGED");
+    EXPECT_DOUBLE_EQ(EtchRows()[0].amount, 99.5);
+
+    boxes_.Clear();
+    Click(*a_, "PDFINDVIN");
+    Type(*a_, "MLNAME", "BROWN");
+    EditAndAccept(b_, "MAMT_DUE", "7");
+    MakeActive(a_);
+    EXPECT_EQ(a_->CurrentState(), vehicle::EDITETCH::State::Search);
+    EXPECT_EQ(Shown(a_), "BROWN");
+}
+
+TEST_F(EtchWindows, AChangeByAnotherProcessAfterAReadTheContractIsStillRefused) {
+    EditAndAccept(b_, "MLNAME", "CHANGED");
+    MakeActive(a_);
+    ASSERT_EQ(Shown(a_), "CHANGED");
+    frametest::Holder holder("ETCH", true, [](rdd::DBSERVER& t) {
+        return t.GoTo(1) && t.FieldPut("TERM", rt::Value(5)) && t.Commit() && t.Unlock();
+    });
+    ASSERT_TRUE(holder.Holding());
+    Click(*a_, "PBEDIT");
+    Type(*a_, "MAMT_DUE", "150");
+    EXPECT_FALSE(a_->PBACCEPT());
+    EXPECT_EQ(Texts(boxes_.Shown()), std::vector<std::string>{kChangedNotSaved});
+    const EtchRow saved = EtchRows()[0];
+    EXPECT_EQ((std::tuple{saved.lname, saved.term, saved.amount}), (std::tuple{std::string("CHANGED"), 5L, 99.5}));
+}
+
+// The general browse window over the etch file, in its form of bound
+// entries: a change made there is shown in A, and A's save is shown there.
+TEST_F(EtchWindows, AFormOfAnotherKindOverTheSameTableAndAShowEachOthersSaves) {
+    auto* general = new frame::STDDATAWINDOW(Shell(), "ETCH.DBF", false);
+    general->ViewAs(gui::DATAWINDOW::ViewMode::Form);
+    general->Show();
+    Settle();
+    ASSERT_EQ(rt::RTrim(Text(*general, "LNAME")), "SMITH");
+    MakeActive(general);
+    TypeAndEnter(*general, "TERM", "7");
+    EXPECT_EQ(a_->FieldGet("MTERM").AsInt(), 7);
+    EditAndAccept(a_, "MLNAME", "CHANGED");
+    EXPECT_EQ(rt::RTrim(Text(*general, "LNAME")), "CHANGED");
+    EXPECT_EQ(EtchRows()[0].term, 7);
+    MakeActive(general);
+    TypeAndEnter(*general, "AMT_DUE", "150");
+    EXPECT_TRUE(boxes_.Shown().empty()) << boxes_.Shown()[0].text;
+    EXPECT_EQ((std::tuple{EtchRows()[0].lname, EtchRows()[0].amount}), (std::tuple{std::string("CHANGED"), 150.0}));
+}
+
+}  // namespace
+}  // namespace vehicletest
