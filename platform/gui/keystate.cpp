@@ -65,6 +65,9 @@ public:
         if (type != "xcb_generic_event_t") return false;
         const auto* e = static_cast<const xcb_generic_event_t*>(message);
         const auto* key = static_cast<const xcb_key_press_event_t*>(message);
+        // Key events typed ahead and handed on again (typedahead.h) were
+        // noted as they came from the keyboard.
+        if (e->response_type & 0x80) return false;
         switch (e->response_type & ~0x80) {
         case XCB_KEY_PRESS: keys_.Pressed(key->detail, key->time); break;
         case XCB_KEY_RELEASE: keys_.Released(key->detail, key->time); break;
