@@ -124,7 +124,9 @@ public:
         : QObject(parent), held_(std::move(held)), closing_(std::move(closing)) {}
 
     bool eventFilter(QObject* receiver, QEvent* e) override {
-        if (e->type() == QEvent::Show || e->type() == QEvent::Hide) {
+        // (The display's own show and hide, of a window minimised and
+        // restored, open and close nothing.)
+        if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) && !e->spontaneous()) {
             Note(receiver, e->type() == QEvent::Show);
             return false;
         }
@@ -168,6 +170,7 @@ private:
     void Note(QObject* receiver, bool shown) {
         QWidget* w = Modal(receiver);
         if (!w) return;
+        std::erase_if(opened_, [](const Opened& o) { return !o.window; });
         if (shown) {
             opened_.push_back({w, Level()});
             Busy();  // the code that opens it runs
