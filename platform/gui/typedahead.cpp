@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -201,82 +202,81 @@ private:
     std::deque<std::unique_ptr<QKeyEvent>> waiting_;
 };
 
-// Holds key events as they come from the display, before the toolkit
-// handles them; it looks again every few milliseconds while some wait.
-class Filter : public QObject, public QAbstractNativeEventFilter {
+// Holds key events: the toolkit's while a closed window's loop runs on and,
+// on an X11 display, the display's as they come, before the toolkit handles
+// them. It looks again every few milliseconds while some wait.
+class Holder : public QObject, public QAbstractNativeEventFilter {
 public:
-    Filter(QObject* parent, xcb_connection_t* c)
-        : QObject(parent), typed_({TakesKeys, KeyWindow, [c](const xcb_key_press_event_t& e) {
-                                       // To the program that made the window: this one.
-                                       xcb_send_event(c, false, e.event, XCB_EVENT_MASK_NO_EVENT,
-                                                      reinterpret_cast<const char*>(&e));
-                                       xcb_flush(c);
-                                   }}),
-          unwinding_(
-              this, [this] { Watch(); },
-              [this, c](QWidget* w) {
-                  // The display's focus goes back to the window under a
-                  // closing one before that one goes: the keys typed
-                  // meanwhile reach no other program's window.
-                  QWidget* under = w->parentWidget() ? w->parentWidget()->window() : nullptr;
-                  if (!under || !under->isVisible() || typed_.Focus() != xcb_window_t(w->internalWinId())) return;
-                  xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, xcb_window_t(under->internalWinId()),
-                                      XCB_CURRENT_TIME);
-                  xcb_flush(c);
-              }) {
+    Holder(QObject* parent, xcb_connection_t* c)
+        : QObject(parent), unwinding_(this, [this] { Watch(); }, [this, c](QWidget* w) { Closing(c, w); }) {
+        if (c)
+            typed_.emplace(TypedAhead::Program{TakesKeys, KeyWindow, [c](const xcb_key_press_event_t& e) {
+                                                   // To the program that made the window: this one.
+                                                   xcb_send_event(c, false, e.event, XCB_EVENT_MASK_NO_EVENT,
+                                                                  reinterpret_cast<const char*>(&e));
+                                                   xcb_flush(c);
+                                               }});
         qApp->installEventFilter(&unwinding_);
+        if (c) qApp->installNativeEventFilter(this);
         timer_.setInterval(10);
         connect(&timer_, &QTimer::timeout, this, [this] {
             // The toolkit's key events came first.
             unwinding_.HandOn();
-            if (!unwinding_.Waiting()) typed_.HandOn();
+            if (typed_ && !unwinding_.Waiting()) typed_->HandOn();
             if (!Waiting()) timer_.stop();
         });
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (type != "xcb_generic_event_t") return false;
+        if (type != "xcb_generic_event_t" || !typed_) return false;
         const auto* e = static_cast<const xcb_generic_event_t*>(message);
         const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
         switch (e->response_type & ~kSent) {
         case XCB_KEY_PRESS:
         case XCB_KEY_RELEASE: {
-            const bool held = typed_.Arrived(*static_cast<const xcb_key_press_event_t*>(message));
+            const bool held = typed_->Arrived(*static_cast<const xcb_key_press_event_t*>(message));
             Watch();
             return held;
         }
         // As the toolkit does, focus events that only follow the pointer are left aside.
         case XCB_FOCUS_IN:
-            if (focus->detail != XCB_NOTIFY_DETAIL_POINTER) typed_.FocusIn(focus->event);
+            if (focus->detail != XCB_NOTIFY_DETAIL_POINTER) typed_->FocusIn(focus->event);
             return false;
         case XCB_FOCUS_OUT:
-            if (focus->detail != XCB_NOTIFY_DETAIL_POINTER) typed_.FocusOut();
+            if (focus->detail != XCB_NOTIFY_DETAIL_POINTER) typed_->FocusOut();
             return false;
         default: return false;
         }
     }
 
 private:
-    bool Waiting() const { return typed_.Waiting() || unwinding_.Waiting(); }
+    bool Waiting() const { return (typed_ && typed_->Waiting()) || unwinding_.Waiting(); }
     // Looks again while key events wait.
     void Watch() {
         if (!timer_.isActive()) timer_.start();
     }
 
-    TypedAhead typed_;
+    // The display's focus goes back to the window under a closing one
+    // before that one goes: the keys typed meanwhile reach no other
+    // program's window.
+    void Closing(xcb_connection_t* c, QWidget* w) {
+        QWidget* under = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+        if (!typed_ || !under || !under->isVisible() || typed_->Focus() != xcb_window_t(w->internalWinId())) return;
+        xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, xcb_window_t(under->internalWinId()), XCB_CURRENT_TIME);
+        xcb_flush(c);
+    }
+
     Unwinding unwinding_;
+    std::optional<TypedAhead> typed_;
     QTimer timer_;
 };
 
 }  // namespace
 
 void HoldTypedAhead() {
-    static QPointer<Filter> filter;
-    if (filter || !qApp) return;
-    xcb_connection_t* c = X11Connection();
-    if (!c) return;
-    filter = new Filter(qApp, c);
-    qApp->installNativeEventFilter(filter);
+    static QPointer<Holder> holder;
+    if (holder || !qApp) return;
+    holder = new Holder(qApp, X11Connection());
 }
 
 }  // namespace gui

@@ -57,9 +57,13 @@ private:
     xcb_window_t focus_ = 0;  // the focus as the toolkit knows it (0: none)
 };
 
-// Installs the native filter that holds and hands on key events typed
-// ahead (once per application object, on an X11 display only). Install it
-// before the held keys' watch: that one then sees a key event first.
+// Installs what holds and hands on key events typed ahead (once per
+// application object): the display's as they come on an X11 display, by a
+// native filter (install it before the held keys' watch: that one then sees
+// a key event first), and on every platform the toolkit's that come while
+// the event loop of a modal window that has closed still runs (the code
+// that opened it not yet back): those wait until it is, and then go to the
+// control that has the focus.
 void HoldTypedAhead();
 
 }  // namespace gui

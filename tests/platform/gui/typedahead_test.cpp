@@ -3,8 +3,18 @@
 // every key event behind them, and are handed on to the window with the
 // focus once it takes keys; handed on, they come back from the display
 // before anything typed later. One table of what the display sends and
-// what the toolkit then sees, window by window.
+// what the toolkit then sees, window by window. And the toolkit's key
+// events that come while a closed box's loop still runs: they wait for the
+// code that opened the box, and go where it puts the focus.
+#include "testwindows.h"
+
 #include "gui/typedahead.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -134,5 +144,32 @@ INSTANTIATE_TEST_SUITE_P(Keys, TypedAhead, ::testing::ValuesIn(kCases), [](const
     }
     return name;
 });
+
+// A form of two fields, the focus in the first; a box over it closes, and
+// a key typed as it closed comes before the box's loop has ended.
+TEST(TypedAheadOfTheCode, AKeyTypedAsABoxClosesGoesWhereTheCodeAfterTheBoxPutsTheFocus) {
+    guitest::WithApp app;
+    gui::HoldTypedAhead();  // as the window library installs it
+    QWidget form;
+    auto* first = new QLineEdit(&form);
+    auto* second = new QLineEdit(&form);
+    auto* layout = new QVBoxLayout(&form);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    ASSERT_TRUE(guitest::Activate(&form));
+    first->setFocus();
+    QDialog box(&form);
+    QTimer::singleShot(0, &box, [&] {
+        box.accept();
+        QTest::keyClick(form.windowHandle(), Qt::Key_A);  // from the platform, as typed
+    });
+    box.exec();
+    // The code after the box: the focus to the field the box was about.
+    form.activateWindow();
+    second->setFocus();
+    for (int i = 0; i < 50 && second->text().isEmpty(); ++i) QTest::qWait(10);
+    EXPECT_EQ(first->text().toStdString(), "");
+    EXPECT_EQ(second->text().toStdString(), "a");
+}
 
 }  // namespace
