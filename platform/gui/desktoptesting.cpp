@@ -18,14 +18,21 @@ void AppendFocus(const QString& file, const QWidget* now) {
     if (f.open(QIODevice::Append | QIODevice::Text)) f.write(name.toUtf8() + '\n');
 }
 
+// The press of a key that pushes the button that has the focus: Space, or
+// Enter (the default button's key); not a held key's repeat.
+bool PushesButton(const QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return false;
+    const auto* k = static_cast<const QKeyEvent*>(e);
+    const bool pushing = k->key() == Qt::Key_Space || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    return pushing && !k->isAutoRepeat();
+}
+
 class BusyPress : public QObject {
 public:
     BusyPress(QObject* parent, int ms) : QObject(parent), ms_(ms) {}
     bool eventFilter(QObject* receiver, QEvent* e) override {
         if (!qobject_cast<QAbstractButton*>(receiver)) return false;
-        const bool key = e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space &&
-                         !static_cast<QKeyEvent*>(e)->isAutoRepeat();
-        if (key || e->type() == QEvent::MouseButtonPress) QThread::msleep(ms_);
+        if (e->type() == QEvent::MouseButtonPress || PushesButton(e)) QThread::msleep(ms_);
         return false;
     }
 

@@ -3,6 +3,7 @@
 #include "gui/accelerator.h"
 #include "gui/heldkeys.h"
 #include "gui/keystate.h"
+#include "gui/typedahead.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -184,6 +185,9 @@ void InstallKeyGate() {
     static QPointer<KeyGate> gate;
     if (gate || !qApp) return;
     gate = new KeyGate(qApp);
+    // Keys typed ahead of a box wait for it; the held keys' watch, installed
+    // after, notes each key event before they wait.
+    HoldTypedAhead();
     WatchHeldKeys();
     // The filter installed last runs first.
     qApp->installEventFilter(gate->Inner());

@@ -64,9 +64,16 @@ public:
         // Once an event comes that the display sent after it answered which
         // keys are down, so does every event that follows.
         if (asking_ && qint32(e->full_sequence - asked_) >= 0) asking_ = false;
+        // Key events typed ahead and handed on again (typedahead.h) were
+        // noted as they came from the keyboard.
+        const bool handedOn = e->response_type & 0x80;
         switch (e->response_type & ~0x80) {
-        case XCB_KEY_PRESS: keys_.Pressed(key->detail, key->time, asking_); break;
-        case XCB_KEY_RELEASE: keys_.Released(key->detail, key->time); break;
+        case XCB_KEY_PRESS:
+            if (!handedOn) keys_.Pressed(key->detail, key->time, asking_);
+            break;
+        case XCB_KEY_RELEASE:
+            if (!handedOn) keys_.Released(key->detail, key->time);
+            break;
         case XCB_FOCUS_OUT:
             if (Moved(message) && focused_) {
                 focused_ = false;

@@ -9,6 +9,9 @@ from Xlib.ext import xtest
 HOLD = 0.150        # a named key, held
 TYPE_HOLD = 0.025   # a typed character, held ...
 TYPE_GAP = 0.015    # ... and the pause before the next: about 40 ms a key
+AHEAD = 0.015       # a stroke typed ahead: down and up again within this, the next one after it ...
+AHEAD_GAP = 0.003   # ... at least this after the release (the display tells a release and a press at
+                    # one time stamp for a held key's repeat)
 
 MODIFIERS = {'ctrl': 'Control_L', 'shift': 'Shift_L', 'alt': 'Alt_L'}
 NAMES = {'enter': 'Return', 'esc': 'Escape', 'tab': 'Tab', 'space': 'space', 'down': 'Down', 'up': 'Up',
@@ -31,6 +34,19 @@ class Person:
         xtest.fake_input(self.d, kind, code)
         self.d.sync()
 
+    def _codes(self, stroke):
+        """The keycodes of a stroke, modifiers first: a character (with
+        Shift where it needs it), a named key or a chord ("ctrl+F4")."""
+        if len(stroke) == 1:
+            keysym = XK.string_to_keysym(_keysym_name(stroke))
+            code = self.d.keysym_to_keycode(keysym)
+            if not code:
+                raise ValueError('no key types %r' % stroke)
+            shifted = self.d.keycode_to_keysym(code, 0) != keysym
+            return [self._code('Shift_L'), code] if shifted else [code]
+        *modifiers, key = stroke.split('+')
+        return [self._code(MODIFIERS[m.lower()]) for m in modifiers] + [self._code(NAMES.get(key.lower(), key))]
+
     def press(self, chord, hold=HOLD):
         """A key or a chord ("enter", "ctrl+F4", "alt+f"), held `hold` s:
         modifiers down first, the key, then all up in reverse order."""
@@ -40,20 +56,15 @@ class Person:
 
     def down(self, chord):
         """The chord's keys go down and stay down (until `up`)."""
-        for code in self._chord(chord):
+        for code in self._codes(chord):
             self._send(X.KeyPress, code)
             time.sleep(0.02)
 
     def up(self, chord):
-        for code in reversed(self._chord(chord)):
+        for code in reversed(self._codes(chord)):
             self._send(X.KeyRelease, code)
             time.sleep(0.02)
         time.sleep(0.05)
-
-    def _chord(self, chord):
-        parts = chord.split('+')
-        key = parts[-1]
-        return [self._code(MODIFIERS[p.lower()]) for p in parts[:-1]] + [self._code(NAMES.get(key.lower(), key))]
 
     def keys(self, *chords):
         for chord in chords:
@@ -62,21 +73,24 @@ class Person:
     def type(self, text):
         """Types the text one key at a time, with Shift where the
         character needs it."""
-        shift = self._code('Shift_L')
         for ch in text:
-            keysym = XK.string_to_keysym(_keysym_name(ch))
-            code = self.d.keysym_to_keycode(keysym)
-            if not code:
-                raise ValueError('no key types %r' % ch)
-            shifted = self.d.keycode_to_keysym(code, 0) != keysym
-            if shifted:
-                self._send(X.KeyPress, shift)
-            self._send(X.KeyPress, code)
-            time.sleep(TYPE_HOLD)
-            self._send(X.KeyRelease, code)
-            if shifted:
-                self._send(X.KeyRelease, shift)
+            self._stroke(self._codes(ch), TYPE_HOLD)
             time.sleep(TYPE_GAP)
+
+    def ahead(self, *strokes):
+        """Strokes (characters, named keys, chords) typed ahead of the
+        program, one every AHEAD s: each down and up within that time."""
+        for stroke in strokes:
+            start = time.monotonic()
+            self._stroke(self._codes(stroke), AHEAD / 2)
+            time.sleep(max(AHEAD_GAP, AHEAD - (time.monotonic() - start)))
+
+    def _stroke(self, codes, hold):
+        for code in codes:
+            self._send(X.KeyPress, code)
+        time.sleep(hold)
+        for code in reversed(codes):
+            self._send(X.KeyRelease, code)
 
     def click(self, x, y):
         xtest.fake_input(self.d, X.MotionNotify, x=x, y=y)
