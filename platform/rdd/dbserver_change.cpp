@@ -79,12 +79,10 @@ bool DBSERVER::Commit() {
     return true;
 }
 
-// A zap or a pack lists the attached index files for a rebuild before it
-// changes the rows and takes them off once they are rebuilt; a run stopped
-// between leaves them listed for the next open (see server_rebuild.cpp).
-// Wherever either stops, the file holds every row once, and once rows have
-// moved the orders are rebuilt to the rows as they stand, even when the
-// rows could not be written all the way.
+// Zap and Pack: the order of their writes, the rebuild list and what a stop
+// leaves are set out in SAVES.md. Once rows have moved the orders are
+// rebuilt to the rows as they stand, even when the rows could not be
+// written all the way.
 bool DBSERVER::Zap() {
     State& s = *s_;
     if (!s.Open()) return false;
@@ -114,9 +112,8 @@ bool DBSERVER::Pack() {
     bool packed = false, moved = false;
     std::string why = text::NotWritable(s.display);  // when it is not packed
     if (!s.shared) {
-        // Nobody else has the file open: the kept rows go to a new file that
-        // replaces the old one in one rename, so a pack that fails half way
-        // leaves the table as it was.
+        // Nobody else has the file open: packed into a copy that replaces
+        // the table in one rename (SAVES.md).
         auto stop = DbfFile::PackStop::None;
         auto copy = s.file->PackBeside(s.path, keep, progress_, &stop, list);
         if (copy) {

@@ -1,10 +1,8 @@
 #pragma once
-// The index files of a table that may no longer match its rows: listed in a
-// file beside the table (".<table file>.rebuild", one index file a line)
-// before a pack or a zap changes the rows, and taken off once rebuilt. A
-// pack or zap stopped half way leaves them listed; this engine rebuilds a
-// listed index file when the table next attaches it, before it is used, and
-// refuses it where it cannot (see server_rebuild.cpp).
+// The index files of a table that may no longer match its rows, listed in a
+// file beside the table (".<table file>.rebuild", one index file a line);
+// when a pack or a zap writes it and takes lines off, and what a stop
+// leaves: SAVES.md. Attaching a listed file: server_rebuild.cpp.
 //
 // A line names an index file in the table's own folder by its bare name, so
 // that every workstation reads it alike, whatever path it takes to the

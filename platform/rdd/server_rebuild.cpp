@@ -1,8 +1,6 @@
-// Index files that a pack or zap left not matching the rows. Before either
-// changes the rows, every attached index file is listed beside the table
-// (rebuild_list.h), the list held for as long as the work runs; once they
-// are rebuilt the list goes. A pack or zap stopped between leaves the list,
-// and SetIndex rebuilds a listed index file before attaching it: exclusive,
+// Index files that a pack or zap left not matching the rows, listed beside
+// the table (rebuild_list.h; when the list is written and taken off:
+// SAVES.md). SetIndex rebuilds a listed index file before attaching it: exclusive,
 // or shared under the file lock, taken for it when nobody holds a lock on
 // the table. An attach that cannot (read only, the table locked by another,
 // the index file outside the table's folder, a rebuild that fails) refuses

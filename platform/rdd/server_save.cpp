@@ -7,12 +7,8 @@
 
 namespace rdd {
 
-// The order of the writes, and what a stop between two of them leaves, are
-// set out in SAVES.md: a row added goes in marked deleted, then its keys,
-// then the mark cleared; any other save that changes a key or clears the
-// mark puts the new entries in beside the old ones, writes the row in one
-// write, then takes the old entries out. A save that says false has left its
-// row as it was (a row added, marked deleted).
+// The writes follow the order set out in SAVES.md for a save. A save that
+// says false has left its row as it was (a row added, marked deleted).
 bool DBSERVER::State::Flush() {
     if (!dirty || !onRow) {
         dirty = false;

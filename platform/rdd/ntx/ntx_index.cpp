@@ -255,18 +255,13 @@ struct NtxIndex::Impl {
     }
 
     // Writes a fresh tree of `keys` (in any order) in place of the file's,
-    // so that wherever the writing stops (the process killed, a write
-    // refused) a reader finds the old tree whole or the new one whole: the
-    // new pages go, in one write, where neither the old tree nor its unused
-    // list has a page (below the lowest of them when they fit there, else
-    // after the highest), and only then does the header name them. So
-    // rebuilds take turns at the front and after the tree before; the file
-    // keeps room for two trees, whose pages are written over in turn rather
-    // than given back and taken again. No sync comes between the pages and
-    // the header: on a disk it would double the time of a rebuild, and a
-    // process cut short leaves its writes in order all the same. `old`: the
-    // file's tree as its header reads, null when the file has no readable
-    // header (nothing a reader could follow).
+    // in the order SAVES.md sets out for a rebuild. The new pages go where
+    // neither the old tree nor its unused list has a page: below the lowest
+    // of them when they fit there, else after the highest. No sync comes
+    // between the pages and the header: on a disk it would double the time
+    // of a rebuild, and a process cut short leaves its writes in order all
+    // the same. `old`: the file's tree as its header reads, null when the
+    // file has no readable header (nothing a reader could follow).
     bool WriteTree(fmt::Header h, const KeyList& keys, const std::function<void(long, long)>& progress,
                    Tree* old) {
         std::vector<uint8_t> image;

@@ -88,12 +88,8 @@ public:
     bool Remove(const Entry& entry);                  // true also when it was absent
     // Removes `old` and inserts `now` in one step under the lock.
     bool Replace(const std::optional<Entry>& old, const std::optional<Entry>& now);
-    // A fresh tree of `entries` in place of the file's. Wherever the writing
-    // stops (the process killed, or a write refused), a reader finds the
-    // old tree whole or the new one whole: the new pages are written where
-    // no page of the old tree lies, then the header names them. The file
-    // keeps room for two trees: rebuilds take turns at its front and after
-    // the tree before.
+    // A fresh tree of `entries` in place of the file's; a stop or a refused
+    // write leaves the old tree whole (the order of the writes: SAVES.md).
     bool Rebuild(const std::vector<Entry>& entries, const std::function<void(long, long)>& progress = {});
     bool Rebuild(const KeyList& keys, const std::function<void(long, long)>& progress = {});
 
