@@ -5,6 +5,7 @@
 #include "rdd/ntx/ntx_file.h"
 #include "rdd/io/local_changes.h"
 #include "rdd/ntx/ntx_tree.h"
+#include "rdd/ntx/ntx_walk.h"
 
 #include <cstring>
 
@@ -84,6 +85,10 @@ struct NtxIndex::Impl {
     uint64_t checkedChanges = 0;
     PageCache cache;
     Cursor cursor;
+    // Raised whenever the file is found written by others, and by this
+    // object's own writes: a walk's check (`walk`) holds within one tree.
+    uint64_t walkTree = 0;
+    WalkCheck walk;
     // Where this object's last rebuild put its tree, and the file as it left
     // it: while the header, size and change time are still those, nobody has
     // written since, and the next rebuild need not read the tree to find
@@ -132,9 +137,11 @@ struct NtxIndex::Impl {
             return false;
         }
         const auto stamp = file->Changed();
-        if (!knownValid || h.version != known.version || h.root != known.root || h.freeList != known.freeList ||
-            !stamp || stamp != knownStamp)
-            Forget();
+        const bool same = h.version == known.version && h.root == known.root && h.freeList == known.freeList;
+        // A fault met meanwhile drops what is kept, but only a write (here
+        // another's) changes the tree a walk goes through.
+        if (!same || stamp != knownStamp) ++walkTree;
+        if (!knownValid || !same || !stamp || stamp != knownStamp) Forget();
         known = h;
         knownStamp = stamp;
         knownValid = true;
@@ -168,6 +175,7 @@ struct NtxIndex::Impl {
 
     // After a change: the header written is the one known now.
     bool Changed(Tree& tree, bool ok) {
+        ++walkTree;
         changed = true;
         checkedMs = -1;
         cursor.frames.clear();
@@ -239,6 +247,18 @@ struct NtxIndex::Impl {
         return Answer(tree, on);
     }
 
+    // A step's answer `to` from `from`, checked against what the walk has
+    // met: one that leads back to an entry passed fails as a damaged page
+    // does, so that no walk goes round for ever.
+    std::optional<Entry> Walked(const Entry& from, std::optional<Entry> to, bool forward) {
+        if (to && !walk.Step(from, *to, forward, walkTree)) {
+            cursor.frames.clear();
+            lastError = NotValid(path);
+            return std::nullopt;
+        }
+        return to;
+    }
+
     std::optional<Entry> Answer(const Tree& tree, bool on) {
         if (!on) {
             cursor.frames.clear();
@@ -272,6 +292,7 @@ struct NtxIndex::Impl {
         std::vector<uint8_t> image;
         const uint32_t root = BuildTree(h, keys, SortedOrder(keys, h.unique), image, progress);
         Forget();
+        ++walkTree;
         changed = true;
         const uint64_t size = image.size();
         uint64_t base = fmt::kPageSize;
@@ -416,22 +437,27 @@ std::optional<Entry> NtxIndex::Last() {
 // Keys handed in are compared over at most the index's key width. An entry
 // that is not in the index (another program removed it, or the index does
 // not match its table) is passed where key and record number would put it.
-// Every step from an entry found goes on from that entry, so a walk ends.
+// Every step from an entry found goes on from that entry; an entry found
+// twice (damage) could lead a walk back to where it was, which the walk's
+// check refuses, so a walk ends.
 std::optional<Entry> NtxIndex::Next(const Entry& after) {
     Entry e{std::string(p_->Fit(after.key)), after.recno};
-    return p_->Navigate([&](Tree& t, Cursor& c) {
-        // The entry twice (another writer stopped halfway): past the copy too.
+    auto to = p_->Navigate([&](Tree& t, Cursor& c) {
+        // The entry twice side by side (another writer stopped halfway):
+        // past the copy too.
         if (p_->Onto(t, c, e)) return t.Next(c) && (!Same(t.At(c), e) || t.Next(c));
         return t.fault() == Tree::Fault::None && t.FirstNotBefore({Probe::Mode::AtOrBelow, e.key, e.recno}, c);
     }, true);
+    return p_->Walked(e, std::move(to), true);
 }
 
 std::optional<Entry> NtxIndex::Prev(const Entry& before) {
     Entry e{std::string(p_->Fit(before.key)), before.recno};
-    return p_->Navigate([&](Tree& t, Cursor& c) {
+    auto to = p_->Navigate([&](Tree& t, Cursor& c) {
         if (p_->Onto(t, c, e)) return t.Prev(c) && (!Same(t.At(c), e) || t.Prev(c));
         return t.fault() == Tree::Fault::None && t.LastBefore({Probe::Mode::Below, e.key, e.recno}, c);
     }, true);
+    return p_->Walked(e, std::move(to), false);
 }
 
 std::optional<Entry> NtxIndex::SeekGE(std::string_view keyPrefix) {
