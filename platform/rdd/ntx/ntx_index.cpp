@@ -220,8 +220,12 @@ struct NtxIndex::Impl {
     // local (a network share, FUSE, a kind not known) the lock comes first,
     // as there only taking it makes the client read the file and its change
     // time afresh.
+    // A `query` (is this entry there, where does it stand) moves a copy of
+    // the kept cursor and leaves the kept one where the walk left it, so
+    // that the walk's next step goes on from the very entry it stood on,
+    // even where the entry is in the index twice.
     template <typename Move>
-    std::optional<Entry> Navigate(Move move, bool step = false) {
+    std::optional<Entry> Navigate(Move move, bool step = false, bool query = false) {
         bool unchanged = false;
         if (!exclusive && local && knownValid && (unchanged = UnchangedChecked(step))) {
             Tree tree(*file, &cache);
@@ -231,20 +235,24 @@ struct NtxIndex::Impl {
             bool on = move(tree, c);
             if (tree.fault() == Tree::Fault::None) {
                 lastError.clear();
+                if (query) return Answer(tree, c, on);
                 cursor = std::move(c);
-                return Answer(tree, on);
+                return Answer(tree, cursor, on);
             }
         }
         std::optional<LockGuard> lock;
         if (!Lock(lock, false)) return std::nullopt;
         Tree tree(*file, &cache);
         if (!Begin(tree, false, !unchanged)) return std::nullopt;
-        bool on = move(tree, cursor);
+        Cursor own;
+        if (query) own = cursor;
+        Cursor& c = query ? own : cursor;
+        bool on = move(tree, c);
         if (tree.fault() != Tree::Fault::None) {
             Forget();
             return Fault(tree), std::nullopt;
         }
-        return Answer(tree, on);
+        return Answer(tree, c, on);
     }
 
     // A step's answer `to` from `from`, checked against what the walk has
@@ -259,12 +267,12 @@ struct NtxIndex::Impl {
         return to;
     }
 
-    std::optional<Entry> Answer(const Tree& tree, bool on) {
+    std::optional<Entry> Answer(const Tree& tree, Cursor& c, bool on) {
         if (!on) {
-            cursor.frames.clear();
+            c.frames.clear();
             return std::nullopt;
         }
-        return tree.At(cursor);
+        return tree.At(c);
     }
 
     // Moves the cursor onto `e` (found by key and record number among the
@@ -472,13 +480,13 @@ std::optional<double> NtxIndex::Position(const Entry& entry) {
         if (!p_->Onto(t, c, e)) return false;
         at = t.FractionOf(c);
         return true;
-    });
+    }, false, true);
     return on ? std::optional<double>(at) : std::nullopt;
 }
 
 bool NtxIndex::Contains(const Entry& entry) {
     const Entry e{std::string(p_->Fit(entry.key)), entry.recno};
-    return p_->Navigate([&](Tree& t, Cursor& c) { return p_->Onto(t, c, e); }).has_value();
+    return p_->Navigate([&](Tree& t, Cursor& c) { return p_->Onto(t, c, e); }, false, true).has_value();
 }
 
 std::optional<Entry> NtxIndex::AtPosition(double fraction) {
