@@ -27,15 +27,16 @@ public:
     bool Step(const Entry& from, const Entry& to, bool forward, uint64_t tree);
 
 private:
-    void Begin(const Entry& from, bool forward, uint64_t tree);
     void NewRun(const Entry& first);
 
     bool on_ = false;
     bool forward_ = true;
     uint64_t tree_ = 0;
     Entry last_;                      // the entry the last step reached
-    std::vector<uint32_t> run_;       // the record numbers met of last_'s key, while they keep going one way
-    std::unordered_set<uint32_t> met_;  // all of them, once they have not
+    // The record numbers met of last_'s key (once it has two), while they
+    // keep going one way; all of them in met_ once they have not.
+    std::vector<uint32_t> run_;
+    std::unordered_set<uint32_t> met_;
     bool oneWay_ = true;
 };
 
