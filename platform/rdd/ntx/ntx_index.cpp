@@ -258,13 +258,12 @@ struct NtxIndex::Impl {
     // A step's answer `to` from `from`, checked against what the walk has
     // met: one that leads back to an entry passed fails as a damaged page
     // does, so that no walk goes round for ever.
-    std::optional<Entry> Walked(const Entry& from, std::optional<Entry> to, bool forward) {
+    void Walked(const Entry& from, std::optional<Entry>& to, bool forward) {
         if (to && !walk.Step(from, *to, forward, walkTree)) {
             cursor.frames.clear();
             lastError = NotValid(path);
-            return std::nullopt;
+            to.reset();
         }
-        return to;
     }
 
     std::optional<Entry> Answer(const Tree& tree, Cursor& c, bool on) {
@@ -456,7 +455,8 @@ std::optional<Entry> NtxIndex::Next(const Entry& after) {
         if (p_->Onto(t, c, e)) return t.Next(c) && (!Same(t.At(c), e) || t.Next(c));
         return t.fault() == Tree::Fault::None && t.FirstNotBefore({Probe::Mode::AtOrBelow, e.key, e.recno}, c);
     }, true);
-    return p_->Walked(e, std::move(to), true);
+    p_->Walked(e, to, true);
+    return to;
 }
 
 std::optional<Entry> NtxIndex::Prev(const Entry& before) {
@@ -465,7 +465,8 @@ std::optional<Entry> NtxIndex::Prev(const Entry& before) {
         if (p_->Onto(t, c, e)) return t.Prev(c) && (!Same(t.At(c), e) || t.Prev(c));
         return t.fault() == Tree::Fault::None && t.LastBefore({Probe::Mode::Below, e.key, e.recno}, c);
     }, true);
-    return p_->Walked(e, std::move(to), false);
+    p_->Walked(e, to, false);
+    return to;
 }
 
 std::optional<Entry> NtxIndex::SeekGE(std::string_view keyPrefix) {
