@@ -67,10 +67,10 @@ bool Twice(std::vector<long> rows) {
     return std::adjacent_find(rows.begin(), rows.end()) != rows.end();
 }
 
-// Every kind of walk ends and meets no row twice. On a `damaged` index,
-// one that reaches the damage fails there with `index` that cannot be read,
-// and any other ends at the end or so; on a sound one every walk ends at the
-// end. The walks from either end a row at a time meet `down` and `up`
+// Every kind of walk ends and meets no row twice. On a `damaged` index a
+// walk that reaches the damage fails there with `index` that cannot be
+// read, and any other ends at the end or fails the same way; on a sound one
+// every walk ends at the end. The walks from either end a row at a time meet `down` and `up`
 // (none given: not checked).
 void CheckWalks(DBSERVER& t, const std::string& index, bool damaged, const std::vector<long>* down = nullptr,
                 const std::vector<long>* up = nullptr) {
