@@ -1,5 +1,6 @@
-// Index engine speed: 100,000 seeks on a 100,000-key index, a rebuild of
-// 100,000 keys, and opening such an index. Every seek reads its pages from
+// Index engine speed: 100,000 seeks on a 100,000-key index, a walk through
+// it in key order each way, a rebuild of 100,000 keys, and opening such an
+// index. Every seek reads its pages from
 // the file under the index lock, as the table server does.
 #include "rdd/ntx/ntx_index.h"
 
@@ -63,6 +64,30 @@ void BM_Seek100kOn100kKeys(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kKeys);
 }
 BENCHMARK(BM_Seek100kOn100kKeys)->Unit(benchmark::kMillisecond);
+
+// From the first entry to the last with Next, and back with Prev, each step
+// going on from the entry the one before answered, as the table server's
+// ordered scans do.
+void Walk100kKeys(benchmark::State& state, bool forward) {
+    ScratchFile file;
+    std::string error;
+    auto index = rdd::ntx::NtxIndex::Create(file.Path(), "KEY", kWidth, 0, false, Entries(), &error);
+    if (!index) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        long met = 0;
+        for (auto e = forward ? index->First() : index->Last(); e; e = forward ? index->Next(*e) : index->Prev(*e))
+            ++met;
+        if (met != kKeys) state.SkipWithError("entries missing");
+    }
+    state.SetItemsProcessed(state.iterations() * kKeys);
+}
+void BM_WalkForward100kKeys(benchmark::State& state) { Walk100kKeys(state, true); }
+void BM_WalkBackward100kKeys(benchmark::State& state) { Walk100kKeys(state, false); }
+BENCHMARK(BM_WalkForward100kKeys)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkBackward100kKeys)->Unit(benchmark::kMillisecond);
 
 void BM_Rebuild100kKeys(benchmark::State& state) {
     ScratchFile file;

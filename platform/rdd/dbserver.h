@@ -133,7 +133,8 @@ public:
     // when none), from 0 (the first row) to 1 (the last), as the index's
     // pages tell it without counting rows; 1 off every row. GoPosition goes
     // to the row at about that place: the first visible one from there,
-    // else the last visible one.
+    // else the last visible one; false, off every row, when the index
+    // cannot be read there.
     double Position();
     bool GoPosition(double fraction);
 

@@ -3,8 +3,9 @@
 // was reached by.
 // Rows hidden by the deleted filter are stepped over, and so are entries
 // whose row no longer holds their key (see Listed). An index that cannot
-// give the next entry (a damaged page met, its lock refused) fails the move:
-// the object is left off every row with the index named in the status.
+// give the next entry (a damaged page met, a step that would lead the walk
+// back to an entry it has passed, its lock refused) fails the move: the
+// object is left off every row with the index named in the status.
 #include "server_state.h"
 
 #include "status_text.h"

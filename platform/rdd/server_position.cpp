@@ -32,6 +32,7 @@ bool DBSERVER::GoPosition(double fraction) {
             s.Reached(*e);
             return s.OkAfter(written);
         }
+        if (!o->index->LastError().empty()) return s.Unreadable(*o);
     } else if (const uint32_t n = s.file->RefreshCount(); n > 0) {
         for (uint32_t r = 1 + uint32_t(std::lround(f * (n - 1))); r <= n; ++r)
             if (s.LoadVisible(r)) return s.OkAfter(written);

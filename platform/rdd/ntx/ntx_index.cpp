@@ -5,6 +5,7 @@
 #include "rdd/ntx/ntx_file.h"
 #include "rdd/io/local_changes.h"
 #include "rdd/ntx/ntx_tree.h"
+#include "rdd/ntx/ntx_walk.h"
 
 #include <cstring>
 
@@ -84,6 +85,10 @@ struct NtxIndex::Impl {
     uint64_t checkedChanges = 0;
     PageCache cache;
     Cursor cursor;
+    // Raised whenever the file is found written by others, and by this
+    // object's own writes: a walk's check (`walk`) holds within one tree.
+    uint64_t walkTree = 0;
+    WalkCheck walk;
     // Where this object's last rebuild put its tree, and the file as it left
     // it: while the header, size and change time are still those, nobody has
     // written since, and the next rebuild need not read the tree to find
@@ -132,9 +137,11 @@ struct NtxIndex::Impl {
             return false;
         }
         const auto stamp = file->Changed();
-        if (!knownValid || h.version != known.version || h.root != known.root || h.freeList != known.freeList ||
-            !stamp || stamp != knownStamp)
-            Forget();
+        const bool same = h.version == known.version && h.root == known.root && h.freeList == known.freeList;
+        // A fault met meanwhile drops what is kept, but only a write (here
+        // another's) changes the tree a walk goes through.
+        if (!same || stamp != knownStamp) ++walkTree;
+        if (!knownValid || !same || !stamp || stamp != knownStamp) Forget();
         known = h;
         knownStamp = stamp;
         knownValid = true;
@@ -168,6 +175,7 @@ struct NtxIndex::Impl {
 
     // After a change: the header written is the one known now.
     bool Changed(Tree& tree, bool ok) {
+        ++walkTree;
         changed = true;
         checkedMs = -1;
         cursor.frames.clear();
@@ -212,8 +220,12 @@ struct NtxIndex::Impl {
     // local (a network share, FUSE, a kind not known) the lock comes first,
     // as there only taking it makes the client read the file and its change
     // time afresh.
+    // A `query` (is this entry there, where does it stand) moves a copy of
+    // the kept cursor and leaves the kept one where the walk left it, so
+    // that the walk's next step goes on from the very entry it stood on,
+    // even where the entry is in the index twice.
     template <typename Move>
-    std::optional<Entry> Navigate(Move move, bool step = false) {
+    std::optional<Entry> Navigate(Move move, bool step = false, bool query = false) {
         bool unchanged = false;
         if (!exclusive && local && knownValid && (unchanged = UnchangedChecked(step))) {
             Tree tree(*file, &cache);
@@ -223,28 +235,43 @@ struct NtxIndex::Impl {
             bool on = move(tree, c);
             if (tree.fault() == Tree::Fault::None) {
                 lastError.clear();
+                if (query) return Answer(tree, c, on);
                 cursor = std::move(c);
-                return Answer(tree, on);
+                return Answer(tree, cursor, on);
             }
         }
         std::optional<LockGuard> lock;
         if (!Lock(lock, false)) return std::nullopt;
         Tree tree(*file, &cache);
         if (!Begin(tree, false, !unchanged)) return std::nullopt;
-        bool on = move(tree, cursor);
+        Cursor own;
+        if (query) own = cursor;
+        Cursor& c = query ? own : cursor;
+        bool on = move(tree, c);
         if (tree.fault() != Tree::Fault::None) {
             Forget();
             return Fault(tree), std::nullopt;
         }
-        return Answer(tree, on);
+        return Answer(tree, c, on);
     }
 
-    std::optional<Entry> Answer(const Tree& tree, bool on) {
-        if (!on) {
+    // A step's answer `to` from `from`, checked against what the walk has
+    // met: one that leads back to an entry passed fails as a damaged page
+    // does, so that no walk goes round for ever.
+    void Walked(const Entry& from, std::optional<Entry>& to, bool forward) {
+        if (to && !walk.Step(from, *to, forward, walkTree)) {
             cursor.frames.clear();
+            lastError = NotValid(path);
+            to.reset();
+        }
+    }
+
+    std::optional<Entry> Answer(const Tree& tree, Cursor& c, bool on) {
+        if (!on) {
+            c.frames.clear();
             return std::nullopt;
         }
-        return tree.At(cursor);
+        return tree.At(c);
     }
 
     // Moves the cursor onto `e` (found by key and record number among the
@@ -267,6 +294,7 @@ struct NtxIndex::Impl {
         std::vector<uint8_t> image;
         const uint32_t root = BuildTree(h, keys, SortedOrder(keys, h.unique), image, progress);
         Forget();
+        ++walkTree;
         changed = true;
         const uint64_t size = image.size();
         uint64_t base = fmt::kPageSize;
@@ -411,22 +439,29 @@ std::optional<Entry> NtxIndex::Last() {
 // Keys handed in are compared over at most the index's key width. An entry
 // that is not in the index (another program removed it, or the index does
 // not match its table) is passed where key and record number would put it.
-// Every step from an entry found goes on from that entry, so a walk ends.
+// Every step from an entry found goes on from that entry; an entry found
+// twice (damage) could lead a walk back to where it was, which the walk's
+// check refuses, so a walk ends.
 std::optional<Entry> NtxIndex::Next(const Entry& after) {
     Entry e{std::string(p_->Fit(after.key)), after.recno};
-    return p_->Navigate([&](Tree& t, Cursor& c) {
-        // The entry twice (another writer stopped halfway): past the copy too.
+    auto to = p_->Navigate([&](Tree& t, Cursor& c) {
+        // The entry twice side by side (another writer stopped halfway):
+        // past the copy too.
         if (p_->Onto(t, c, e)) return t.Next(c) && (!Same(t.At(c), e) || t.Next(c));
         return t.fault() == Tree::Fault::None && t.FirstNotBefore({Probe::Mode::AtOrBelow, e.key, e.recno}, c);
     }, true);
+    p_->Walked(e, to, true);
+    return to;
 }
 
 std::optional<Entry> NtxIndex::Prev(const Entry& before) {
     Entry e{std::string(p_->Fit(before.key)), before.recno};
-    return p_->Navigate([&](Tree& t, Cursor& c) {
+    auto to = p_->Navigate([&](Tree& t, Cursor& c) {
         if (p_->Onto(t, c, e)) return t.Prev(c) && (!Same(t.At(c), e) || t.Prev(c));
         return t.fault() == Tree::Fault::None && t.LastBefore({Probe::Mode::Below, e.key, e.recno}, c);
     }, true);
+    p_->Walked(e, to, false);
+    return to;
 }
 
 std::optional<Entry> NtxIndex::SeekGE(std::string_view keyPrefix) {
@@ -441,13 +476,13 @@ std::optional<double> NtxIndex::Position(const Entry& entry) {
         if (!p_->Onto(t, c, e)) return false;
         at = t.FractionOf(c);
         return true;
-    });
+    }, false, true);
     return on ? std::optional<double>(at) : std::nullopt;
 }
 
 bool NtxIndex::Contains(const Entry& entry) {
     const Entry e{std::string(p_->Fit(entry.key)), entry.recno};
-    return p_->Navigate([&](Tree& t, Cursor& c) { return p_->Onto(t, c, e); }).has_value();
+    return p_->Navigate([&](Tree& t, Cursor& c) { return p_->Onto(t, c, e); }, false, true).has_value();
 }
 
 std::optional<Entry> NtxIndex::AtPosition(double fraction) {

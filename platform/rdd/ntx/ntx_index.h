@@ -71,6 +71,10 @@ public:
     // The entry after / before the given one in index order; when that one
     // is not in the index, the first entry after / last before where its key
     // and record number would stand.
+    // Steps going on from the entry the last one answered make a walk; a
+    // step that would lead the walk back to an entry it has passed (a
+    // damaged tree: an entry twice, a page reached from two places) gives
+    // nullopt, with LastError() saying the file is not valid (ntx_walk.h).
     std::optional<Entry> Next(const Entry& after);
     std::optional<Entry> Prev(const Entry& before);
     // First entry whose key, compared over key.size() bytes, is >= key.
