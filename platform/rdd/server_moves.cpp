@@ -20,13 +20,10 @@ bool Unread(const Order& o) { return !o.index->LastError().empty(); }
 
 }  // namespace
 
-// An entry whose row holds its key is shown there. One whose row does not
-// hold it (left by a save cut short, or by another program; see SAVES.md) is
-// passed over when the row is marked deleted, has its own entry in the
-// index, or the index is unique (where a row may rightly have no entry: its
-// key is another row's); a row not marked deleted that has no entry of its
-// own in an index that is not unique is still shown at it, as nothing else
-// leads to the row.
+// Whether the walk shows the row at entry `e`: the reader's rule for
+// left-over entries set out in SAVES.md. A unique index passes over every
+// left-over, as a row may rightly have no entry there (its key is another
+// row's).
 bool DBSERVER::State::Listed(Order& o, const ntx::Entry& e) {
     listedKey.resize(size_t(o.key.Length()));
     o.key.EvalInto(row.data(), listedKey.data());
