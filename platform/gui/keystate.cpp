@@ -29,11 +29,6 @@ const HeldKeys*& HeldKeysSeam() {
     return keys;
 }
 
-xcb_connection_t* X11Connection() {
-    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
 // The X server's keymap: one bit a keycode (the native scan code on X11).
 bool IsDown(const xcb_query_keymap_reply_t* keymap, size_t keycode) {
     return keymap->keys[keycode / 8] & (1u << (keycode % 8));
@@ -141,6 +136,11 @@ bool AskDetectableRepeat(xcb_connection_t* c) {
 }
 
 }  // namespace
+
+xcb_connection_t* X11Connection() {
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
 
 void WatchHeldKeys() {
     if (Watch() || !qApp) return;

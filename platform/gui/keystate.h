@@ -13,7 +13,12 @@
 
 #include <functional>
 
+struct xcb_connection_t;
+
 namespace gui {
+
+// The program's connection to its X11 display; null on any other platform.
+xcb_connection_t* X11Connection();
 
 class HeldKeys;
 

@@ -1,5 +1,7 @@
 #include "gui/typedahead.h"
 
+#include "gui/keystate.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QKeyEvent>
@@ -75,11 +77,6 @@ void TypedAhead::HandOn() {
 }
 
 namespace {
-
-xcb_connection_t* X11Connection() {
-    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
 
 bool TakesKeys(xcb_window_t id) {
     QWidget* widget = id ? QWidget::find(WId(id)) : nullptr;
