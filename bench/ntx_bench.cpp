@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -45,14 +46,19 @@ private:
     std::filesystem::path dir_;
 };
 
-void BM_Seek100kOn100kKeys(benchmark::State& state) {
-    ScratchFile file;
+// An index of every key of Entries() in `file`; null, the benchmark
+// skipped with the reason, when it cannot be made.
+std::unique_ptr<rdd::ntx::NtxIndex> IndexOfAllKeys(const ScratchFile& file, benchmark::State& state) {
     std::string error;
     auto index = rdd::ntx::NtxIndex::Create(file.Path(), "KEY", kWidth, 0, false, Entries(), &error);
-    if (!index) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!index) state.SkipWithError(error.c_str());
+    return index;
+}
+
+void BM_Seek100kOn100kKeys(benchmark::State& state) {
+    ScratchFile file;
+    auto index = IndexOfAllKeys(file, state);
+    if (!index) return;
     std::vector<std::string> wanted;
     std::mt19937 rng(2);
     for (int i = 0; i < kKeys; ++i) wanted.push_back(Key(static_cast<long>(rng() % (3L * kKeys))));
@@ -70,12 +76,8 @@ BENCHMARK(BM_Seek100kOn100kKeys)->Unit(benchmark::kMillisecond);
 // ordered scans do.
 void Walk100kKeys(benchmark::State& state, bool forward) {
     ScratchFile file;
-    std::string error;
-    auto index = rdd::ntx::NtxIndex::Create(file.Path(), "KEY", kWidth, 0, false, Entries(), &error);
-    if (!index) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto index = IndexOfAllKeys(file, state);
+    if (!index) return;
     for (auto _ : state) {
         long met = 0;
         for (auto e = forward ? index->First() : index->Last(); e; e = forward ? index->Next(*e) : index->Prev(*e))
