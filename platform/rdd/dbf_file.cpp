@@ -105,6 +105,8 @@ bool DbfFile::Create(const std::string& path, const std::vector<DbField>& fields
     return ok || fail(path + ": cannot be written");
 }
 
+bool DbfFile::Stat(struct stat* st) const { return fstat(fd_, st) == 0; }
+
 DbfFile::~DbfFile() {
     if (fd_ < 0) return;
     Flush();

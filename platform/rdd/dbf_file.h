@@ -14,6 +14,8 @@
 #include "dbf_header.h"
 #include "rdd/io/local_changes.h"
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -44,6 +46,8 @@ public:
     // Exclusive and marked so with a flock: no other program writes it.
     bool Alone() const { return alone_; }
     bool Writable() const { return writable_; }
+    // The file as held open: its device and inode, owner and mode.
+    bool Stat(struct stat* st) const;
 
     uint32_t Count() const { return count_; }   // rows as last known, unflushed ones included
     uint32_t RefreshCount();                    // shared: re-reads the header's count

@@ -2,6 +2,8 @@
 // removing the new file that a pack stopped half way left.
 #include "dbf_file.h"
 
+#include "same_file.h"
+
 #include "rdd/io/write_hook.h"
 
 #include <fcntl.h>
@@ -137,8 +139,7 @@ void DbfFile::RemoveLeftCopy(const std::string& path) {
     struct stat named, held;
     // A file replaced since it was opened here leaves the copy to the one
     // who holds the table now.
-    if (stat(target.c_str(), &named) == 0 && fstat(fd_, &held) == 0 && named.st_dev == held.st_dev &&
-        named.st_ino == held.st_ino)
+    if (stat(target.c_str(), &named) == 0 && fstat(fd_, &held) == 0 && SameFile(named, held))
         unlink(CopyOf(target).c_str());
 }
 

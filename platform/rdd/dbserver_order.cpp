@@ -2,6 +2,7 @@
 #include "dbserver.h"
 
 #include "name_match.h"
+#include "same_file.h"
 #include "server_state.h"
 #include "status_text.h"
 
@@ -24,13 +25,14 @@ bool DBSERVER::SetIndex(const FILESPEC& index) {
     const std::string path = real.FullPath();
     const std::string shown = real.FileName() + real.Extension();
     for (const auto& o : s.orders)
-        if (o.path == path) return s.Ok();
-    // Left not matching the rows by a pack or zap cut short: rebuilt here
-    // or refused (see server_rebuild.cpp).
-    if (!s.RebuildIfListed(path, shown)) return false;
+        if (SameFile(o.path, path)) return s.Ok();
+    // Left not matching the rows by a pack or zap cut short: rebuilt here,
+    // and attached as rebuilt, or refused (see server_rebuild.cpp).
+    std::unique_ptr<ntx::NtxIndex> file;
+    if (!s.RebuildIfListed(path, shown, &file)) return false;
 
     std::string error;
-    auto file = ntx::NtxIndex::Open(path, s.readOnly || !s.file->Writable(), &error, s.ShareMode());
+    if (!file) file = ntx::NtxIndex::Open(path, s.readOnly || !s.file->Writable(), &error, s.ShareMode());
     if (!file) return s.Fail(error.empty() ? text::NotValidIndex(shown) : error);
     auto key = ntx::KeyExpression::Parse(file->KeyExpressionText(), s.file->Fields(), &error);
     if (!key) return s.Fail(text::BadKeyExpression(s.display, file->KeyExpressionText()));
@@ -100,7 +102,7 @@ bool DBSERVER::CreateIndex(const FILESPEC& index, std::string_view keyExpression
     // An attached copy of the file lets go of it first: its share mode would
     // stand against this object's own.
     size_t at = 0;
-    while (at < s.orders.size() && s.orders[at].path != path) ++at;
+    while (at < s.orders.size() && !SameFile(s.orders[at].path, path)) ++at;
     if (at < s.orders.size()) {
         s.orders.erase(s.orders.begin() + long(at));
         if (s.order == int(at) + 1) s.order = 0;

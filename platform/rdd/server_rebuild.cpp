@@ -1,31 +1,43 @@
 // Index files that a pack or zap left not matching the rows, listed beside
-// the table (rebuild_list.h; when the list is written and taken off:
-// SAVES.md). SetIndex rebuilds a listed index file before attaching it: exclusive,
-// or shared under the file lock, taken for it when nobody holds a lock on
-// the table. An attach that cannot (read only, the table locked by another,
-// the index file outside the table's folder, a rebuild that fails) refuses
-// the file, naming it, or saying that a pack is running where its list is
-// still held.
+// the table (rebuild_list.h; the list's rules: SAVES.md). SetIndex rebuilds
+// an index file the list may name before attaching it: exclusive, or shared
+// under the file lock, taken for it when nobody holds a lock on the table.
+// The file rebuilt is the one checked to lie in the table's folder, opened
+// through that folder, and it is the one attached. An attach that cannot
+// (read only, the table in use elsewhere, the index file outside the
+// table's folder, a list this workstation cannot read or change, a rebuild
+// that fails) refuses the file in plain words.
 #include "server_state.h"
 
+#include "same_file.h"
 #include "status_text.h"
 
 #include <algorithm>
 
 namespace rdd {
 
+namespace {
+std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+}  // namespace
+
 bool DBSERVER::State::ListOrders(rebuild::Hold* hold) {
     if (orders.empty()) return true;
-    // What an earlier pack left listed stays listed.
-    std::vector<std::string> lines = rebuild::Listed(rebuildList).value_or(std::vector<std::string>{});
+    struct stat table;
+    // What an earlier pack left listed stays listed; a list that cannot be
+    // read is not written over.
+    auto lines = rebuild::Listed(rebuildList);
+    if (!lines || !file->Stat(&table)) return false;
     for (const Order& o : orders) {
-        std::string line = rebuild::LineFor(rebuildList, o.path);
-        if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(std::move(line));
+        std::string line = rebuild::LineFor(rebuildList, table, o.path);
+        if (std::find(lines->begin(), lines->end(), line) == lines->end()) lines->push_back(std::move(line));
     }
-    return rebuild::List(rebuildList, lines, hold);
+    return rebuild::List(rebuildList, table, *lines, hold);
 }
 
-void DBSERVER::State::Unlist(const std::vector<std::string>& rebuilt) { rebuild::Unlist(rebuildList, rebuilt); }
+bool DBSERVER::State::Unlist(const std::vector<std::string>& rebuilt) {
+    struct stat table;
+    return file->Stat(&table) && rebuild::Unlist(rebuildList, table, rebuilt);
+}
 
 void DBSERVER::State::UnlistOrders() {
     std::vector<std::string> paths;
@@ -38,42 +50,52 @@ void DBSERVER::State::DropUnfinishedList() {
     if (!readOnly && file->Writable() && !shared) rebuild::DropUnfinished(rebuildList);
 }
 
-bool DBSERVER::State::RefuseListed(const std::string& shown) {
-    return Fail(rebuild::Held(rebuildList) ? text::BeingPacked(display) : text::NeedsRebuild(shown, display));
+bool DBSERVER::State::RefuseListed(const std::string& text) {
+    return Fail(rebuild::Held(rebuildList) ? text::BeingPacked(display) : text);
 }
 
-bool DBSERVER::State::RebuildIfListed(const std::string& path, const std::string& shown) {
+bool DBSERVER::State::RebuildIfListed(const std::string& path, const std::string& shown,
+                                      std::unique_ptr<ntx::NtxIndex>* rebuilt) {
     // Asked before the index file is opened: a pack running elsewhere holds
     // it while it rebuilds it.
-    auto listed = rebuild::Listed(rebuildList);
-    if (!listed || !rebuild::Names(rebuildList, *listed, path)) return true;
+    struct stat table;
+    if (!file->Stat(&table)) return Fail(text::Unreadable(display));
+    auto says = rebuild::Of(rebuildList, table, path);
+    if (says == rebuild::Says::Nothing) return true;
+    const std::string unusable = text::RebuildListUnusable(shown, display, NameOf(rebuildList));
+    if (says == rebuild::Says::Unreadable) return Fail(unusable);
+    const std::string mustRebuild = text::NeedsRebuild(shown, display);
     // Whatever the list names, only a file of the table's own folder is
-    // written for it.
-    if (readOnly || !file->Writable() || !rebuild::InFolder(rebuildList, path)) return RefuseListed(shown);
+    // written for it; and only where it can then be taken off the list, so
+    // that it is not rebuilt at every open.
+    if (readOnly || !file->Writable() || !rebuild::InFolder(rebuildList, table, path))
+        return RefuseListed(mustRebuild);
+    if (!rebuild::Changeable(rebuildList)) return RefuseListed(unusable);
     const bool lock = shared && !fileLock;
     if (lock) {
         // This object's own row locks lie in the file lock's range: taking
         // it and letting go would let go of them too.
-        if (!rowLocks.empty() || implicitLock != 0 || !file->LockFile()) return RefuseListed(shown);
+        if (!rowLocks.empty() || implicitLock != 0) return RefuseListed(mustRebuild);
+        if (!file->LockFile()) return RefuseListed(text::RebuildWhenAlone(shown, display));
         // Read again under the lock: another may have rebuilt it meanwhile.
-        listed = rebuild::Listed(rebuildList);
-        if (!listed || !rebuild::Names(rebuildList, *listed, path)) {
+        says = rebuild::Of(rebuildList, table, path);
+        if (says != rebuild::Says::Named) {
             file->UnlockFile();
-            return true;
+            return says == rebuild::Says::Nothing || Fail(unusable);
         }
     }
-    bool rebuilt = false;
-    {
-        // Let go of before the index file is opened to be attached.
-        auto index = ntx::NtxIndex::Open(path, false, nullptr, ShareMode());
-        auto key = index ? ntx::KeyExpression::Parse(index->KeyExpressionText(), file->Fields()) : std::nullopt;
-        std::vector<ntx::KeyList> keys;
-        rebuilt = key && key->Length() == index->KeyLength() && Flush() && ReadKeys({&*key}, keys) &&
-                  index->Rebuild(keys[0]);
-    }
-    if (rebuilt) Unlist({path});
+    std::unique_ptr<ntx::NtxIndex> index;
+    const int fd = rebuild::OpenInFolder(rebuildList, table, path);
+    if (fd >= 0) index = ntx::NtxIndex::Open(fd, path, nullptr, ShareMode());
+    auto key = index ? ntx::KeyExpression::Parse(index->KeyExpressionText(), file->Fields()) : std::nullopt;
+    std::vector<ntx::KeyList> keys;
+    const bool done = key && key->Length() == index->KeyLength() && Flush() && ReadKeys({&*key}, keys) &&
+                      index->Rebuild(keys[0]);
+    if (done) Unlist({path});
     if (lock) file->UnlockFile();
-    return rebuilt || Fail(text::NeedsRebuild(shown, display));
+    if (!done) return Fail(mustRebuild);
+    *rebuilt = std::move(index);
+    return true;
 }
 
 }  // namespace rdd

@@ -140,17 +140,19 @@ struct DBSERVER::State {
     // written), the list held by `hold` meanwhile, and taken off once
     // rebuilt.
     bool ListOrders(rebuild::Hold* hold);
-    void Unlist(const std::vector<std::string>& rebuilt);
+    bool Unlist(const std::vector<std::string>& rebuilt);  // false: the list may still name them
     void UnlistOrders();
     // After an exclusive open: removes a list that a listing stopped
     // before it was in place left.
     void DropUnfinishedList();
     // Before index file `path` (its name `shown`) is attached: when the
-    // list names it, rebuilds it where this object may (exclusive, or
-    // shared and the file lock free) and can; else false, with why in the
+    // list may name it, rebuilds it where this object may (exclusive, or
+    // shared and the file lock free) and can, and gives the index file
+    // rebuilt in `rebuilt`, to be attached; else false, with why in the
     // status.
-    bool RebuildIfListed(const std::string& path, const std::string& shown);
-    bool RefuseListed(const std::string& shown);
+    bool RebuildIfListed(const std::string& path, const std::string& shown, std::unique_ptr<ntx::NtxIndex>* rebuilt);
+    // Fails with `text`, or, while a pack elsewhere holds the list, says so.
+    bool RefuseListed(const std::string& text);
 
     // Moving in the controlling order (record order when none).
     bool Top();

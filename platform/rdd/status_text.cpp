@@ -19,6 +19,15 @@ std::string NeedsRebuild(std::string_view index, std::string_view table) {
 std::string BeingPacked(std::string_view table) {
     return S(table) + " is being packed or emptied on another workstation; try again when it ends";
 }
+std::string RebuildWhenAlone(std::string_view index, std::string_view table) {
+    return S(table) + " is in use on another workstation; " + S(index) + " will be rebuilt when " + S(table) +
+           " can be had alone. Try again when the others have closed it";
+}
+std::string RebuildListUnusable(std::string_view index, std::string_view table, std::string_view list) {
+    return S(index) + " may not match " + S(table) + ", and the list of its indexes to rebuild (" + S(list) +
+           ") cannot be read or changed on this workstation: ask whoever looks after the data folder to let "
+           "this workstation read and change it";
+}
 std::string PackCopyInTheWay(std::string_view table, std::string_view copy, bool folder) {
     return S(table) + " cannot be packed: the " + (folder ? "folder " : "file ") + S(copy) +
            " beside it is in the way of its packed copy";

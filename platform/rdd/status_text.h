@@ -13,6 +13,8 @@ std::string NotValidTable(std::string_view file);
 std::string NotValidIndex(std::string_view file);
 std::string NeedsRebuild(std::string_view index, std::string_view table);
 std::string BeingPacked(std::string_view table);
+std::string RebuildWhenAlone(std::string_view index, std::string_view table);
+std::string RebuildListUnusable(std::string_view index, std::string_view table, std::string_view list);
 std::string PackCopyInTheWay(std::string_view table, std::string_view copy, bool folder);
 std::string Unreadable(std::string_view file);
 std::string NotWritable(std::string_view file);

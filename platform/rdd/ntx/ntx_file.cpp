@@ -25,6 +25,10 @@ std::unique_ptr<NtxFile> NtxFile::Open(const std::string& path, bool readOnly, b
                                                                          : OpenResult::Failed;
         return nullptr;
     }
+    return Adopt(fd, readOnly, result);
+}
+
+std::unique_ptr<NtxFile> NtxFile::Adopt(int fd, bool readOnly, OpenResult* result) {
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);

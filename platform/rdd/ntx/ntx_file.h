@@ -24,6 +24,9 @@ public:
     // the caller truncates under the lock).
     static std::unique_ptr<NtxFile> Open(const std::string& path, bool readOnly, bool create,
                                          OpenResult* result);
+    // Takes over `fd`, a file opened already (closed on failure too): only
+    // a plain file is an index file.
+    static std::unique_ptr<NtxFile> Adopt(int fd, bool readOnly, OpenResult* result);
     ~NtxFile();
     NtxFile(const NtxFile&) = delete;
     NtxFile& operator=(const NtxFile&) = delete;

@@ -348,6 +348,26 @@ std::unique_ptr<NtxIndex> NtxIndex::Open(const std::string& path, bool readOnly,
     NtxFile::OpenResult result;
     auto file = NtxFile::Open(path, readOnly, false, &result);
     if (!file) return fail(OpenFailure(path, result));
+    return Attach(std::move(file), path, error, share);
+}
+
+std::unique_ptr<NtxIndex> NtxIndex::Open(int fd, const std::string& path, std::string* error,
+                                         std::optional<share::Mode> share) {
+    NtxFile::OpenResult result;
+    auto file = NtxFile::Adopt(fd, false, &result);
+    if (!file) {
+        if (error) *error = OpenFailure(path, result);
+        return nullptr;
+    }
+    return Attach(std::move(file), path, error, share);
+}
+
+std::unique_ptr<NtxIndex> NtxIndex::Attach(std::unique_ptr<NtxFile> file, const std::string& path, std::string* error,
+                                         std::optional<share::Mode> share) {
+    auto fail = [&](std::string text) -> std::unique_ptr<NtxIndex> {
+        if (error) *error = std::move(text);
+        return nullptr;
+    };
     const share::Taken taken = share ? file->TakeShare(*share) : share::Taken::Flock;
     if (taken == share::Taken::InUse) return fail(InUse(path));
     {

@@ -23,6 +23,8 @@
 
 namespace rdd::ntx {
 
+class NtxFile;
+
 struct Entry {
     std::string key;     // exactly KeyLength() bytes
     uint32_t recno = 0;
@@ -42,6 +44,10 @@ public:
     // when another program holds one that conflicts, the error says the file
     // is in use.
     static std::unique_ptr<NtxIndex> Open(const std::string& path, bool readOnly, std::string* error,
+                                          std::optional<share::Mode> share = std::nullopt);
+    // The same over `fd`, a file opened read-write already (taken over,
+    // closed on failure too); `path` names it in the error.
+    static std::unique_ptr<NtxIndex> Open(int fd, const std::string& path, std::string* error,
                                           std::optional<share::Mode> share = std::nullopt);
     // Creates an index file holding `entries` (any order). Over an existing
     // file the new tree is written as Rebuild writes it.
@@ -116,6 +122,8 @@ public:
 
 private:
     NtxIndex();
+    static std::unique_ptr<NtxIndex> Attach(std::unique_ptr<NtxFile> file, const std::string& path,
+                                            std::string* error, std::optional<share::Mode> share);
     struct Impl;
     std::unique_ptr<Impl> p_;
 };

@@ -225,7 +225,8 @@ INSTANTIATE_TEST_SUITE_P(Maintenance, EveryWrite, ::testing::ValuesIn(kOps),
 // A pack under the file lock killed once its rows have moved, before its
 // first index write, leaves both index files listed for a rebuild. An open
 // that cannot rebuild them (read only, or the table locked by another
-// object) refuses to attach them, naming the file; the next open that can
+// object) refuses to attach them, naming the file and, where the lock is
+// what stands in the way, saying to try again later; the next open that can
 // rebuilds them, and finds every row by its keys.
 TEST_F(CutShortRebuild, IndexesLeftBehindAreRefusedUntilAnOpenRebuildsThem) {
     constexpr int kFirstIndexWrite = 5;  // after the list, the rows, the count and the end mark
@@ -249,7 +250,11 @@ TEST_F(CutShortRebuild, IndexesLeftBehindAreRefusedUntilAnOpenRebuildsThem) {
             for (const char* index : kIndexes) {
                 EXPECT_FALSE(t.SetIndex(index));
                 ASSERT_TRUE(t.Status());
-                EXPECT_EQ(t.Status()->Description(), std::string(index) + " does not match C.DBF and must be rebuilt");
+                EXPECT_EQ(t.Status()->Description(),
+                          readOnly ? std::string(index) + " does not match C.DBF and must be rebuilt"
+                                   : "C.DBF is in use on another workstation; " + std::string(index) +
+                                         " will be rebuilt when C.DBF can be had alone. Try again when the "
+                                         "others have closed it");
             }
         }
     }

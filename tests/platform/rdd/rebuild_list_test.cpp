@@ -1,113 +1,26 @@
 // The list of index files that a pack left not matching the rows, as a
 // workstation reaching the data folder by another path reads it, as a
 // hostile folder may present it, and while the pack that wrote it still
-// runs. The table C.DBF lies in "data", which "link" also leads to; its
-// indexes CODE.NTX and NAME.NTX lie beside it. "other" holds another table
-// and its index, O.DBF and O.NTX, of the same fields.
-#include "child_process.h"
-#include "rdd_fixture.h"
+// runs (the folders: rebuild_list_fixture.h).
+#include "rebuild_list_fixture.h"
 
-#include "rdd/ntx/ntx_index.h"
-
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <filesystem>
 #include <fstream>
 #include <random>
-#include <set>
 #include <tuple>
-
-namespace fs = std::filesystem;
 
 namespace rdd::testing {
 namespace {
 
-constexpr int kRows = 30;
-// The rows a pack drops: the first one among them, so that every row moves.
-bool DeletedAt(int i) { return i == 1 || i % 4 == 3; }
-// Keys out of row order, in another order in each index.
-std::string CodeOf(int i) { return "C" + std::to_string(100 + (i * 7) % 97); }
-std::string NameOf(int i) { return "N" + std::to_string(100 + (i * 11) % 97); }
-
-const char* const kIndexes[] = {"CODE.NTX", "NAME.NTX"};
-const char* const kList = "data/.C.DBF.rebuild";
-const std::vector<DbField> kFields = {{"CODE", 'C', 8, 0}, {"NAME", 'C', 8, 0}};
-
-std::string Absolute(const std::string& path) { return (fs::current_path() / path).string(); }
-std::string Refused(const std::string& index) { return index + " does not match C.DBF and must be rebuilt"; }
-
-class RebuildList : public TableDir {
-protected:
-    void SetUp() override {
-        TableDir::SetUp();
-        fs::create_directory("data");
-        fs::create_directory("other");
-        fs::create_directory_symlink("data", "link");
-        for (const char* table : {"data/C", "other/O"}) {
-            Make(std::string(table) + ".DBF", kFields, kRows, [](DBSERVER& t, int i) {
-                t.FieldPut("CODE", rt::Value(CodeOf(i)));
-                t.FieldPut("NAME", rt::Value(NameOf(i)));
-            });
-        }
-        DBSERVER t("data/C", false);
-        ASSERT_TRUE(t.CreateIndex(FILESPEC("data/CODE.NTX"), "CODE") && t.CreateIndex(FILESPEC("data/NAME.NTX"), "NAME"));
-        for (int i = 1; i <= kRows; ++i) {
-            if (DeletedAt(i)) {
-                ASSERT_TRUE(t.GoTo(i) && t.Delete());
-            }
-        }
-        ASSERT_TRUE(t.Close());
-        ASSERT_TRUE(DBSERVER("other/O", false).CreateIndex(FILESPEC("other/O.NTX"), "CODE"));
-        other_ = Other();
-    }
-
-    // The other table's files, byte for byte.
-    std::vector<std::string> Other() const { return {ReadBytes("other/O.DBF"), ReadBytes("other/O.NTX")}; }
-
-    // A pack under the file lock of C.DBF reached through `folder`, killed
-    // once its rows have moved, before it rebuilds an index.
-    static void PackStopped(const std::string& folder) {
-        Child child([folder](int, int) {
-            DBSERVER t(folder + "/C", true);
-            if (t.Status() || !t.SetIndex(folder + "/CODE.NTX") || !t.SetIndex(folder + "/NAME.NTX") || !t.FLock())
-                return 1;
-            t.SetOrderCondition([](long, long) {
-                if (fs::exists(kList)) raise(SIGKILL);
-            });
-            return t.Pack() ? 0 : 2;
-        });
-        ASSERT_EQ(child.Wait(), 100 + SIGKILL);
-        ASSERT_TRUE(fs::exists(kList));
-    }
-
-    // Each index of C.DBF holds one entry per row, of that row's key.
-    static void ExpectIndexesMatchRows() {
-        DBSERVER t("data/C", true, true);
-        ASSERT_FALSE(t.Status());
-        for (const char* name : kIndexes) {
-            SCOPED_TRACE(name);
-            auto index = ntx::NtxIndex::Open(std::string("data/") + name, true, nullptr);
-            ASSERT_NE(index, nullptr);
-            std::multiset<std::pair<std::string, uint32_t>> entries, wanted;
-            for (const ntx::Entry& e : index->All()) entries.insert({rt::RTrim(e.key), e.recno});
-            for (long r = 1; r <= t.RecCount(); ++r) {
-                ASSERT_TRUE(t.GoTo(r));
-                wanted.insert({rt::RTrim(t.FieldGet(name[0] == 'C' ? "CODE" : "NAME").AsText()), uint32_t(r)});
-            }
-            EXPECT_EQ(entries, wanted) << "the index does not match the rows";
-        }
-    }
-
-    std::vector<std::string> other_;
-};
+using namespace listed;
 
 // How the workstation that opens C.DBF after the stopped pack finds things.
 struct Reach {
     const char* name;
     bool oldList;    // the list names the files as earlier versions did: by the packer's whole path
-    bool rowLocked;  // a third object holds a row lock, so that no rebuild can be made
+    bool rowLocked;  // a third object holds a row lock, so that no rebuild can be made now
     bool linkGone;   // the packer's path to the folder does not exist here
 };
 
@@ -131,7 +44,7 @@ TEST_P(AnotherPath, TheListedIndexesAreRebuiltOrRefusedNeverAttachedStale) {
             for (const char* index : kIndexes) {
                 EXPECT_FALSE(t.SetIndex(std::string("data/") + index));
                 ASSERT_TRUE(t.Status());
-                EXPECT_EQ(t.Status()->Description(), Refused(index));
+                EXPECT_EQ(t.Status()->Description(), readOnly ? Refused(index) : InUseElsewhere(index));
             }
         }
         EXPECT_EQ(ReadBytes(kList), list);
