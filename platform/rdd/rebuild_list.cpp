@@ -111,20 +111,23 @@ struct Index {
     }
 };
 
-// Whether `line` of a list in `folder` may name `index`: it leads to that
+// Whether `line` of a list in `folder` (open) may name `index`: it leads to that
 // file from the folder; or, a line with a folder in it, its last part is
 // the file's name; or, a bare name that leads to no file, it is the name
 // of that file in the table's folder. A line this engine does not write
 // may name each file whose name it holds.
-bool Names(const std::string& folder, const std::string& line, const Index& index) {
+bool Names(int folder, const std::string& line, const Index& index) {
     if (!AsWritten(line)) return index.HeldIn(Stripped(line));
-    const std::string file = line.front() == '/' ? line : folder + line;
     struct stat st;
-    const bool leads = stat(file.c_str(), &st) == 0;
+    const bool leads = fstatat(folder, line.c_str(), &st, 0) == 0;
     if (leads && index.Is(st)) return true;
     if (line.find('/') != std::string::npos) return index.Called(NameOf(line));
     return !leads && index.inFolder && SameNoCase(line, NameOf(index.real));
 }
+
+// The folder the list lies in, which its lines lead from; -1 when it
+// cannot be opened (then only whole paths lead anywhere).
+int OpenFolder(const std::string& list) { return open(FolderPath(list).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC); }
 
 // The list opened to be read; -1 when there is none or what lies there is
 // no plain file, with `unreadable` set when a file lies there that this
@@ -201,10 +204,11 @@ Says Of(const std::string& list, const struct stat& table, const std::string& in
     const int fd = OpenList(list, &unreadable);
     if (fd < 0) return unreadable ? Says::Unreadable : Says::Nothing;
     const Index file(list, table, index);
-    const std::string folder = FolderOf(list);
+    const int folder = OpenFolder(list);
     bool named = false;
     const bool read = ForEachLine(fd, [&](const std::string& line) { return !(named = Names(folder, line, file)); });
     close(fd);
+    if (folder >= 0) close(folder);
     return named ? Says::Named : read ? Says::Nothing : Says::Unreadable;
 }
 
@@ -307,7 +311,7 @@ bool Unlist(const std::string& list, const struct stat& table, const std::vector
     if (fd < 0) return !unreadable;
     std::vector<Index> files;
     for (const std::string& path : rebuilt) files.emplace_back(list, table, path);
-    const std::string folder = FolderOf(list);
+    const int folder = OpenFolder(list);
     std::vector<std::string> left;
     bool changed = false;
     const bool read = ForEachLine(fd, [&](const std::string& line) {
@@ -328,6 +332,7 @@ bool Unlist(const std::string& list, const struct stat& table, const std::vector
         return true;
     });
     close(fd);
+    if (folder >= 0) close(folder);
     if (!read) return false;
     if (!changed) return true;
     if (!left.empty()) return List(list, table, left);
