@@ -82,17 +82,21 @@ private:
     RIGHTSLE* field_;
 };
 
-// Sees the edit's focus changes and keys before the message translator
-// does: the translator takes focus events whole, so the reason of a change
-// is read here, and a date field's entry is checked here before the edit
-// reports its editing finished.
+// Sees the edit's focus changes before the message translator does: the
+// translator takes focus events whole, so they are handed to the edit's
+// entry field here (which decides whether the next key starts a new date),
+// and a date field's entry is checked here before the edit reports its
+// editing finished.
 class RIGHTSLE::EntryWatcher : public QObject {
 public:
     EntryWatcher(RIGHTSLE* field, QLineEdit* edit) : QObject(edit), field_(field) { edit->installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* e) override {
         switch (e->type()) {
-        case QEvent::FocusIn: field_->Arrived(static_cast<QFocusEvent*>(e)->reason()); return false;
+        case QEvent::FocusIn:
+            if (gui::EntryField* entry = field_->Entry()) entry->Arrived(static_cast<QFocusEvent*>(e)->reason());
+            return false;
         case QEvent::FocusOut: {
+            if (gui::EntryField* entry = field_->Entry()) entry->Departed();
             if (!field_->DateLeft(static_cast<QFocusEvent*>(e)->reason())) return false;
             // Refused: the edit and the control still see the focus go, but
             // the edit reports no finished editing, so that what cannot be
@@ -102,23 +106,6 @@ public:
             if (QObject* m = field_->Messages()) m->eventFilter(edit, e);
             else static_cast<QObject*>(edit)->event(e);
             return true;
-        }
-        case QEvent::KeyPress: {
-            // A key that types no character (an arrow, Backspace, Delete)
-            // edits the shown date in place.
-            auto* k = static_cast<QKeyEvent*>(e);
-            const QString typed = k->text();
-            const bool character = !typed.isEmpty() && typed[0].isPrint() &&
-                                   !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-            switch (k->key()) {
-            case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_Meta: case Qt::Key_AltGr:
-            case Qt::Key_CapsLock: case Qt::Key_NumLock: case Qt::Key_Tab: case Qt::Key_Backtab:
-            case Qt::Key_Return: case Qt::Key_Enter:
-                break;
-            default:
-                if (!character) field_->fresh_ = false;
-            }
-            return false;
         }
         default: return false;
         }
@@ -242,18 +229,6 @@ long RIGHTSLE::DISPATCH(const gui::Event& e) {
     const bool ctrlChar = ctrl && ((e.wParam == 3 || e.wParam == 22 || e.wParam == 24 || e.wParam == 26) || clipLetter);
     switch (FieldKind()) {
     case Kind::Date:
-        if (msg == WM_CHAR && fresh_) {
-            // The first character typed after the clerk brought the focus
-            // starts a new date; one the field refuses leaves the shown
-            // date, and the next may start it. "+" and "-" step the date.
-            const bool typed = e.wParam >= 0x20 && e.wParam != '+' && e.wParam != '-' && !ctrl && !alt;
-            QString probe = gui::ToQt(std::string(1, static_cast<char>(e.wParam)));
-            int at = 0;
-            const QValidator* rule = Edit()->validator();
-            const bool refused = typed && rule && rule->validate(probe, at) == QValidator::Invalid;
-            if (typed && !refused) Edit()->setText(QString());
-            if (!refused) fresh_ = false;
-        }
         if (msg == WM_LBUTTONDBLCLK) {
             if (!HasMethod(SYMMETHOD)) return HandOn(e);
             CallMethod(SYMMETHOD);
@@ -376,7 +351,7 @@ void RIGHTSLE::StoreEngine(NumericEdit& en) {
 void RIGHTSLE::WriteText(const std::string& text) {
     QLineEdit* edit = Edit();
     const QString t = gui::ToQt(text);
-    fresh_ = false;
+    if (gui::EntryField* entry = Entry()) entry->GoOn();
     if (edit->text() == t) return;
     const bool wasModified = edit->isModified();
     edit->selectAll();
@@ -484,12 +459,6 @@ void RIGHTSLE::CaretOnFocus() {
     }
 }
 
-void RIGHTSLE::Arrived(Qt::FocusReason reason) {
-    fresh_ = FieldKind() == Kind::Date && !IsReadOnly() &&
-             (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason ||
-              reason == Qt::ShortcutFocusReason);
-}
-
 bool RIGHTSLE::DateReadable(std::string* full) const {
     const std::string text = TextValue();
     // Blanks and separators alone are no date at all, which is allowed.
@@ -500,7 +469,6 @@ bool RIGHTSLE::DateReadable(std::string* full) const {
 }
 
 bool RIGHTSLE::DateLeft(Qt::FocusReason reason) {
-    fresh_ = false;
     QLineEdit* edit = Edit();
     if (FieldKind() != Kind::Date || edit->isReadOnly() || !edit->isEnabled() || !edit->isVisible()) return false;
     // The clerk's own moves are held up by a date that cannot be read; the

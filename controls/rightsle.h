@@ -159,10 +159,8 @@ private:
     void ShowContextMenu();
     void ShowEditMenu();  // a numeric or time field's own cut, copy and paste
     void CaretOnFocus();
-    // A date field: the clerk's arrival (Tab, a click, a mnemonic) makes the
-    // next character start a new entry; leaving it shows a readable date in
-    // full and refuses one that cannot be read (true: the leave is refused).
-    void Arrived(Qt::FocusReason reason);
+    // A date field: leaving it shows a readable date in full and refuses
+    // one that cannot be read (true: the leave is refused).
     bool DateLeft(Qt::FocusReason reason);
     bool DateReadable(std::string* full = nullptr) const;
     void Clipboard(char letter);
@@ -183,7 +181,6 @@ private:
     QPointer<FormWatcher> watcher_;
     class EntryWatcher;
     QPointer<EntryWatcher> entryWatcher_;
-    bool fresh_ = false;  // a date field: no key since the clerk brought the focus
 };
 
 }  // namespace controls

@@ -19,6 +19,10 @@ namespace {
 constexpr QMargins kFrameGuess(10, 40, 10, 10);
 
 QMargins FrameOf(const QWidget& dialog) {
+    // A tip or popup: the window manager draws nothing round it.
+    if (dialog.windowFlags() & (Qt::FramelessWindowHint | Qt::BypassWindowManagerHint) ||
+        dialog.windowType() == Qt::ToolTip || dialog.windowType() == Qt::Popup)
+        return {};
     const QRect frame = dialog.frameGeometry(), client = dialog.geometry();
     if (!dialog.isVisible() || frame == client) return kFrameGuess;
     return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),

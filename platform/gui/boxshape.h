@@ -30,7 +30,8 @@ QMessageBox* NewMessageBox(QWidget* parent, const BoxContent& content);
 // Where a dialog moved to `at` (its frame's top left) lies whole inside the
 // screen's work area, moved as little as that takes. The frame is the one
 // the window manager gave the dialog once it is shown, before that a title
-// bar and borders as large as window managers draw them.
+// bar and borders as large as window managers draw them; a tip or popup
+// has none.
 QPoint KeptOnScreen(const QWidget& dialog, QPoint at, const QScreen& screen);
 
 }  // namespace gui

@@ -149,8 +149,11 @@ void SINGLELINEEDIT::Setup(const TemplateItem* item) {
     }
     ApplyEntryRules();
     QObject::connect(e, &QLineEdit::textEdited, Context(), [this] { dirty_ = true; });
+    // The window hears of an entry once it reads as a value: one that
+    // cannot be read is refused where it was typed (its entry field says
+    // why) and stays unwritten, the stored value kept.
     QObject::connect(e, &QLineEdit::editingFinished, Context(), [this] {
-        if (!dirty_) return;
+        if (!dirty_ || !Readable()) return;
         dirty_ = false;
         Edited();
     });

@@ -78,6 +78,11 @@ public:
     bool Unwritten() const override { return dirty_; }
     QLineEdit* Edit() const;
 
+protected:
+    // How the edit takes typing; it alone decides whether the next key
+    // typed starts a new entry.
+    EntryField* Entry() const { return entry_; }
+
 private:
     void Setup(const TemplateItem* item);
     void ApplyEntryRules();

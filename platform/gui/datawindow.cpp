@@ -50,7 +50,7 @@ QWidget* DATAWINDOW::MakeFrame(QWidget* client, const DialogTemplate&) {
         sub->setAttribute(Qt::WA_DeleteOnClose);
         // A child window without an icon of its own shows the shell's.
         if (shell->Handle()) sub->setWindowIcon(shell->Handle()->windowIcon());
-        shell->MdiArea()->addSubWindow(sub);
+        shell->AddChild(sub);
         return sub;
     }
     auto* top = new TopFrame(this);

@@ -8,6 +8,8 @@
 //                      the program busy that many milliseconds, as a button
 //                      whose press reads a table would, so that a test can
 //                      type ahead while the program is busy.
+//   QGUI_PLACE_REPORT  a file: where child windows and entry tips were
+//                      placed (see gui/placereport.h).
 namespace gui {
 
 // Installs what the settings ask for (once per application object).

@@ -187,11 +187,15 @@ void EntryField::Left() {
         Reformat();
         return;
     }
+    Refuse();
+    TakeFocusBack(edit_, edit_, [this] { return Readable(); });
+}
+
+void EntryField::Refuse() {
     Beep();
     // Said where it was typed: a beep alone is not heard on most machines.
     const QString typed = edit_->text().trimmed();
     ShowEntryMessage(edit_, Type() == 'D' ? NotADateTip(typed) : QStringLiteral("%1 is not a number.").arg(typed));
-    TakeFocusBack(edit_, edit_, [this] { return Readable(); });
 }
 
 bool EntryField::TypeIntoDate(const QString& typed) {
@@ -231,43 +235,52 @@ void TakeFocusBack(QObject* context, QLineEdit* edit, std::function<bool()> putR
     });
 }
 
+void EntryField::Arrived(Qt::FocusReason reason) {
+    // Tab, Backtab, Enter and a mnemonic arrive at the field: the next key
+    // starts a new entry. So does a click, once its press lands in the
+    // field: a click elsewhere in the window (its frame, its form) also
+    // brings the focus back here. A return from another window or a popup
+    // menu leaves the entry as it stands: the clerk goes on typing where
+    // the caret is. The program's own move finds the entry as the field
+    // was left (see Departed).
+    switch (reason) {
+    case Qt::TabFocusReason: case Qt::BacktabFocusReason: case Qt::ShortcutFocusReason:
+        fresh_ = TakesNewEntries();
+        break;
+    case Qt::MouseFocusReason: clickedInto_ = true; break;
+    default: break;
+    }
+}
+
+bool EntryField::Departed() {
+    clickedInto_ = false;
+    // The focus gone to another control of the window ends the entry:
+    // whatever brings it back starts a new one, the program's own move too
+    // (a read-only field made writable and given the focus). Gone to
+    // another window or a popup, it comes back to the entry as it stands.
+    const QWidget* now = QApplication::focusWidget();
+    const bool withinWindow = now && now != edit_ && WINDOW::FromWidget(now) == WINDOW::FromWidget(edit_);
+    if (withinWindow) fresh_ = TakesNewEntries();
+    return withinWindow;
+}
+
+void EntryField::GoOn() { fresh_ = false; }
+
 bool EntryField::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
-    case QEvent::FocusIn:
-        // Tab, Backtab, Enter and a mnemonic arrive at the field: the next
-        // key starts a new entry. So does a click, once its press lands in
-        // the field: a click elsewhere in the window (its frame, its form)
-        // also brings the focus back here. A return from another window or
-        // a popup menu leaves the entry as it stands: the clerk goes on
-        // typing where the caret is. The program's own move finds the entry
-        // as the field was left (see FocusOut).
-        switch (static_cast<QFocusEvent*>(event)->reason()) {
-        case Qt::TabFocusReason: case Qt::BacktabFocusReason: case Qt::ShortcutFocusReason:
-            fresh_ = TakesNewEntries();
-            break;
-        case Qt::MouseFocusReason: clickedInto_ = true; break;
-        default: break;
-        }
-        break;
+    case QEvent::FocusIn: Arrived(static_cast<QFocusEvent*>(event)->reason()); break;
     case QEvent::MouseButtonPress:
         if (clickedInto_) fresh_ = TakesNewEntries();
         clickedInto_ = false;
         break;
     case QEvent::FocusOut: {
-        clickedInto_ = false;
-        // The focus gone to another control of the window ends the entry:
-        // whatever brings it back starts a new one, the program's own move
-        // too (a read-only field made writable and given the focus). Gone
-        // to another window or a popup, it comes back to the entry as it
-        // stands.
-        const QWidget* now = QApplication::focusWidget();
-        const bool withinWindow = now && now != edit_ && WINDOW::FromWidget(now) == WINDOW::FromWidget(edit_);
-        if (withinWindow) fresh_ = TakesNewEntries();
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool withinWindow = Departed();
         // The clerk's own moves (Tab, Enter, a click, a mnemonic) are held
         // up by an entry that cannot be read; the program's (a check that
         // names another field) and a switch to another window are not, and
         // a switch to another window leaves the entry as typed.
-        switch (static_cast<QFocusEvent*>(event)->reason()) {
+        switch (reason) {
         case Qt::TabFocusReason: case Qt::BacktabFocusReason: case Qt::MouseFocusReason: case Qt::ShortcutFocusReason:
             if (check_) Left();
             break;
@@ -283,7 +296,18 @@ bool EntryField::eventFilter(QObject*, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         // A read-only field types nothing: the entry waits for the field
         // to become writable.
-        if (!TakesNewEntries() || edit_->isReadOnly() || KeepsFocusKey(key->key())) break;
+        if (!TakesNewEntries() || edit_->isReadOnly()) break;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            // Enter that leaves the focus here finishes the entry as
+            // leaving the field does: what cannot be read is refused
+            // where it was typed (the control reports no edit of it).
+            if (check_ && !Readable()) {
+                Refuse();
+                edit_->selectAll();
+            }
+            break;
+        }
+        if (KeepsFocusKey(key->key())) break;
         const QString typed = key->text();
         const bool character = !typed.isEmpty() && typed[0].isPrint() &&
                                !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));

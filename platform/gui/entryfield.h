@@ -21,7 +21,10 @@
 // - Leaving a number or date field (when the field checks on leaving) shows
 //   what will be stored: a readable entry in its field's form ("1250.5"
 //   becomes "1250.50", "3/7/06" becomes "03/07/2006"); one that cannot be
-//   read beeps, and the field keeps the focus with its text selected.
+//   read beeps, the tip below says why, and the field keeps the focus with
+//   its text selected; Enter that keeps the focus in the field does the
+//   same. The control reports no edit of an entry that cannot be read, so
+//   that its window never stores it (see SINGLELINEEDIT).
 #include "rdd/fieldspec.h"
 
 #include <QObject>
@@ -60,6 +63,17 @@ public:
     bool Readable() const;
     bool Upper() const { return upper_; }
 
+    // Whether the next character typed starts a new entry in a number or
+    // date field is decided here alone. A control that takes the edit's
+    // focus events before this filter sees them (one that takes its own
+    // messages) hands them on: the focus arrived for `reason`, and the
+    // focus left (true when to another control of the same window).
+    void Arrived(Qt::FocusReason reason);
+    bool Departed();
+    // The program put text into the entry as though typed (a day picked
+    // from a calendar): the next key goes on at the caret.
+    void GoOn();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -67,6 +81,7 @@ private:
     char Type() const;
     bool TakesNewEntries() const;  // a number or date field
     void Left();                   // the focus has left the field
+    void Refuse();                 // a beep, and the tip under the field that says why
     void Reformat();
     // A character typed into a date field; true when it types nothing.
     bool TypeIntoDate(const QString& typed);

@@ -1,8 +1,12 @@
 #include "gui/entrymessage.h"
 
+#include "gui/boxshape.h"
+#include "gui/placereport.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 
 namespace gui {
@@ -40,8 +44,18 @@ void ShowEntryMessage(QLineEdit* edit, const QString& text) {
     label->setText(text);
     label->setWindowTitle(text);
     label->adjustSize();
-    label->move(edit->mapToGlobal(QPoint(0, edit->height() + 2)));
+    // Under the field, else above it where the screen ends below it; the
+    // whole of it on the screen.
+    QPoint at = edit->mapToGlobal(QPoint(0, edit->height() + 2));
+    const QScreen* screen = edit->screen();
+    if (screen) {
+        if (at.y() + label->height() > screen->availableGeometry().bottom() + 1)
+            at = edit->mapToGlobal(QPoint(0, -label->height() - 2));
+        at = KeptOnScreen(*label, at, *screen);
+    }
+    label->move(at);
     label->show();
+    if (screen) ReportPlace(QStringLiteral("tip"), text, QRect(at, label->size()), screen->availableGeometry());
 }
 
 void HideEntryMessage(QLineEdit* edit) {

@@ -1,5 +1,7 @@
 #pragma once
-// A short message right under an entry field, where the clerk typed: why
+// A short message right under an entry field (above it where the screen
+// ends below the field, and moved as little as it takes to lie whole on
+// the screen), where the clerk typed: why
 // what was typed was not taken ("13/45/2006 is not a date ..."). It is a
 // small window of its own (no title bar, above the field's window) whose
 // window title is its text too, so that assistive tools read it. It goes

@@ -3,16 +3,22 @@
 #include "gui/app.h"
 #include "gui/frames.h"
 #include "gui/menu.h"
+#include "gui/placereport.h"
 #include "gui/toolbar.h"
 
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QShortcut>
+#include <QStyle>
 #include <QStatusBar>
 #include <QTime>
 #include <QTimer>
+
+#include <algorithm>
+#include <functional>
 
 namespace gui {
 
@@ -76,6 +82,55 @@ void SHELLWINDOW::Arrange(int how) {
     if (how == 1) mdi_->cascadeSubWindows();
     else if (how == 2) mdi_->tileSubWindows();
     else if (how == 0) ArrangeIcons();
+}
+
+namespace {
+// Runs once, when the watched widget is first shown.
+class OnFirstShow : public QObject {
+public:
+    OnFirstShow(QWidget* watched, std::function<void()> run) : QObject(watched), run_(std::move(run)) {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show && run_) {
+            auto run = std::move(run_);
+            run_ = nullptr;
+            deleteLater();
+            run();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> run_;
+};
+}  // namespace
+
+void SHELLWINDOW::AddChild(QMdiSubWindow* child) {
+    mdi_->addSubWindow(child);
+    QPointer<QMdiSubWindow> alive = child;
+    new OnFirstShow(child, [this, alive] {
+        if (alive) Place(alive);
+    });
+}
+
+void SHELLWINDOW::Place(QMdiSubWindow* child) {
+    if (child->isMaximized() || child->isMinimized()) return;
+    const QList<QMdiSubWindow*> open = mdi_->subWindowList();
+    const bool alone = std::none_of(open.begin(), open.end(),
+                                    [child](const QMdiSubWindow* w) { return w != child && w->isVisible(); });
+    const int step = child->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, child);
+    const QRect area(QPoint(0, 0), mdi_->viewport()->size());
+    QRect at(QPoint(cascade_ * step, cascade_ * step), child->size());
+    if (alone || !area.contains(at)) {
+        cascade_ = 0;
+        at.moveTopLeft(QPoint(0, 0));
+    }
+    child->move(at.topLeft());
+    ++cascade_;
+    const QWidget* port = mdi_->viewport();
+    ReportPlace(QStringLiteral("window"), child->windowTitle(), QRect(port->mapToGlobal(at.topLeft()), at.size()),
+                QRect(port->mapToGlobal(QPoint(0, 0)), port->size()));
 }
 
 void SHELLWINDOW::ArrangeIcons() {

@@ -8,6 +8,7 @@
 class QLabel;
 class QMainWindow;
 class QMdiArea;
+class QMdiSubWindow;
 class QStatusBar;
 
 namespace gui {
@@ -27,6 +28,13 @@ public:
     void DisplayTime();  // a clock in the status bar, updated every second
     void Arrange(int how);  // 0 the minimised windows' icons, 1 cascade, 2 tile
 
+    // Takes a child window's frame into the work area. When it is first
+    // shown it opens one step below and right of the child opened before
+    // it (a title bar's height), the cascade starting again at the top
+    // left of the work area once the next place would not hold it whole,
+    // or once no other child window is open.
+    void AddChild(QMdiSubWindow* child);
+
     // The windows it owns that are open: child windows and dialogs.
     std::vector<WINDOW*> ChildWindows() const;
     // Closes and frees them now, without asking them.
@@ -37,7 +45,9 @@ protected:
 
 private:
     void ArrangeIcons();
+    void Place(QMdiSubWindow* child);
     QMdiArea* mdi_;
+    int cascade_ = 0;  // the step of the cascade the next child window opens at
     QLabel* clock_ = nullptr;
 };
 

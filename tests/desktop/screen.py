@@ -124,6 +124,18 @@ class Screen:
                 pass
         return found
 
+    def popup(self, title):
+        """Where the open popup of this title lies: (x, y, width, height),
+        or None."""
+        for window in self._popup_windows():
+            if self.title(window) == title:
+                try:
+                    g = window.get_geometry()
+                    return g.x, g.y, g.width, g.height
+                except Exception:  # gone while asked
+                    return None
+        return None
+
     def popup_titles(self):
         return [t for t in (self.title(w) for w in self._popup_windows()) if t]
 

@@ -282,6 +282,58 @@ TEST_F(DateField, AClickIntoAFilledDateStartsANewOneUnlessAKeyEditsItInPlace) {
     }
 }
 
+// Whether the next key starts a new date or edits the one shown is one
+// rule, the same in the date field as in a plain entry of a date.
+TEST_F(DateField, TheNextKeyStartsANewDateAsInAPlainDateEntry) {
+    enum class Arrive { Tab, Click, ProgramsMove, ProgramShowsADate };
+    struct Case {
+        const char* what;
+        Arrive how;
+        const char* keys;
+        const char* text;
+    } cases[] = {
+        {"by Tab", Arrive::Tab, "4", "4"},
+        {"by Tab, End and Backspace first", Arrive::Tab, "{END}{BS}6", "03/15/2026"},
+        {"by a click", Arrive::Click, "4", "4"},
+        {"the program's move from another field", Arrive::ProgramsMove, "4", "4"},
+        {"a date the program shows while the field has the focus", Arrive::ProgramShowsADate, "4", "4"},
+    };
+    const rt::Value shown(Ymd(2025, 3, 15));
+    for (const bool dateField : {true, false}) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(dateField ? "the date field, " : "a plain entry, ") + k.what);
+            auto* other = Make<gui::SINGLELINEEDIT>(10, 10);
+            gui::SINGLELINEEDIT* f = dateField ? Make<DATESLE>(10, 50) : Make<gui::SINGLELINEEDIT>(10, 50);
+            if (!dateField) f->FieldSpec(Spec('D', 8, 0));
+            f->Value(shown);
+            // The clerk has been in the field and edited it in place before.
+            f->SetFocus();
+            Settle();
+            Type(f->Edit(), "{END}");
+            other->SetFocus();
+            Settle();
+            switch (k.how) {
+            case Arrive::Tab: Type(other->Edit(), "{TAB}"); break;
+            case Arrive::Click: QTest::mouseClick(f->Edit(), Qt::LeftButton); break;
+            case Arrive::ProgramsMove: f->SetFocus(); break;
+            case Arrive::ProgramShowsADate:
+                f->SetFocus();
+                Settle();
+                Type(f->Edit(), "{END}");
+                f->Value(shown);
+                break;
+            }
+            Settle();
+            ASSERT_TRUE(f->HasFocus());
+            Type(f->Edit(), k.keys);
+            EXPECT_EQ(gui::FromQt(f->Edit()->text()), k.text);
+            other->Hide();
+            if (auto* field = dynamic_cast<controls::RIGHTSLE*>(f)) field->HIDE();
+            else f->Hide();
+        }
+    }
+}
+
 TEST_F(DateField, ReadOnlyOpensNothingAndKeepsItsDate) {
     DATESLE* f = Field("03/15/2025");
     f->READONLY(true);

@@ -11,6 +11,9 @@
 #include "runtime/settings.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMenu>
@@ -385,6 +388,39 @@ TEST_P(DateEntry, StoresTheDateTypedOrSaysWhyNot) {
 
 INSTANTIATE_TEST_SUITE_P(Entries, DateEntry, ::testing::ValuesIn(kDateCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The tip under a field lies whole on the screen: under the field, moved
+// left at the screen's right edge, and above the field at its bottom.
+TEST(EntryTip, LiesWholeOnTheScreenWhereverTheFieldIs) {
+    gui::testing::EnsureApplication();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* what;
+        int x, y;  // the field's top left; negative: from the right or bottom
+        bool above;
+    } cases[] = {
+        {"top left", 20, 20, false},
+        {"at the right edge", -60, 20, false},
+        {"at the bottom", 20, -30, true},
+        {"bottom right", -60, -30, true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        QLineEdit edit;
+        edit.setWindowFlags(Qt::FramelessWindowHint);
+        edit.resize(50, 20);
+        edit.move(k.x < 0 ? screen.right() + 1 + k.x : k.x, k.y < 0 ? screen.bottom() + 1 + k.y : k.y);
+        edit.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+        gui::ShowEntryMessage(&edit, QStringLiteral("13/45/2006 is not a date. Type it as MM/DD/YYYY."));
+        auto* tip = edit.findChild<QLabel*>(QStringLiteral("ENTRYMESSAGE"));
+        ASSERT_NE(tip, nullptr);
+        const QRect field(edit.mapToGlobal(QPoint(0, 0)), edit.size());
+        EXPECT_TRUE(screen.contains(tip->geometry()));
+        if (k.above) EXPECT_LT(tip->geometry().bottom(), field.top());
+        else EXPECT_GT(tip->geometry().top(), field.bottom());
+    }
+}
 
 // ---- text fields ----
 
