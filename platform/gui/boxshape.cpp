@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -71,10 +72,31 @@ void ShowTextWhole(QMessageBox& box) {
     area->SetLimit(std::max(room, 3 * QFontMetrics(box.font()).lineSpacing()));
 }
 
+// A button's letter (Y for Yes, N for No) answers the box at once, as a
+// click: a key typed right after it finds the box gone, not the box still
+// up with the answer pending (the toolkit's own box shows the button
+// pushed for a moment first).
+class AnsweredAtOnce : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!(e->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)))
+            for (QAbstractButton* b : buttons()) {
+                const QKeySequence letter = b->shortcut();
+                if (letter.isEmpty() || letter[0].key() != e->key() || !b->isEnabled() || !b->isVisible()) continue;
+                b->click();
+                return;
+            }
+        QMessageBox::keyPressEvent(e);
+    }
+};
+
 }  // namespace
 
 QMessageBox* NewMessageBox(QWidget* parent, const BoxContent& content) {
-    auto* box = new QMessageBox(parent);
+    auto* box = new AnsweredAtOnce(parent);
     box->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     box->setTextFormat(Qt::PlainText);
     box->setWindowTitle(content.title);

@@ -3,7 +3,7 @@
 #include "gui/accelerator.h"
 #include "gui/heldkeys.h"
 #include "gui/keystate.h"
-#include "gui/typedahead.h"
+#include "gui/keypath.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -185,10 +185,9 @@ void InstallKeyGate() {
     static QPointer<KeyGate> gate;
     if (gate || !qApp) return;
     gate = new KeyGate(qApp);
-    // Keys typed ahead of a box wait for it; the held keys' watch, installed
-    // after, notes each key event before they wait.
-    HoldTypedAhead();
-    WatchHeldKeys();
+    // Every key event waits in the program's queue until the program
+    // takes it; the held keys are noted as they come from the display.
+    TakeKeyPath();
     // The filter installed last runs first.
     qApp->installEventFilter(gate->Inner());
     InstallKeyFilter();

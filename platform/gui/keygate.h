@@ -36,7 +36,8 @@ namespace gui {
 // Installs the gate and, inside it, the accelerator tables' key filter
 // (once per application object): the gate sorts out repeats before the
 // accelerator tables look at a key, and notes who saw a press after them.
-// It asks the display for detectable auto-repeat (WatchHeldKeys).
+// It takes the keyboard's path over (keypath.h), which asks the display
+// for detectable auto-repeat.
 void InstallKeyGate();
 
 }  // namespace gui

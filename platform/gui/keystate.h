@@ -3,9 +3,9 @@
 //
 // Where it can, the display is asked once, at start-up, to report held keys
 // detectably on the program's own connection: a held key then sends
-// repeated presses and one release; its key events are noted as they come,
-// and which keys are down whenever the keyboard focus comes to the program
-// (HeldKeys). Elsewhere (a display without that, no display) a key held
+// repeated presses and one release; the keyboard's path (keypath.h) notes
+// its key events as they come, and which keys are down whenever the
+// keyboard focus comes to the program (HeldKeys). Elsewhere (a display without that, no display) a key held
 // past the repeat delay may arrive as pairs of release and press; whether a
 // key is down right now, as the keyboard knows it, tells such a pair's
 // release from the key let go.
@@ -21,10 +21,6 @@ namespace gui {
 xcb_connection_t* X11Connection();
 
 class HeldKeys;
-
-// Asks the display for detectable auto-repeat and, when it grants it,
-// notes its key events from then on. Once per application object.
-void WatchHeldKeys();
 
 // The display's held keys, or null where it does not report them detectably.
 const HeldKeys* DisplayHeldKeys();

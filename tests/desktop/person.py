@@ -85,6 +85,18 @@ class Person:
             self._stroke(self._codes(stroke), AHEAD / 2)
             time.sleep(max(AHEAD_GAP, AHEAD - (time.monotonic() - start)))
 
+    def together(self, *strokes):
+        """Strokes sent to the display at once, with no pause between
+        them: the program reads them in one batch, as a loaded machine
+        delivers keys typed at once."""
+        for stroke in strokes:
+            codes = self._codes(stroke)
+            for code in codes:
+                xtest.fake_input(self.d, X.KeyPress, code)
+            for code in reversed(codes):
+                xtest.fake_input(self.d, X.KeyRelease, code)
+        self.d.sync()
+
     def _stroke(self, codes, hold):
         for code in codes:
             self._send(X.KeyPress, code)

@@ -48,6 +48,8 @@ class TypedAhead(Road):
 
 
 class BoxOpeningUnderTypedAhead(TypedAhead):
+    push = 'enter'  # the key that pushes Accept, which has the focus
+
     def test_the_vin_typed_ahead_through_its_box_is_saved_each_round(self):
         self.start_with(ADD_ETCH)
         for n, (name, code, vin) in enumerate(CONTRACTS):
@@ -56,7 +58,7 @@ class BoxOpeningUnderTypedAhead(TypedAhead):
             self.fields(*((DATE, name, code, '', TERM, AMOUNT) if n == 0 else ('', name, code, '', '', '')))
             # Accept, Enter on the box's OK, the VIN in the field the box
             # sent the focus to, and on through term and amount to Accept.
-            self.person.ahead('enter', 'enter', *vin, 'enter', 'enter', 'enter', 'enter')
+            self.person.ahead(self.push, 'enter', *vin, 'enter', 'enter', 'enter', 'enter')
             self.assert_contracts(n + 1)
             self.screen.wait_gone('Error')
         self.assertEqual(self.boxes(), [VIN_BOX] * len(CONTRACTS))
