@@ -108,8 +108,9 @@ private:
 // The window manager's own keys (its close key, its window switcher): it
 // grabs the keyboard while such a key is down, and acts by a message to the
 // program, which may come after keys typed later. Those were meant for
-// what it opens (the close question): they wait for its message, or a
-// moment after the grab ended (it did nothing that the program hears of).
+// what it opens (the close question): they wait until the program takes
+// its request to close a window, or a moment after the grab ended (it did
+// nothing that the program hears of).
 class ManagerKeys {
 public:
     // The display moved the focus from a window of the program for a grab
@@ -130,7 +131,7 @@ public:
     }
 
 private:
-    static constexpr qint64 kWhileGrabbed = 2000, kAfterGrab = 150;  // ms
+    static constexpr qint64 kWhileGrabbed = 2000, kAfterGrab = 500;  // ms
     bool grabbed_ = false;
     bool acted_ = true;
     QElapsedTimer since_;
@@ -175,8 +176,14 @@ public:
     // The toolkit's events from the window system, one at a time, as the
     // program's event loop takes them: key events join the queue.
     bool sendEvent(SystemEvent* e) override {
-        if (e->type == QWindowSystemInterfacePrivate::Key) waiting_.push_back(*static_cast<KeyEvent*>(e));
-        else QWindowSystemEventHandler::sendEvent(e);
+        if (e->type == QWindowSystemInterfacePrivate::Key) {
+            waiting_.push_back(*static_cast<KeyEvent*>(e));
+        } else {
+            // The window manager asks a window to close (its close key): the
+            // keys typed after that key go to what the close opens.
+            if (e->type == QWindowSystemInterfacePrivate::Close) manager_.Acted();
+            QWindowSystemEventHandler::sendEvent(e);
+        }
         Take();
         return true;
     }
@@ -186,7 +193,7 @@ public:
         // (The display's own show and hide, of a window minimised and
         // restored, open and close nothing.)
         if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) && !e->spontaneous()) {
-            if (QWidget* w = Modal(receiver)) e->type() == QEvent::Show ? loops_.Shown(w) : loops_.Hidden(w);
+            if (QWidget* w = Modal(receiver)) e->type() == QEvent::Show ? loops_.Shown(w) : Hidden(w);
         } else if (e->type() == QEvent::Close) {
             if (QWidget* w = Modal(receiver)) Closing(w);
         }
@@ -216,7 +223,6 @@ public:
                 if (watching_) AskKeysDown(fromElsewhere);
             }
             break;
-        case XCB_CLIENT_MESSAGE: manager_.Acted(); break;
         default: break;
         }
         return false;
@@ -277,12 +283,36 @@ private:
         asking_ = true;
     }
 
+    // A box that took keys before the display gave it the focus was made
+    // the active window then; gone, it leaves the window under it active
+    // (the display's focus stayed there, or comes back there), as the
+    // display's focus coming back would.
+    void Hidden(QWidget* box) {
+        loops_.Hidden(box);
+        QWidget* under = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+        if (!under || !under->isVisible() || (QApplication::activeWindow() && QApplication::activeWindow() != box))
+            return;
+        const xcb_window_t display = focus_.Focus();
+        if (!c_ || display == xcb_window_t(under->internalWinId()) || display == xcb_window_t(box->internalWinId()))
+            QApplication::setActiveWindow(under);
+    }
+
     // The display's focus goes back to the window under a closing box
     // before the box goes: the keys typed meanwhile reach no other
     // program's window.
+    // The display is asked where the focus is: a box that took its keys
+    // before the window manager gave it the focus may have it by now
+    // without the program having heard of it.
     void Closing(QWidget* box) {
         QWidget* under = box->parentWidget() ? box->parentWidget()->window() : nullptr;
-        if (!c_ || !under || !under->isVisible() || focus_.Focus() != xcb_window_t(box->internalWinId())) return;
+        if (!c_ || !under || !under->isVisible() || !box->internalWinId()) return;
+        xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
+        if (!r) return;
+        const xcb_window_t focus = r->focus;
+        std::free(r);
+        // (None, or the whole screen: the focus went with a box closed before.)
+        if (focus != xcb_window_t(box->internalWinId()) && focus != XCB_NONE && focus != XCB_INPUT_FOCUS_POINTER_ROOT)
+            return;
         xcb_set_input_focus(c_, XCB_INPUT_FOCUS_PARENT, xcb_window_t(under->internalWinId()), XCB_CURRENT_TIME);
         xcb_flush(c_);
     }

@@ -35,14 +35,23 @@ class DeleteQuestionWhileBusy(FocusReport, Road):
     def program_env(self):
         return dict(super().program_env(), QGUI_BUSY_PRESS_MS=str(typed_ahead_road.BUSY_PRESS_MS))
 
-    def test_space_on_delete_then_y_deletes_each_time(self):
+    def space_on_delete_then_y(self):
         self.start_with('Edit/Etch Policy -New AFI')
-        for left in range(len(ETCH_ROWS) - 1, 0, -1):
-            self.tab_to('PBDELETE')
-            self.person.ahead('space', 'y')
-            wait_for(lambda: len(self.rows('ETCH.DBF')) == left, WAIT, lambda: 'not deleted: %d rows; popups: %s' % (
-                len(self.rows('ETCH.DBF')), self.screen.popup_titles()))
-            self.screen.wait_gone(DELETE_QUESTION)
+        self.tab_to('PBDELETE')
+        self.person.ahead('space', 'y')
+        wait_for(lambda: len(self.rows('ETCH.DBF')) == len(ETCH_ROWS) - 1, WAIT,
+                 lambda: 'not deleted; windows: %s' % self.screen.titles())
+        self.screen.wait_gone(DELETE_QUESTION)
+        # The clerk goes on from where the question left the focus.
+        self.tab_to('PBDELETE')
+        self.person.ahead('space', 'y')
+        wait_for(lambda: len(self.rows('ETCH.DBF')) == len(ETCH_ROWS) - 2, WAIT,
+                 lambda: 'the second not deleted; windows: %s' % self.screen.titles())
+
+
+for _n in range(3):
+    setattr(DeleteQuestionWhileBusy, 'test_space_on_delete_then_y_run_%d' % (_n + 1),
+            lambda self: self.space_on_delete_then_y())
 
 
 class ExitAnsweredAhead(Road):
