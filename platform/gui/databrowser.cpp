@@ -449,7 +449,13 @@ bool DATABROWSER::ShowSaved() {
 
 void DATABROWSER::TakeSavedRow(const rdd::DBSERVER& committed) {
     QTableView* v = View();
-    model_->TakeSaved(committed, Editing() ? v->currentIndex() : QModelIndex());
+    const QModelIndex current = v->currentIndex();
+    // An editor still holding the cell's value as shown (opened, nothing
+    // typed) shows the saved value too.
+    QWidget* editor = v->indexWidget(current);
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    const bool typed = editor && (!line || line->text() != current.data(Qt::EditRole).toString());
+    model_->TakeSaved(committed, typed ? current : QModelIndex());
 }
 
 void DATABROWSER::CommitEdit() {

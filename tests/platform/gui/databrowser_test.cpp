@@ -455,6 +455,23 @@ protected:
         StandOn("D");
         view->setCurrentIndex(view->model()->index(browser->CurrentRow(), 1));
     }
+    // A cell of D opened in A (its amount unless told) and typed into,
+    // unless `text` is nullptr; not left.
+    QLineEdit* OpenCell(const char* text, int column = 1) {
+        view->setCurrentIndex(view->model()->index(browser->CurrentRow(), column));
+        view->edit(view->currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (editor && text) editor->setText(QString::fromLatin1(text));
+        return editor;
+    }
+    // The form window's entry of D's name written over.
+    void RenameDInForm(const char* to) {
+        ASSERT_TRUE(form->Server()->Seek(rt::Value("D")));
+        form->Refresh();
+        gui::CONTROL* name = form->Control("NAME");
+        name->Value(rt::Value(to));
+        form->ControlEdited(*name);
+    }
     // A made the active window again by way of another one.
     void ComeBackToA() {
         ASSERT_TRUE(guitest::Activate(form->Handle()));
@@ -490,11 +507,7 @@ TEST_P(SavedInAnotherWindow, IsShownInAAndACellTypedThereIsWritten) {
     }
     case SavedBy::FormWindow: {
         ASSERT_TRUE(guitest::Activate(form->Handle()));
-        ASSERT_TRUE(form->Server()->Seek(rt::Value("D")));
-        form->Refresh();
-        gui::CONTROL* name = form->Control("NAME");
-        name->Value(rt::Value("E"));
-        form->ControlEdited(*name);
+        RenameDInForm("E");
         break;
     }
     case SavedBy::OwnTableOfActiveWindow: {
@@ -566,10 +579,7 @@ TEST_F(TwoWindows, AChangeByAnotherProcessSinceALastReadIsStillRefused) {
 // the active window: the write is A's, and B writes its own change into
 // the row as A left it.
 TEST_F(TwoWindows, ACellLeftByAClickOnTheOtherWindowIsThatWindowsOwnWrite) {
-    view->edit(view->currentIndex());  // D's amount
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    ASSERT_NE(editor, nullptr);
-    editor->setText("9.5");
+    ASSERT_NE(OpenCell("9.5"), nullptr);
     ASSERT_TRUE(guitest::Activate(other->Handle()));
     Settle();
     ASSERT_EQ(RowsHolding(9.5), "D") << "A's cell was not written as it was left";
@@ -579,27 +589,39 @@ TEST_F(TwoWindows, ACellLeftByAClickOnTheOtherWindowIsThatWindowsOwnWrite) {
     EXPECT_EQ(RowsHolding(9.5), "E");
 }
 
-// A cell still being typed into in A while the form window saves the row:
-// A shows the row as saved around the cell, which keeps what the clerk
-// typed and is written into the row as the form left it.
-TEST_F(TwoWindows, ACellBeingTypedWhileAnotherWindowSavesTheRowIsWrittenOverThatSave) {
-    view->edit(view->currentIndex());  // D's amount
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+// A cell open in A while the form window renames the row: A shows the row
+// as saved around the cell; a cell typed into keeps what the clerk typed
+// and is written into the row as the form left it, a cell only opened
+// shows the saved value and writes nothing older over it.
+struct OpenCellCase {
+    const char* name;
+    int column;
+    const char* typed;  // nullptr: only opened
+    const char* shown;  // in the cell's editor after the form's save
+};
+void PrintTo(const OpenCellCase& c, std::ostream* os) { *os << c.name; }
+
+class CellOpenWhileTheFormSaves : public TwoWindows, public ::testing::WithParamInterface<OpenCellCase> {};
+
+TEST_P(CellOpenWhileTheFormSaves, KeepsWhatTheClerkTypedAndNothingElse) {
+    const OpenCellCase& c = GetParam();
+    QLineEdit* editor = OpenCell(c.typed, c.column);
     ASSERT_NE(editor, nullptr);
-    editor->setText("9.5");
-    ASSERT_TRUE(form->Server()->Seek(rt::Value("D")));
-    form->Refresh();
-    gui::CONTROL* name = form->Control("NAME");
-    name->Value(rt::Value("E"));
-    form->ControlEdited(*name);
+    RenameDInForm("E");
     Settle();
     EXPECT_EQ(Grid(), "B [E] F");
     ASSERT_EQ(QApplication::focusWidget(), editor);
-    EXPECT_EQ(editor->text(), "9.5");
+    EXPECT_EQ(editor->text(), c.shown);
     QTest::keyClick(editor, Qt::Key_Return);
     Settle();
     EXPECT_TRUE(window->refused.empty());
-    EXPECT_EQ(RowsHolding(9.5), "E");
+    EXPECT_EQ(RowsHolding(9.5), c.typed ? "E" : "");
+    EXPECT_EQ(Grid(), "B [E] F");
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, CellOpenWhileTheFormSaves,
+                         ::testing::Values(OpenCellCase{"Typed", 1, "9.5", "9.5"},
+                                           OpenCellCase{"OnlyOpened", 0, nullptr, "E"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
