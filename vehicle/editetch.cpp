@@ -189,6 +189,7 @@ void EDITETCH::PBEDIT() {
     Focus("MAPP_DTE");
     unchanged_.clear();
     for (const Var& v : kLoaded) unchanged_.push_back(FieldGet(v.mfield));
+    deletedHere_ = false;
     state_ = State::Edit;
 }
 
@@ -197,7 +198,8 @@ void EDITETCH::TakeSavedRow(const rdd::DBSERVER& committed) {
     // Deleted too: Accept then finds the contract as the program left it
     // and says it was deleted in another window.
     shown_ = committed.Image();
-    if (committed.Deleted()) return;
+    deletedHere_ = committed.Deleted();
+    if (deletedHere_) return;
     for (size_t i = 0; i < std::size(kLoaded); ++i) {
         const Var& v = kLoaded[i];
         if (!(FieldGet(v.mfield) == unchanged_[i])) continue;  // the clerk's text stays
@@ -224,7 +226,7 @@ bool EDITETCH::PBACCEPT() {
         frame::MYERRORBOX("Record NOT locked");
         return false;
     }
-    if (OnRow() && table.Deleted() && table.StillHolds(shown_)) {
+    if (deletedHere_ && OnRow() && table.Deleted() && table.StillHolds(shown_)) {
         // Deleted in another window of the program (the form took the
         // row as it left it): nothing is written, and the form keeps what
         // the clerk typed.

@@ -98,6 +98,7 @@ private:
     // In an edit: what the form showed of the row, as kLoaded lists it; a
     // field that still shows it is one the clerk has not changed.
     std::vector<rt::Value> unchanged_;
+    bool deletedHere_ = false;  // in an edit: another window of the program deleted the row
     State state_ = State::View;
     long shownRow_ = 0;  // the row shown when the search began (0: none)
 };
