@@ -44,6 +44,9 @@ constexpr Var kWritten[] = {
 constexpr int kNameWidth = 25;  // LNAME, as the name-and-VIN index holds it
 
 constexpr const char* kRowGone = "This contract has been deleted by another user. Your changes were not saved.";
+constexpr const char* kDeletedHere =
+    "This contract was deleted in another window, so your changes could not be saved. "
+    "What you typed stays on the screen until you press Cancel.";
 constexpr const char* kChangedNotDeleted =
     "This contract was changed or deleted by another user after it was shown, so it was not deleted. "
     "The window now shows the contract as it is saved.";
@@ -184,7 +187,27 @@ void EDITETCH::PBEDIT() {
     ReadOnly({"METCH_ID"}, true);
     ReadOnly({"MAPP_DTE", "MVIN", "MFNAME", "MLNAME", "METCH_CDE", "MAMT_DUE", "ME_STATUS", "MTERM"}, false);
     Focus("MAPP_DTE");
+    unchanged_.clear();
+    for (const Var& v : kLoaded) unchanged_.push_back(FieldGet(v.mfield));
+    deletedHere_ = false;
     state_ = State::Edit;
+}
+
+void EDITETCH::TakeSavedRow(const rdd::DBSERVER& committed) {
+    if (state_ != State::Edit || shown_.recno <= 0 || committed.Eof() || committed.RecNo() != shown_.recno) return;
+    // Deleted too: Accept then finds the contract as the program left it
+    // and says it was deleted in another window.
+    shown_ = committed.Image();
+    deletedHere_ = committed.Deleted();
+    if (deletedHere_) return;
+    for (size_t i = 0; i < std::size(kLoaded); ++i) {
+        const Var& v = kLoaded[i];
+        if (!(FieldGet(v.mfield) == unchanged_[i])) continue;  // the clerk's text stays
+        FieldPut(v.mfield, committed.FieldGet(v.field));
+        unchanged_[i] = FieldGet(v.mfield);
+    }
+    FieldPut("MDEALER_NAME", rt::Value(frame::DEALER_NAME(committed.FieldGet("ETCH_ID").AsText())));
+    Repaint();
 }
 
 void EDITETCH::EnterView() {
@@ -201,6 +224,14 @@ bool EDITETCH::PBACCEPT() {
     rdd::DBSERVER& table = *Server();
     if (!frame::RECORDLOCKVERIFY(table, 3)) {
         frame::MYERRORBOX("Record NOT locked");
+        return false;
+    }
+    if (deletedHere_ && OnRow() && table.Deleted() && table.StillHolds(shown_)) {
+        // Deleted in another window of the program (the form took the
+        // row as it left it): nothing is written, and the form keeps what
+        // the clerk typed.
+        table.Unlock();
+        frame::MYERRORBOX(kDeletedHere);
         return false;
     }
     if (!OnRow() || table.Deleted()) {
@@ -242,9 +273,10 @@ bool EDITETCH::PBACCEPT() {
 void EDITETCH::PBCANCEL() {
     if (state_ != State::Edit) return;
     EnterView();
-    ASSIGNVARS();
+    // The contract as saved now (its neighbour when it was deleted).
+    if (OnRow()) Server()->Skip(0);
+    ShowSavedRow();
     Focus("MAPP_DTE");
-    Repaint();
 }
 
 // ---- delete ----

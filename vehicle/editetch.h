@@ -16,7 +16,12 @@
 // writes nothing, says so and shows its neighbour. Outside an edit or a
 // search the form shows the contract as saved again whenever the window
 // becomes the active one and after a save in another window (see
-// DATAWINDOW::ShowSaved), so that Edit starts from it.
+// DATAWINDOW::ShowSaved), so that Edit starts from it. In an edit, a save
+// of the contract in another window of the program is taken as the
+// contract shown: the fields the clerk changed keep the clerk's text, the
+// others show the saved values, and Accept saves both; a contract deleted
+// in another window is said so at Accept, and what the clerk typed stays
+// on the screen until Cancel.
 #include "gui/datawindow.h"
 #include "rdd/dbserver.h"
 
@@ -25,6 +30,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vehicle {
 
@@ -73,6 +79,7 @@ protected:
     // The contract as saved now; one deleted meanwhile gives its place to
     // its neighbour.
     void ShowSavedRow() override;
+    void TakeSavedRow(const rdd::DBSERVER& committed) override;
 
 private:
     bool OnRow() const;
@@ -88,6 +95,10 @@ private:
     void TakeShownImage();
 
     rdd::RowImage shown_;  // the row the form shows, as read
+    // In an edit: what the form showed of the row, as kLoaded lists it; a
+    // field that still shows it is one the clerk has not changed.
+    std::vector<rt::Value> unchanged_;
+    bool deletedHere_ = false;  // in an edit: another window of the program deleted the row
     State state_ = State::View;
     long shownRow_ = 0;  // the row shown when the search began (0: none)
 };

@@ -189,6 +189,17 @@ public:
             if (rows_[r].image.recno == recno) return int(r);
         return -1;
     }
+    // The grid's row of record `committed` stands on, as `committed` holds
+    // it; the cell being edited keeps its editor's text.
+    void TakeSaved(const rdd::DBSERVER& committed, const QModelIndex& editing) {
+        const int row = RowOf(committed.RecNo());
+        if (row < 0) return;
+        rows_[size_t(row)] = ReadRow(committed);
+        const int last = columnCount({}) - 1, skip = editing.row() == row ? editing.column() : -1;
+        // A change over the editor's cell would set its text again.
+        if (skip != 0) emit dataChanged(index(row, 0), index(row, skip < 0 ? last : skip - 1));
+        if (skip >= 0 && skip < last) emit dataChanged(index(row, skip + 1), index(row, last));
+    }
     const rdd::RowImage* ImageOf(int row) const {
         return row >= 0 && size_t(row) < rows_.size() ? &rows_[size_t(row)].image : nullptr;
     }
@@ -434,6 +445,17 @@ bool DATABROWSER::ShowSaved() {
     if (const int row = CurrentRow(); row >= 0) s->GoTo(model_->RecordOf(row));
     Refresh();
     return true;
+}
+
+void DATABROWSER::TakeSavedRow(const rdd::DBSERVER& committed) {
+    QTableView* v = View();
+    const QModelIndex current = v->currentIndex();
+    // An editor still holding the cell's value as shown (opened, nothing
+    // typed) shows the saved value too.
+    QWidget* editor = v->indexWidget(current);
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    const bool typed = editor && (!line || line->text() != current.data(Qt::EditRole).toString());
+    model_->TakeSaved(committed, typed ? current : QModelIndex());
 }
 
 void DATABROWSER::CommitEdit() {

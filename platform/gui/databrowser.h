@@ -24,8 +24,9 @@
 class QTableView;
 
 namespace rdd {
+class DBSERVER;
 struct RowImage;
-}
+}  // namespace rdd
 
 namespace gui {
 
@@ -81,6 +82,11 @@ public:
     // (the server put on it) and column kept as Refresh keeps them. Nothing
     // while a cell is being edited, whose typing would be lost: false then.
     bool ShowSaved();
+    // The row `committed` stands on, just saved through another table
+    // object of the program, is shown as saved where the grid shows it; an
+    // open cell editor keeps what the clerk typed, and its write finds the
+    // row as shown.
+    void TakeSavedRow(const rdd::DBSERVER& committed);
     // A cell editor is open.
     bool Editing() const;
     // Writes what the clerk has typed into a cell that is still being edited.

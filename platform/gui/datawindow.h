@@ -63,6 +63,11 @@ public:
     // asks for it is done (after a save in another window).
     void ShowSaved();
     void ShowSavedSoon();
+    // A save through another table object of the program over this
+    // window's table, `committed` standing on the row it saved: a window in
+    // the middle of an edit takes the row as saved (TakeSavedRow), any
+    // other shows what is saved once the event that saved is done.
+    void SavedElsewhere(const rdd::DBSERVER& committed);
     // The window is the one the clerk works in: the active window, or the
     // shell's active child window.
     bool IsActive() const;
@@ -129,6 +134,14 @@ protected:
     // its place to the next one, else the last, as in a grid. A window
     // whose form is its own shows the row its way.
     virtual void ShowSavedRow();
+    // The window is in the middle of an edit and another window of the
+    // program saved the row `committed` stands on: a row the window shows
+    // is taken as saved, so that the clerk's next write finds it as shown,
+    // and what the clerk has typed and not yet written stays; every other
+    // field shows the saved value. The form's bound entries and the grid's
+    // rows; a window whose form is its own takes the row its way. A row
+    // deleted is not taken.
+    virtual void TakeSavedRow(const rdd::DBSERVER& committed);
     // The server's current row is one marked deleted that the process-wide
     // setting hides.
     bool RowHidden() const;

@@ -1,10 +1,13 @@
 // A data window shows what is saved when the clerk comes back to it: when
 // it becomes the active window its grid reads its rows again and its form
-// its row, and a window the clerk is not working in reads them again after
-// a save made in another window of the program, so that an edit made there
-// next finds the rows as the window shows them. Saves are learnt of
-// through the table server's commit watcher: a commit made while some
-// window of the program is active is that window's save.
+// its row. Saves made in the program are learnt of through the table
+// server's commit watcher, which names the table object that wrote: the
+// window whose table object it is made the save and holds what it wrote;
+// every other window over the same file is told of it, whichever window is
+// active when the write lands. A window the clerk is not editing in reads
+// its rows again; one in the middle of an edit takes the row as saved and
+// keeps what the clerk typed (TakeSavedRow). A save by another process is
+// never reported here: the row check refuses a write over it.
 #include "gui/datawindow.h"
 
 #include "gui/control.h"
@@ -13,7 +16,6 @@
 #include "rdd/dbserver.h"
 #include "runtime/settings.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -43,14 +45,16 @@ bool SameFile(const std::string& a, const std::string& b) {
 }
 
 void CommitSeen(const rdd::DBSERVER& committed) {
-    // A commit made while no window of the program is active is no
-    // window's save (another process's clerk cannot be told apart either).
-    if (!QApplication::activeWindow() || !committed.Used()) return;
+    if (!committed.Used()) return;
     const std::string file = committed.FileSpec().FullPath();
-    for (DATAWINDOW* w : Live()) {
+    // A window told may open or close others (a box, a lookup).
+    const std::vector<DATAWINDOW*> windows = Live();
+    for (DATAWINDOW* w : windows) {
+        if (std::ranges::find(Live(), w) == Live().end()) continue;
         const rdd::DBSERVER* s = w->Server();
-        if (!s || !s->Used() || w->IsActive()) continue;
-        if (SameFile(s->FileSpec().FullPath(), file)) w->ShowSavedSoon();
+        // The writer: a window writes through its own table object.
+        if (!s || s == &committed || !s->Used()) continue;
+        if (SameFile(s->FileSpec().FullPath(), file)) w->SavedElsewhere(committed);
     }
 }
 
@@ -104,6 +108,23 @@ bool DATAWINDOW::IsActive() const {
 bool DATAWINDOW::InEdit() const {
     if (browser_ && browser_->Editing()) return true;
     return std::ranges::any_of(Controls(), [](const auto& c) { return c->Bound() && c->Unwritten(); });
+}
+
+void DATAWINDOW::SavedElsewhere(const rdd::DBSERVER& committed) {
+    if (InEdit()) TakeSavedRow(committed);
+    else ShowSavedSoon();
+}
+
+void DATAWINDOW::TakeSavedRow(const rdd::DBSERVER& committed) {
+    // A row deleted is not taken: what the clerk typed is not written into
+    // it, and the write says the row is gone.
+    if (committed.Eof() || committed.Deleted()) return;
+    if (formRow_ && formRow_->recno == committed.RecNo()) {
+        formRow_ = std::make_unique<rdd::RowImage>(committed.Image());
+        for (const auto& c : Controls())
+            if (c->Bound() && !c->Unwritten()) c->Value(committed.FieldGet(c->Name()));
+    }
+    if (browser_) browser_->TakeSavedRow(committed);
 }
 
 void DATAWINDOW::ShowSaved() {

@@ -3,7 +3,9 @@ the same saved row: the clerk saves a change in B, goes back to A (by
 Ctrl+Tab, or by a click on A's title) and saves a change of another field
 there; the row holds both, so A showed B's change when the clerk came
 back. The etch edit window (a form: Edit, a field typed over, Accept) and
-the tire edit window (a grid: a cell typed over)."""
+the tire edit window (a grid: a cell typed over). And the clerk in the
+middle of an edit in A while B saves: A keeps what the clerk typed, and
+its Accept saves it over B's change."""
 import road
 from deadline import wait_for
 from exit_road import ETCH_ROW, TIRE_ROW
@@ -78,6 +80,41 @@ class TwoWindows(FocusReport, Road):
         wait_for(lambda: len(self.focus()) > seen, WAIT, 'the focus stayed in B')
         in_a(self)
         both = dict(saved, **a_changes)
+        wait_for(lambda: self.rows(table) == [both], WAIT, lambda: 'A did not save over B: %s; popups: %s' % (
+            self.rows(table), self.screen.popup_titles()))
+        self.person.press('ctrl+F4')
+        self.person.press('ctrl+F4')
+        self.wait_work_area(True, empty, 'Ctrl+F4 left an edit window open')
+
+
+    def switch(self):
+        """Ctrl+Tab, to the other edit window, and the focus there."""
+        seen = len(self.focus())
+        ctrl_tab(self)
+        wait_for(lambda: len(self.focus()) > seen, WAIT, 'Ctrl+Tab moved the focus nowhere')
+
+    def test_etch_typing_in_a_while_b_saves(self):
+        item, table = KINDS['etch'][:2]
+        before = self.rows(table)[0]
+        empty = self.start_with(item)
+        self.open_child(item, self.still_work_area())
+        self.switch()  # to A: Edit, the last name typed and left by Tab
+        self.tab_to('PBEDIT')
+        self.person.press('space')
+        self.wait_focus('MAPP_DTE')
+        self.tab_to('MLNAME')
+        self.person.type('TYPEDA')
+        seen = len(self.focus())
+        self.person.press('tab')
+        wait_for(lambda: len(self.focus()) > seen, WAIT, 'Tab did not leave the last name')
+        self.switch()  # to B: a new amount saved
+        etch_edit('MAMT_DUE', '22.22')(self)
+        saved = dict(before, AMT_DUE=22.22)
+        wait_for(lambda: self.rows(table) == [saved], WAIT, lambda: 'B did not save: %s' % self.rows(table))
+        self.switch()  # back to A: Accept
+        self.tab_to('PBACCEPT')
+        self.person.press('space')
+        both = dict(saved, LNAME='TYPEDA')
         wait_for(lambda: self.rows(table) == [both], WAIT, lambda: 'A did not save over B: %s; popups: %s' % (
             self.rows(table), self.screen.popup_titles()))
         self.person.press('ctrl+F4')

@@ -87,6 +87,8 @@ HeldElsewhere::HeldElsewhere(const std::function<void(const Held&)>& hold) {
     if (pipe(go_) != 0 || pipe(ready_) != 0) return;
     pid_ = fork();
     if (pid_ == 0) {
+        // Another workstation: its saves are no window's of the test's.
+        rdd::DBSERVER::WatchCommits(nullptr);
         hold([this](bool ok) {
             char c = ok ? 'y' : 'n';
             (void)!write(ready_[1], &c, 1);

@@ -2,10 +2,11 @@
 // table object: a contract saved in B is shown in A once B's save is done
 // and whenever A becomes the active window, so that A's Edit starts from
 // the contract as saved and its Accept keeps B's change; A in the middle of
-// an edit keeps what the clerk typed; a change by another process after
-// A read the contract is still refused at Accept. The same for a change
-// made in a window of another kind over the same table, and the other way
-// round.
+// an edit takes the contract as B saved it and keeps what the clerk typed,
+// and hears in plain words of a contract B deleted; a change by another
+// process after A read the contract is still refused at Accept. The same
+// for a change made in a window of another kind over the same table, and
+// the other way round.
 #include "etch_fixture.h"
 
 #include "vehicle/editetch.h"
@@ -21,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
+#include <optional>
 #include <tuple>
 
 namespace vehicletest {
@@ -32,6 +34,9 @@ const rt::Date kDay = rt::Date::FromYmd(2006, 3, 7);
 const char* const kChangedNotSaved =
     "This contract was changed by another user after it was shown, so your changes were not saved. "
     "The window now shows the contract as it is saved.";
+const char* const kDeletedHere =
+    "This contract was deleted in another window, so your changes could not be saved. "
+    "What you typed stays on the screen until you press Cancel.";
 
 EtchRow Row(const char* name, const char* vin, const char* code) {
     return EtchRow{.dealer = kBayside, .account = "AB12", .fname = "AB12_372006", .lname = name, .vin = vin,
@@ -105,18 +110,16 @@ TEST_F(EtchWindows, ASaveInBIsShownInAAtOnceAndTheAcceptInAKeepsIt) {
     EXPECT_TRUE(boxes_.Shown().empty()) << boxes_.Shown()[0].text;
 }
 
-// A change made while A is the window the clerk works in is no other
-// window's save: A reads the contract again once it becomes active again.
-TEST_F(EtchWindows, AChangeMadeWhileAIsActiveIsShownWhenAIsActiveAgain) {
+// A save of the program through a table object of no window (as an add
+// window saves) is no other user's, whichever window is active: A shows it
+// at once.
+TEST_F(EtchWindows, ASaveOfTheProgramMadeWhileAIsActiveIsShownInAAtOnce) {
     MakeActive(a_);
     {
         tables::ETCH other;
         ASSERT_TRUE(other.GoTop() && other.FieldPut("LNAME", rt::Value("CHANGED")) && other.Commit());
     }
     Settle();
-    EXPECT_EQ(Shown(a_), "SMITH");
-    MakeActive(b_);
-    MakeActive(a_);
     AcceptInAKeepsTheName();
     EXPECT_TRUE(boxes_.Shown().empty()) << boxes_.Shown()[0].text;
 }
@@ -135,23 +138,87 @@ TEST_F(EtchWindows, AContractDeletedInBGivesItsPlaceInAToItsNeighbour) {
     EXPECT_DOUBLE_EQ(EtchRows()[0].amount, 150);
 }
 
-TEST_F(EtchWindows, AInTheMiddleOfAnEditOrASearchKeepsWhatTheClerkTyped) {
+// A in an edit (the last name typed and left with Tab, or only Edit
+// pressed) while B saves a new amount or deletes the contract; then,
+// maybe, another process changes the term.
+enum class InB { Save, Delete };
+struct EditCase {
+    const char* name;
+    const char* typedInA;  // nullptr: only Edit
+    InB inB;
+    bool otherProcess;
+};
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
+
+class EditInAWhileB : public EtchWindows, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(EditInAWhileB, KeepsWhatTheClerkTypedAndSavesBoth) {
+    const EditCase& c = GetParam();
     MakeActive(a_);
     Click(*a_, "PBEDIT");
-    Type(*a_, "MAMT_DUE", "150");
-    EditAndAccept(b_, "MLNAME", "CHANGED");
+    if (c.typedInA) {
+        Type(*a_, "MLNAME", c.typedInA);
+        QTest::keyClick(a_->ControlAs<gui::SINGLELINEEDIT>("MLNAME")->Edit(), Qt::Key_Tab);
+    }
+    if (c.inB == InB::Save) {
+        EditAndAccept(b_, "MAMT_DUE", "22.22");
+    } else {
+        MakeActive(b_);
+        boxes_.Answer(gui::IDYES);
+        Click(*b_, "PBDELETE");
+        Settle();
+        boxes_.Clear();
+    }
+    std::optional<frametest::Holder> holder;
+    if (c.otherProcess) {
+        holder.emplace("ETCH", true, [](rdd::DBSERVER& t) {
+            return t.GoTo(1) && t.FieldPut("TERM", rt::Value(5)) && t.Commit() && t.Unlock();
+        });
+        ASSERT_TRUE(holder->Holding());
+    }
     MakeActive(a_);
-    EXPECT_EQ(a_->CurrentState(), vehicle::EDITETCH::State::Edit);
-    EXPECT_EQ(Shown(a_), "SMITH");
-    EXPECT_EQ(Text(*a_, "MAMT_DUE"), "150");
-    // What A showed is no longer saved: its Accept is refused, as for
-    // another workstation's change.
-    EXPECT_FALSE(a_->PBACCEPT());
-    EXPECT_EQ(Texts(boxes_.Shown()), std::vector<std::string>{kChangedNotSaved});
-    EXPECT_EQ(Shown(a_), "CHANGED");
-    EXPECT_DOUBLE_EQ(EtchRows()[0].amount, 99.5);
+    ASSERT_EQ(a_->CurrentState(), vehicle::EDITETCH::State::Edit);
+    const std::string name = c.typedInA ? c.typedInA : "SMITH";
+    EXPECT_EQ(Shown(a_), name);
+    EtchRow smith = rows_[0];
+    if (c.inB == InB::Delete) {
+        // Said in plain words, and the clerk's typing kept until Cancel.
+        EXPECT_FALSE(a_->PBACCEPT());
+        EXPECT_EQ(Texts(boxes_.Shown()), std::vector<std::string>{kDeletedHere});
+        EXPECT_EQ(a_->CurrentState(), vehicle::EDITETCH::State::Edit);
+        EXPECT_EQ(Shown(a_), name);
+        smith.deleted = true;
+        EXPECT_EQ(EtchRows()[0], smith);
+        Click(*a_, "PBCANCEL");
+        EXPECT_EQ(a_->CurrentState(), vehicle::EDITETCH::State::View);
+        EXPECT_EQ(Shown(a_), "JONES");
+        return;
+    }
+    EXPECT_DOUBLE_EQ(a_->FieldGet("MAMT_DUE").AsNumber(), 22.22) << "B's save not shown in A";
+    smith.amount = 22.22;
+    if (c.otherProcess) {
+        // What A took as saved is no longer the contract: refused.
+        EXPECT_FALSE(a_->PBACCEPT());
+        EXPECT_EQ(Texts(boxes_.Shown()), std::vector<std::string>{kChangedNotSaved});
+        smith.term = 5;
+    } else {
+        EXPECT_TRUE(a_->PBACCEPT());
+        EXPECT_TRUE(boxes_.Shown().empty()) << boxes_.Shown()[0].text;
+        smith.lname = name;
+    }
+    EXPECT_EQ(EtchRows()[0], smith);
+}
 
-    boxes_.Clear();
+INSTANTIATE_TEST_SUITE_P(Cases, EditInAWhileB,
+                         ::testing::Values(EditCase{"TypedSaved", "TYPEDA", InB::Save, false},
+                                           EditCase{"EditOnlySaved", nullptr, InB::Save, false},
+                                           EditCase{"TypedSavedThenAnotherProcess", "TYPEDA", InB::Save, true},
+                                           EditCase{"TypedDeleted", "TYPEDA", InB::Delete, false},
+                                           EditCase{"EditOnlyDeleted", nullptr, InB::Delete, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EtchWindows, AInTheMiddleOfASearchKeepsWhatTheClerkTyped) {
+    MakeActive(a_);
     Click(*a_, "PDFINDVIN");
     Type(*a_, "MLNAME", "BROWN");
     EditAndAccept(b_, "MAMT_DUE", "7");

@@ -153,6 +153,8 @@ Child::Child(const std::function<int(Child&)>& body) {
     if (pid_ == 0) {
         close(go_[1]);
         close(report_[0]);
+        // Another workstation: its saves are no window's of the test's.
+        rdd::DBSERVER::WatchCommits(nullptr);
         _exit(body(*this));
     }
     close(go_[0]);

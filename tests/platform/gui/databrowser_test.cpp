@@ -439,8 +439,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, PackedByAnotherProcess,
 // B, each with its table object, and a form window without a grid. A save
 // made in another window is shown in A once the event that made it is
 // done, and again whenever A becomes the active window; a cell typed in A
-// then is written. A change made while A is the window the clerk works in
-// stands for another workstation's: A is not read again, the cell refused.
+// then is written, also one A was typing into as the save was made, or
+// left by a click on the other window. Another process's change is not
+// shown until A reads its rows again; a cell typed then is refused.
 class TwoWindows : public RowsElsewhere {
 protected:
     void SetUp() override {
@@ -453,6 +454,23 @@ protected:
         ASSERT_TRUE(guitest::Activate(window->Handle()));
         StandOn("D");
         view->setCurrentIndex(view->model()->index(browser->CurrentRow(), 1));
+    }
+    // A cell of D opened in A (its amount unless told) and typed into,
+    // unless `text` is nullptr; not left.
+    QLineEdit* OpenCell(const char* text, int column = 1) {
+        view->setCurrentIndex(view->model()->index(browser->CurrentRow(), column));
+        view->edit(view->currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (editor && text) editor->setText(QString::fromLatin1(text));
+        return editor;
+    }
+    // The form window's entry of D's name written over.
+    void RenameDInForm(const char* to) {
+        ASSERT_TRUE(form->Server()->Seek(rt::Value("D")));
+        form->Refresh();
+        gui::CONTROL* name = form->Control("NAME");
+        name->Value(rt::Value(to));
+        form->ControlEdited(*name);
     }
     // A made the active window again by way of another one.
     void ComeBackToA() {
@@ -489,11 +507,7 @@ TEST_P(SavedInAnotherWindow, IsShownInAAndACellTypedThereIsWritten) {
     }
     case SavedBy::FormWindow: {
         ASSERT_TRUE(guitest::Activate(form->Handle()));
-        ASSERT_TRUE(form->Server()->Seek(rt::Value("D")));
-        form->Refresh();
-        gui::CONTROL* name = form->Control("NAME");
-        name->Value(rt::Value("E"));
-        form->ControlEdited(*name);
+        RenameDInForm("E");
         break;
     }
     case SavedBy::OwnTableOfActiveWindow: {
@@ -530,39 +544,84 @@ INSTANTIATE_TEST_SUITE_P(Cases, SavedInAnotherWindow,
                                                      "B [D] F", "D"}),
                          [](const ::testing::TestParamInfo<SavedCase>& info) { return std::string(info.param.name); });
 
-TEST_F(TwoWindows, AChangeMadeWhileAIsActiveIsShownOnlyOnceAIsActiveAgain) {
+// A save of the program through a table object of no window is no other
+// workstation's, whichever window is active: A shows it at once.
+TEST_F(TwoWindows, ASaveOfTheProgramMadeWhileAIsActiveIsShownAtOnce) {
     ChangeElsewhere(*Open(), Change::Key, "D", "E");
     Settle();
-    EXPECT_EQ(Grid(), "B [D] F");
-    ComeBackToA();
     EXPECT_EQ(Grid(), "B [E] F");
     TypeAmount("9.5");
+    EXPECT_TRUE(window->refused.empty());
     EXPECT_EQ(RowsHolding(9.5), "E");
 }
 
-TEST_F(TwoWindows, AChangeByAnotherTableObjectOrProcessSinceALastReadIsStillRefused) {
-    ComeBackToA();
-    ChangeElsewhere(*Open(), Change::Key, "D", "E");
-    Settle();
-    TypeAmount("9.5");
-    EXPECT_EQ(RowsHolding(9.5), "");
-    ASSERT_EQ(window->refused.size(), 1u);
-    EXPECT_EQ(window->refused[0].second, gui::DATAWINDOW::CellRefusal::RowChanged);
-    EXPECT_EQ(Grid(), "B [E] F");
-
+TEST_F(TwoWindows, AChangeByAnotherProcessSinceALastReadIsStillRefused) {
     rdd::testing::Child child([](int, int report) {
         auto t = Open();
-        EXPECT_TRUE(t->Seek(rt::Value("E")) && t->FieldPut("AMOUNT", rt::Value(2)) && t->Commit());
+        EXPECT_TRUE(t->Seek(rt::Value("D")) && t->FieldPut("NAME", rt::Value("E")) && t->Commit());
         rdd::testing::Child::Tell(report, ::testing::Test::HasFailure() ? 0 : 1);
         return 0;
     });
     ASSERT_EQ(child.Report(), 1);
     ASSERT_EQ(child.Wait(), 0);
     Settle();
+    EXPECT_EQ(Grid(), "B [D] F");
     TypeAmount("9.5");
     EXPECT_EQ(RowsHolding(9.5), "");
-    EXPECT_EQ(RowsHolding(2), "E");
-    EXPECT_EQ(window->refused.size(), 2u);
+    ASSERT_EQ(window->refused.size(), 1u);
+    EXPECT_EQ(window->refused[0].second, gui::DATAWINDOW::CellRefusal::RowChanged);
+    EXPECT_EQ(Grid(), "B [E] F");
+    TypeAmount("9.5");
+    EXPECT_EQ(RowsHolding(9.5), "E");
 }
+
+// A cell typed into in A and left by a click on B is written as B becomes
+// the active window: the write is A's, and B writes its own change into
+// the row as A left it.
+TEST_F(TwoWindows, ACellLeftByAClickOnTheOtherWindowIsThatWindowsOwnWrite) {
+    ASSERT_NE(OpenCell("9.5"), nullptr);
+    ASSERT_TRUE(guitest::Activate(other->Handle()));
+    Settle();
+    ASSERT_EQ(RowsHolding(9.5), "D") << "A's cell was not written as it was left";
+    QAbstractItemModel* m = otherBrowser->View()->model();
+    EXPECT_TRUE(m->setData(m->index(1, 0), "E", Qt::EditRole));
+    EXPECT_TRUE(other->refused.empty());
+    EXPECT_EQ(RowsHolding(9.5), "E");
+}
+
+// A cell open in A while the form window renames the row: A shows the row
+// as saved around the cell; a cell typed into keeps what the clerk typed
+// and is written into the row as the form left it, a cell only opened
+// shows the saved value and writes nothing older over it.
+struct OpenCellCase {
+    const char* name;
+    int column;
+    const char* typed;  // nullptr: only opened
+    const char* shown;  // in the cell's editor after the form's save
+};
+void PrintTo(const OpenCellCase& c, std::ostream* os) { *os << c.name; }
+
+class CellOpenWhileTheFormSaves : public TwoWindows, public ::testing::WithParamInterface<OpenCellCase> {};
+
+TEST_P(CellOpenWhileTheFormSaves, KeepsWhatTheClerkTypedAndNothingElse) {
+    const OpenCellCase& c = GetParam();
+    QLineEdit* editor = OpenCell(c.typed, c.column);
+    ASSERT_NE(editor, nullptr);
+    RenameDInForm("E");
+    Settle();
+    EXPECT_EQ(Grid(), "B [E] F");
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+    EXPECT_EQ(editor->text(), c.shown);
+    QTest::keyClick(editor, Qt::Key_Return);
+    Settle();
+    EXPECT_TRUE(window->refused.empty());
+    EXPECT_EQ(RowsHolding(9.5), c.typed ? "E" : "");
+    EXPECT_EQ(Grid(), "B [E] F");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CellOpenWhileTheFormSaves,
+                         ::testing::Values(OpenCellCase{"Typed", 1, "9.5", "9.5"},
+                                           OpenCellCase{"OnlyOpened", 0, nullptr, "E"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,9 +2,11 @@
 // table object and its bound entries: a save made in B is shown in A once
 // the event that made it is done, a row deleted there gives its place in A
 // to the next one (else the last), and an entry typed in A then is written.
-// What the clerk has typed into A and not yet left is kept; and nothing is
-// read again while a method of A runs, so that what it goes on to write
-// still finds the row as A showed it.
+// What the clerk has typed into A and not yet left is kept, and written
+// into the row as B saved it; an entry left by a click on the other window
+// is the write of the window it was typed in. Nothing is read again while
+// a method of A runs, so that what it goes on to write still finds the row
+// as A showed it.
 #include "testwindows.h"
 
 #include "rdd/dbserver.h"
@@ -120,16 +122,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, SavedInB,
                                            SaveCase{"DeleteLast", Save::DeleteLast, "D", "D"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SavedForms, WhatTheClerkTypedAndHasNotLeftIsKept) {
+// A in the middle of an entry while B saves the row: A takes the row as
+// saved, keeps what the clerk typed and writes it into the row as B left it.
+TEST_F(SavedForms, WhatTheClerkTypedAndHasNotLeftIsKeptAndWrittenOverBsSave) {
     // A's amount typed over, the entry not left.
     Entry(*a, "AMT")->selectAll();
     QTest::keyClicks(Entry(*a, "AMT"), "7");
     TypeAndEnter(*b, "NAME", "E");
     EXPECT_EQ(Shown(*a, "AMT"), "7") << "after B's save";
+    EXPECT_EQ(Shown(*a), "E") << "after B's save";
     ASSERT_TRUE(guitest::Activate(a->Handle()));
     Settle();
     EXPECT_EQ(Shown(*a, "AMT"), "7") << "after A became active";
-    EXPECT_EQ(Shown(*a), "D");
+    EXPECT_EQ(Shown(*a), "E");
+    QTest::keyClick(Entry(*a, "AMT"), Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(RowsHolding(7), "E");
+}
+
+// An entry typed into in A and left by a click on B is written as B
+// becomes the active window: the write is A's, and B, told of it, writes
+// its own change into the row as A left it.
+TEST_F(SavedForms, AnEntryLeftByAClickOnTheOtherWindowIsThatWindowsOwnWrite) {
+    ASSERT_TRUE(guitest::Activate(a->Handle()));
+    Entry(*a, "AMT")->setFocus();
+    Entry(*a, "AMT")->selectAll();
+    QTest::keyClicks(Entry(*a, "AMT"), "7");
+    ASSERT_TRUE(guitest::Activate(b->Handle()));
+    Settle();
+    ASSERT_EQ(RowsHolding(7), "D") << "A's entry was not written as it was left";
+    EXPECT_EQ(Shown(*b, "AMT"), "7.00");
+    TypeAndEnter(*b, "NAME", "E");
+    EXPECT_EQ(RowsHolding(7), "E");
 }
 
 TEST_F(SavedForms, NothingIsReadAgainWhileAMethodOfTheWindowRuns) {

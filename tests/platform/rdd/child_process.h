@@ -1,6 +1,8 @@
 #pragma once
 // A forked child process that runs a body and talks to the test over two
 // pipes: "go" from the test, numbers reported back.
+#include "rdd/dbserver.h"
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +21,8 @@ public:
         if (pid_ == 0) {
             close(go_[1]);
             close(report_[0]);
+            // Another workstation: its saves are no window's of the test's.
+            DBSERVER::WatchCommits(nullptr);
             _exit(body(go_[0], report_[1]));
         }
         close(go_[0]);
