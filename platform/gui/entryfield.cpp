@@ -300,10 +300,13 @@ bool EntryField::eventFilter(QObject*, QEvent* event) {
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             // Enter that leaves the focus here finishes the entry as
             // leaving the field does: what cannot be read is refused
-            // where it was typed (the control reports no edit of it).
+            // where it was typed (the control reports no edit of it), and
+            // the key goes no further: no button of the window (a dialog's
+            // default one) acts on an entry refused.
             if (check_ && !Readable()) {
                 Refuse();
                 edit_->selectAll();
+                return true;
             }
             break;
         }

@@ -328,6 +328,54 @@ TEST_F(EntryTest, AClickElsewhereFromADateThatCannotBeReadKeepsTheFocusToo) {
     EXPECT_EQ(beeps.Count(), 1);
 }
 
+// Enter on a date that cannot be read is refused in the field, with its
+// tip: it pushes no button of the window (the default one included), and
+// the entry stays as typed, the focus in it.
+// The same in a dialog, whose default button Enter pushes.
+class EntryDialog : public gui::DIALOGWINDOW {
+public:
+    EntryDialog() : DIALOGWINDOW(nullptr, false) {
+        Create("EntryTest");
+        RegisterMethod("PBOK", [this] { ++oks; });
+    }
+    int oks = 0;
+};
+
+TEST_F(EntryTest, EnterOnADateThatCannotBeReadPushesNoDialogButton) {
+    rt::SetEpoch(2000);
+    EntryDialog dialog;
+    auto* date = dialog.ControlAs<gui::SINGLELINEEDIT>("MFIELD");
+    date->FieldSpec(Spec({'D', 8, 0, ""}));
+    dialog.Show();
+    ASSERT_TRUE(guitest::Activate(dialog.Handle()));
+    dialog.ControlAs<gui::SINGLELINEEDIT>("MFIRST")->Edit()->setFocus();
+    QTest::keyClick(dialog.ControlAs<gui::SINGLELINEEDIT>("MFIRST")->Edit(), Qt::Key_Tab);
+    ASSERT_TRUE(date->Edit()->hasFocus());
+    QTest::keyClicks(date->Edit(), "13/45/2006");
+    QTest::keyClick(date->Edit(), Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(dialog.oks, 0);
+    EXPECT_TRUE(date->Edit()->hasFocus());
+    EXPECT_EQ(gui::EntryMessage(date->Edit()).toStdString(), "13/45/2006 is not a date. Type it as MM/DD/YYYY.");
+}
+
+TEST_F(EntryTest, EnterOnADateThatCannotBeReadPushesNoButton) {
+    for (const bool entersNext : {false, true}) {
+        SCOPED_TRACE(entersNext ? "Enter moves to the next field" : "Enter pushes the default button");
+        Open({'D', 8, 0, ""}, rt::Value());
+        window->EnterMovesToNextField(entersNext);
+        ArriveBy(Arrive::Tab);
+        QTest::keyClicks(field->Edit(), "13/45/2006");
+        QTest::keyClick(field->Edit(), Qt::Key_Return);
+        Settle();
+        EXPECT_EQ(window->oks, 0);
+        EXPECT_TRUE(field->Edit()->hasFocus());
+        EXPECT_EQ(field->Edit()->text().toStdString(), "13/45/2006");
+        EXPECT_EQ(gui::EntryMessage(field->Edit()).toStdString(), "13/45/2006 is not a date. Type it as MM/DD/YYYY.");
+        EXPECT_EQ(window->FieldGet("MFIELD"), rt::Value(rt::Date()));
+    }
+}
+
 // ---- dates as typed ----
 
 struct DateCase {
