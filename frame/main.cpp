@@ -3,10 +3,14 @@
 #include "frame/app.h"
 #include "frame/startup.h"
 
+#include "gui/toolkit.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    gui::PrepareToolkit();
     QApplication application(argc, argv);
+    if (!gui::ToolkitFits("Quennet")) return 1;
     frame::InitProgram();
     frame::APP app;
     return app.Run();

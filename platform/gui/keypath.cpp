@@ -1,5 +1,8 @@
 #include "gui/keypath.h"
 
+#include "gui/beep.h"
+#include "gui/boxsight.h"
+#include "gui/composekeys.h"
 #include "gui/displayfocus.h"
 #include "gui/heldkeys.h"
 #include "gui/keystate.h"
@@ -7,6 +10,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
@@ -22,7 +26,10 @@
 
 #include <bitset>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
+#include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -110,14 +117,17 @@ private:
 // program, which may come after keys typed later. Those were meant for
 // what it opens (the close question): they wait until the program takes
 // its request to close a window, or a moment after the grab ended (it did
-// nothing that the program hears of).
+// nothing that the program hears of). The keys typed before the window
+// manager's key go on to the window they were typed in.
 class ManagerKeys {
 public:
     // The display moved the focus from a window of the program for a grab
     // of the keyboard; `own`: to a window of the program (its popup menu).
-    void Grabbed(bool own) {
+    // `lastKey`: the display's time of the last key event it sent before.
+    void Grabbed(bool own, std::optional<uint32_t> lastKey) {
         grabbed_ = !own;
         acted_ = own;
+        after_ = lastKey;
         since_.start();
     }
     void Ungrabbed() {
@@ -125,8 +135,10 @@ public:
         grabbed_ = false;
     }
     void Acted() { acted_ = true; }
-    bool Holding() const {
+    // Whether a key typed at the display's time `typed` waits.
+    bool Holding(uint32_t typed) const {
         if (acted_ || !since_.isValid()) return false;
+        if (after_ && static_cast<int32_t>(typed - *after_) <= 0) return false;  // typed before the grab
         return since_.elapsed() < (grabbed_ ? kWhileGrabbed : kAfterGrab);
     }
 
@@ -134,7 +146,62 @@ private:
     static constexpr qint64 kWhileGrabbed = 2000, kAfterGrab = 500;  // ms
     bool grabbed_ = false;
     bool acted_ = true;
+    std::optional<uint32_t> after_;
     QElapsedTimer since_;
+};
+
+// The message boxes up, each with when the clerk could see it: a box takes
+// only keys typed after that (boxsight.h). Its time on the screen is the
+// display's, to compare with the keys' own: once the box is exposed, the
+// program changes a property of its window and the display's notice of the
+// change carries the time. Every key event the display sent before that
+// notice was typed before the box was on the screen.
+class Boxes {
+public:
+    enum class Verdict { Take, Drop, Wait };
+
+    static QMessageBox* Box(QWidget* window) { return qobject_cast<QMessageBox*>(window); }
+
+    // The box's window is exposed on the screen; `now`: the time, where the
+    // program knows it without asking the display.
+    void Exposed(QMessageBox* box, std::optional<uint32_t> now) {
+        Entry& e = Of(box);
+        if (now && !e.sight.Seen()) e.sight.Shown(*now);
+    }
+    // The display's time the box was on the screen.
+    void Shown(xcb_window_t window, uint32_t at) {
+        for (Entry& e : boxes_)
+            if (e.box && xcb_window_t(e.box->internalWinId()) == window && !e.sight.Seen()) e.sight.Shown(at);
+    }
+    std::optional<uint32_t> ShownAt(const QWidget* box) const {
+        for (const Entry& e : boxes_)
+            if (e.box == box) return e.sight.ShownAt();
+        return std::nullopt;
+    }
+
+    // A key for `window`, typed after the key event at `before`.
+    Verdict Judge(QWidget* window, const KeyEvent& k, std::optional<uint32_t> before) {
+        QMessageBox* box = Box(window);
+        if (!box) return Verdict::Take;
+        Entry& e = Of(box);
+        if (!e.sight.Seen()) return Verdict::Wait;  // not yet on the screen: the display tells when
+        const bool takes = k.keyType == QEvent::KeyPress ? e.sight.TakesPress(uint32_t(k.timestamp), before)
+                                                         : e.sight.TakesRelease();
+        return takes ? Verdict::Take : Verdict::Drop;
+    }
+
+private:
+    struct Entry {
+        QPointer<QMessageBox> box;
+        BoxSight sight;
+    };
+    Entry& Of(QMessageBox* box) {
+        std::erase_if(boxes_, [](const Entry& e) { return !e.box || !e.box->isVisible(); });
+        for (Entry& e : boxes_)
+            if (e.box == box) return e;
+        return boxes_.emplace_back(Entry{box, {}});
+    }
+    std::vector<Entry> boxes_;
 };
 
 QWidget* Modal(QObject* receiver) {
@@ -167,11 +234,13 @@ public:
         if (c) qApp->installNativeEventFilter(this);
         timer_.setInterval(10);
         connect(&timer_, &QTimer::timeout, this, [this] { Take(); });
+        if (c) shownAtom_ = Intern(c, "_GUI_BOX_SHOWN");
     }
     ~KeyPath() override { QWindowSystemInterfacePrivate::removeWindowSystemEventhandler(this); }
 
     const HeldKeys* Held() const { return watching_ ? &held_ : nullptr; }
     int Waiting() const { return int(waiting_.size()); }
+    std::optional<uint32_t> BoxShownAt(const QWidget* box) const { return boxes_.ShownAt(box); }
 
     // The toolkit's events from the window system, one at a time, as the
     // program's event loop takes them: key events join the queue.
@@ -196,6 +265,10 @@ public:
             if (QWidget* w = Modal(receiver)) e->type() == QEvent::Show ? loops_.Shown(w) : Hidden(w);
         } else if (e->type() == QEvent::Close) {
             if (QWidget* w = Modal(receiver)) Closing(w);
+        } else if (e->type() == QEvent::Expose) {
+            auto* window = qobject_cast<QWindow*>(receiver);
+            if (QMessageBox* box = window && window->isExposed() ? Boxes::Box(WidgetOf(window)) : nullptr)
+                BoxExposed(box);
         }
         return false;
     }
@@ -211,12 +284,17 @@ public:
         switch (e->response_type & ~kSent) {
         case XCB_KEY_PRESS:
         case XCB_KEY_RELEASE: Arrived(*static_cast<xcb_key_press_event_t*>(message)); break;
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* p = static_cast<const xcb_property_notify_event_t*>(message);
+            if (shownAtom_ != XCB_NONE && p->atom == shownAtom_) boxes_.Shown(p->window, p->time);
+            break;
+        }
         case XCB_FOCUS_OUT:
-            if (focus->mode == XCB_NOTIFY_MODE_GRAB) manager_.Grabbed(false);
+            if (focus->mode == XCB_NOTIFY_MODE_GRAB) manager_.Grabbed(false, lastKey_);
             if (Moved(focus)) focus_.Out(focus->event);
             break;
         case XCB_FOCUS_IN:
-            if (focus->mode == XCB_NOTIFY_MODE_GRAB) manager_.Grabbed(true);
+            if (focus->mode == XCB_NOTIFY_MODE_GRAB) manager_.Grabbed(true, lastKey_);
             if (focus->mode == XCB_NOTIFY_MODE_UNGRAB) manager_.Ungrabbed();
             if (Moved(focus)) {
                 const bool fromElsewhere = focus_.In(focus->event);
@@ -234,13 +312,22 @@ private:
     // milliseconds while some wait.
     void Take() {
         while (!waiting_.empty()) {
-            QWidget* to = loops_.Unwinding() || manager_.Holding() ? nullptr : KeyTarget(waiting_.front().window);
-            if (!to) {
+            const KeyEvent& front = waiting_.front();
+            QWidget* to = loops_.Unwinding() || manager_.Holding(uint32_t(front.timestamp)) ? nullptr
+                                                                                           : KeyTarget(front.window);
+            const Boxes::Verdict verdict = to ? boxes_.Judge(to->window(), front, typedBefore_) : Boxes::Verdict::Wait;
+            if (verdict == Boxes::Verdict::Wait) {
                 if (!timer_.isActive()) timer_.start();
                 return;
             }
             KeyEvent k = std::move(waiting_.front());
             waiting_.pop_front();
+            typedBefore_ = uint32_t(k.timestamp);
+            if (verdict == Boxes::Verdict::Drop) {
+                Refused(k);
+                continue;
+            }
+            if (!Composed(k, to)) continue;
             // A box is the active window from when it takes a key, as the
             // window manager makes it soon after: its own shortcuts apply,
             // the blocked window's do not.
@@ -254,7 +341,64 @@ private:
         timer_.stop();
     }
 
+    // A key refused: a press with a beep (a held key's repeats too), and
+    // its release after it.
+    void Refused(const KeyEvent& k) {
+        const std::pair<int, quint32> key{k.key, k.nativeScanCode};
+        if (k.keyType == QEvent::KeyPress) {
+            refusedDown_.insert(key);
+            MessageBeep();
+        } else {
+            refusedDown_.erase(key);
+        }
+    }
+
+    // The key as the control is to get it: a letter of several keys is
+    // composed here, as the program takes each. False: the key goes no
+    // further (part of a sequence, or one no sequence has; its release
+    // too).
+    bool Composed(KeyEvent& k, QWidget* to) {
+        const std::pair<int, quint32> key{k.key, k.nativeScanCode};
+        if (k.keyType != QEvent::KeyPress) return !refusedDown_.erase(key) && !swallowedDown_.erase(key);
+        if (composingFor_ != to) compose_.Reset();
+        QString letter;
+        switch (compose_.Press(k.nativeVirtualKey, &letter)) {
+        case ComposeKeys::Outcome::Pass: return true;
+        case ComposeKeys::Outcome::Composed: k.unicode = letter; return true;
+        case ComposeKeys::Outcome::Swallowed:
+            composingFor_ = to;
+            swallowedDown_.insert(key);
+            return false;
+        case ComposeKeys::Outcome::Cancelled: break;
+        }
+        Refused(k);
+        return false;
+    }
+
+    // A box's window is on the screen: the display is asked for its time.
+    void BoxExposed(QMessageBox* box) {
+        if (!c_ || shownAtom_ == XCB_NONE || !box->internalWinId()) {
+            boxes_.Exposed(box, uint32_t(QWindowSystemInterfacePrivate::eventTime.elapsed()));
+            return;
+        }
+        if (boxes_.ShownAt(box)) return;
+        boxes_.Exposed(box, std::nullopt);
+        xcb_change_property(c_, XCB_PROP_MODE_APPEND, xcb_window_t(box->internalWinId()), shownAtom_,
+                            XCB_ATOM_STRING, 8, 0, nullptr);
+        xcb_flush(c_);
+    }
+
+    static xcb_atom_t Intern(xcb_connection_t* c, const char* name) {
+        xcb_intern_atom_reply_t* r =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+        if (!r) return XCB_NONE;
+        const xcb_atom_t atom = r->atom;
+        std::free(r);
+        return atom;
+    }
+
     void Arrived(xcb_key_press_event_t& key) {
+        lastKey_ = key.time;
         if (watching_) {
             if ((key.response_type & ~kSent) == XCB_KEY_PRESS) held_.Pressed(key.detail, key.time, asking_);
             else held_.Released(key.detail, key.time);
@@ -319,6 +463,13 @@ private:
 
     xcb_connection_t* c_;
     std::deque<KeyEvent> waiting_;  // in the order typed
+    std::optional<uint32_t> typedBefore_;  // the display's time of the key event taken last
+    std::optional<uint32_t> lastKey_;  // ... of the last key event the display sent
+    Boxes boxes_;
+    xcb_atom_t shownAtom_ = XCB_NONE;
+    ComposeKeys compose_;
+    QPointer<QWidget> composingFor_;
+    std::set<std::pair<int, quint32>> refusedDown_, swallowedDown_;  // keys whose release goes no further
     ModalLoops loops_;
     QTimer timer_;
     DisplayFocus focus_;
@@ -344,5 +495,11 @@ void TakeKeyPath() {
 const HeldKeys* PathHeldKeys() { return Path() ? Path()->Held() : nullptr; }
 
 int KeysWaiting() { return Path() ? Path()->Waiting() : 0; }
+
+std::optional<unsigned long> BoxShownAt(const QWidget* box) {
+    if (!Path()) return std::nullopt;
+    if (std::optional<uint32_t> at = Path()->BoxShownAt(box)) return *at;
+    return std::nullopt;
+}
 
 }  // namespace gui

@@ -1,6 +1,7 @@
 #include "gui/testing.h"
 
 #include "gui/app.h"
+#include "gui/toolkit.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ void EnsureApplication() {
     static int argc = 1;
     static char name[] = "quennet-test";
     static char* argv[] = {name, nullptr};
+    PrepareToolkit();
     new QApplication(argc, argv);
     InitApplication();
 }
