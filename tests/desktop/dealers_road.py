@@ -1,7 +1,11 @@
-"""The dealer selection at start, by keys, with two dealers; and a new
-dealer typed into "Add A Dealer"."""
+"""The dealer selection at start, by keys, with two dealers; refused while
+a contract window holds its table, the refusal box closed by Enter and Esc
+typed at once after it cancels the selection, wherever its focus was; and
+a new dealer typed into "Add A Dealer"."""
 import road
-from road import Road, SELECTION, SHELL
+from exit_road import TIRE_ROW
+from focus_report import FocusReport
+from road import Road, SELECTION, SHELL, DEALER_1_BATCH
 
 SEARCH = 'Search Window'
 
@@ -39,6 +43,40 @@ class DealerSelection(Road):
         self.person.press('esc')
         self.screen.wait_gone(SELECTION)
         self.screen.wait_window(SHELL + 'NO DEALER SELECTED')
+
+
+class RefusedWhileATableIsInUse(FocusReport, Road):
+    start_rows = dict(DEALER_1_BATCH, **{'TIRE.DBF': [TIRE_ROW]})
+
+    def esc_at_once_after_the_enter_that_closes_the_refusal(self, control):
+        """`control`: where the clerk left the focus in the selection
+        before clicking Accept."""
+        self.start_with('Edit/Tire and Wheel Protection')  # holds the tire table
+        self.menu('Edit/Select Dealer for Session')
+        self.screen.wait_window(SELECTION)
+        self.person.press('enter', hold=0.3)  # on Search, the default button
+        self.screen.wait_window(SEARCH)
+        self.person.keys('down', 'enter')
+        self.screen.wait_gone(SEARCH)
+        self.screen.wait_active(SELECTION)
+        self.tab_to(control)
+        self.person.click(*self.accept())
+        self.box_seen('Information')  # "The dealer was not changed, because ... TIRE ..."
+        self.person.ahead('enter', 'esc')
+        self.screen.wait_gone(SELECTION)
+        self.screen.wait_active(SHELL + 'NO DEALER SELECTED')
+        self.assertEqual([r['NAME'] for r in self.rows('TIRE.DBF')], [TIRE_ROW['NAME']])
+
+    def accept(self):
+        """The middle of Accept on the screen: 73 to 127 of the selection's
+        200 dialog units across, 8 to 22 of its 61 down."""
+        x, y, width, height = self.screen.geometry(self.screen.find(SELECTION))
+        return x + width * 100 // 200, y + height * 15 // 61
+
+
+for _field, _control in (('dealer_field', 'MNAME'), ('search', 'PBSEARCH')):
+    setattr(RefusedWhileATableIsInUse, 'test_esc_after_the_refusal_from_the_%s' % _field,
+            lambda self, control=_control: self.esc_at_once_after_the_enter_that_closes_the_refusal(control))
 
 
 class NewDealer(Road):

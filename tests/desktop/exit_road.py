@@ -18,9 +18,9 @@ class Exit(Road):
     def test_yes_to_clear_all_tables_empties_the_contract_tables(self):
         self.started()
         self.menu('Exit')
-        self.screen.wait_window('Select Yes or No')  # "Are you sure you want to exit?", Yes the default
+        self.box_seen('Select Yes or No')  # "Are you sure you want to exit?", Yes the default
         self.person.press('enter')
-        self.screen.wait_window(' Select No or Yes')  # "Do you Want to Clear all Tables?", No the default
+        self.box_seen(' Select No or Yes')  # "Do you Want to Clear all Tables?", No the default
         self.person.keys('shift+Tab', 'enter')
         self.assertEqual(self.program.wait_end(30), 0)
         self.assertEqual({t: len(self.rows(t)) for t in CONTRACT_TABLES}, {t: 0 for t in CONTRACT_TABLES})

@@ -7,13 +7,13 @@ its title needs, and with the window manager's frame inside the screen.
 The report runtime's boxes are the program's boxes and report likewise."""
 import datetime
 import glob
-import json
 import os
 
 import dbf
 import dbfread
 
 import road
+from box_report import BoxReport
 from deadline import wait_for
 from edit_window_road import NAME_CELL
 from exit_road import ETCH_ROW, TIRE_ROW
@@ -23,25 +23,17 @@ from screen import WAIT
 NEW_DEALER = ['CAPITOL CARS', '77 STATE ST', 'ALBANY NY 12207', '5185550177', 'C300', 'CC003']
 
 
-class BoxRoad(Road):
+class BoxRoad(BoxReport, Road):
     def program_env(self):
-        self.report = os.path.join(self.data, 'boxes.jsonl')
         self.answered = 0  # the boxes of the report answered so far
-        return {'QGUI_BOX_REPORT': self.report}
-
-    def shown(self):
-        try:
-            with open(self.report, encoding='utf-8') as f:
-                return [json.loads(line) for line in f if line.strip()]
-        except FileNotFoundError:
-            return []
+        return super().program_env()
 
     def box(self, title, text, answer='enter'):
         """Waits for the box, checks that it shows its whole text and title,
-        and answers it."""
-        window = self.screen.wait_window(title)
+        and answers it once the clerk has read it."""
+        window = self.box_seen(title)
         seen = self.answered
-        box = wait_for(lambda: self.shown()[seen:] and self.shown()[seen], WAIT,
+        box = wait_for(lambda: self.box_reports()[seen:] and self.box_reports()[seen], WAIT,
                        'the box "%s" reported nothing' % title)
         self.answered += 1
         with self.subTest(box=text):

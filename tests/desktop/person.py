@@ -6,6 +6,8 @@ import time
 from Xlib import X, XK
 from Xlib.ext import xtest
 
+XK.load_keysym_group('xkb')  # the dead keys ("dead_acute") by name
+
 HOLD = 0.150        # a named key, held
 TYPE_HOLD = 0.025   # a typed character, held ...
 TYPE_GAP = 0.015    # ... and the pause before the next: about 40 ms a key

@@ -35,7 +35,7 @@ class AfiEtch(Road):
         self.menu('Reports/AFI Etch')
         today = datetime.date.today()
         stem = 'AC001_%d%d%d' % (today.month, today.day, today.year)
-        self.screen.wait_window('Information')  # stem + " transfer file created"
+        self.box_seen('Information')  # stem + " transfer file created"
         self.person.press('enter')
         self.screen.wait_gone('Information')
         transfer = os.path.join(self.data, stem + '.dbf')

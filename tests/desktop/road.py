@@ -24,6 +24,10 @@ SHELL = 'Zarvo for Windows - '
 SELECTION = 'Select Dealer for this session'
 SPLASH = 'Dialog Caption'
 
+# Seconds a clerk looks at a box before answering it: a box takes only the
+# keys typed after it was seen (after a pause in the typing with the box up).
+READ = 0.6
+
 # One AUL contract of dealer 1: at start the program takes its dealer as
 # the current one and opens no dealer selection.
 DEALER_1_BATCH = {'Dent.dbf': [dict(DLR_ID=1, NAME='SEED ROW', POL_NO='A1', AMT_DUE=1.0,
@@ -110,6 +114,13 @@ class Road(unittest.TestCase):
             title, self.screen.titles()))
         wait_for(lambda: self.screen.find(SPLASH) is None, WAIT, 'the splash window stays')
         return self.screen.wait_window(title)
+
+    def box_seen(self, title):
+        """Waits for the box of this title, active and with the keyboard,
+        and reads it: the key typed next answers it."""
+        window = self.screen.wait_window(title)
+        time.sleep(READ)
+        return window
 
     def shell(self):
         return self.screen.find_starting(SHELL)

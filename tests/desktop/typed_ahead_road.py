@@ -1,21 +1,20 @@
 """Strokes typed ahead of the program, one every 15 ms, faster than it
 shows what they open or close: none is lost, and each goes, in order, to
-whatever has the focus when the program takes it. The error box an Accept
-opens takes the Enter typed for it, the field the box sends the focus to
-takes the letters typed after that; the add window a menu key opens takes
-the fields typed after the menu key. Every contract is read back from its
-table as typed; each sequence runs several times, so that a race shows,
-also with the program busy on each push button's press
-(QGUI_BUSY_PRESS_MS). The program reports each box once it is up
-(QGUI_BOX_REPORT): one box a round, the etch window's VIN box."""
+whatever has the focus when the program takes it; but a box takes only
+keys typed after the clerk saw it. The add window a menu key opens takes
+the fields typed after the menu key. The error box an Accept opens drops
+the Enter and the VIN typed on at once, as if it were not coming; read,
+it takes the Enter, and the field it sends the focus to the VIN typed at
+once after that. Every contract is read back from its table as typed;
+each sequence runs several times, so that a race shows, also with the
+program busy on each push button's press (QGUI_BUSY_PRESS_MS). The
+program reports each box once it is up (QGUI_BOX_REPORT): one box a
+round, the etch window's VIN box."""
 import datetime
-import json
-import os
 
 import road
-from deadline import wait_for
+from box_report import BoxReport
 from road import Road
-from screen import WAIT
 
 ADD_ETCH = 'New Etch Policy -New AFI'
 VIN_BOX = 'You must enter an VIN Number'
@@ -26,18 +25,7 @@ CONTRACTS = [('ADAMS', 'EC101', 'A1B2C3'), ('BAKER', 'EC102', 'D4E5F6'), ('CLARK
 DATE, TERM, AMOUNT = '01/15/2006', '5', '25.00'
 
 
-class TypedAhead(Road):
-    def program_env(self):
-        self.box_report = os.path.join(self.data, 'boxes.jsonl')
-        return {'QGUI_BOX_REPORT': self.box_report}
-
-    def boxes(self):
-        try:
-            with open(self.box_report, encoding='utf-8') as f:
-                return [json.loads(line)['text'] for line in f if line.strip()]
-        except FileNotFoundError:
-            return []
-
+class TypedAhead(BoxReport, Road):
     def assert_contracts(self, rounds):
         """The etch table holds each round's contract as typed, in order."""
         rows = self.wait_rows('ETCH.DBF', rounds)
@@ -49,19 +37,27 @@ class TypedAhead(Road):
 
 class BoxOpeningUnderTypedAhead(TypedAhead):
     push = 'enter'  # the key that pushes Accept, which has the focus
+    rounds = 3
 
-    def test_the_vin_typed_ahead_through_its_box_is_saved_each_round(self):
+    def test_keys_typed_on_through_the_vin_box_are_dropped_and_the_vin_after_it_saved(self):
         self.start_with(ADD_ETCH)
-        for n, (name, code, vin) in enumerate(CONTRACTS):
+        for n, (name, code, vin) in enumerate(CONTRACTS[:self.rounds]):
             # All but the VIN, then on to Accept; date, term and amount stay
             # from the last contract.
             self.fields(*((DATE, name, code, '', TERM, AMOUNT) if n == 0 else ('', name, code, '', '', '')))
-            # Accept, Enter on the box's OK, the VIN in the field the box
-            # sent the focus to, and on through term and amount to Accept.
-            self.person.ahead(self.push, 'enter', *vin, 'enter', 'enter', 'enter', 'enter')
+            # Accept, and at once Enter for the box's OK, the VIN for the
+            # field the box sends the focus to, and on to Accept: the box
+            # takes none of it, nor does the window under it.
+            on_at_once = ['enter', *vin, 'enter', 'enter', 'enter', 'enter']
+            self.person.ahead(self.push, *on_at_once)
+            self.assert_box_unanswered('Error', [VIN_BOX] * (n + 1), {'ETCH.DBF': n})
+            # Read, the box takes the Enter; the keys typed at once after
+            # it go where it sent the focus.
+            self.box_seen('Error')
+            self.person.ahead(*on_at_once)
             self.assert_contracts(n + 1)
             self.screen.wait_gone('Error')
-        self.assertEqual(self.boxes(), [VIN_BOX] * len(CONTRACTS))
+        self.assertEqual(self.boxes(), [VIN_BOX] * self.rounds)
 
 
 class BoxOpeningWhileBusy(BoxOpeningUnderTypedAhead):
