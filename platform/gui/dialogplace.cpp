@@ -12,7 +12,14 @@ namespace gui {
 
 QWidget* DialogParent(const WINDOW* owner) {
     if (owner && owner->Handle()) return owner->Handle()->window();
-    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    // A box the code of a window's method opens is that window's, whatever
+    // window is active at that moment (the window manager may not yet have
+    // made it active again), unless a modal window opened since blocks it.
+    QWidget* modal = QApplication::activeModalWidget();
+    const WINDOW* running = WINDOW::MethodRunning();
+    QWidget* mine = running && running->Handle() ? running->Handle()->window() : nullptr;
+    if (mine && mine->isVisible() && (!modal || modal == mine)) return mine;
+    if (modal) return modal;
     // A window that takes no input (a start-up picture that goes by itself)
     // holds no dialog, even while it is still the active one.
     QWidget* active = QApplication::activeWindow();

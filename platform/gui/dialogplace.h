@@ -9,7 +9,8 @@ namespace gui {
 class WINDOW;
 
 // The top-level window a dialog of `owner` belongs to: the owner's, else
-// the open modal dialog, else the active window, else the shell.
+// that of the window whose method runs (unless another modal dialog is
+// up), else the open modal dialog, else the active window, else the shell.
 QWidget* DialogParent(const WINDOW* owner);
 // A window that is never activated and never holds a dialog of its own.
 bool TakesNoInput(const QWidget* window);

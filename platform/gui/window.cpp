@@ -122,6 +122,16 @@ bool WINDOW::IsControlWidget(const QWidget* widget) const {
     return false;
 }
 
+std::vector<QPointer<WINDOW>>& WINDOW::RunningMethods() {
+    static std::vector<QPointer<WINDOW>> running;
+    return running;
+}
+
+const WINDOW* WINDOW::MethodRunning() {
+    const auto& running = RunningMethods();
+    return running.empty() ? nullptr : running.back().data();
+}
+
 void WINDOW::RegisterMethod(std::string name, std::function<void()> method) {
     methods_[rt::Upper(name)] = std::move(method);
 }
@@ -134,8 +144,12 @@ bool WINDOW::CallMethod(std::string_view name) {
     auto method = it->second;  // the method may close this window
     struct Running {
         QPointer<WINDOW> window;
-        explicit Running(WINDOW* w) : window(w) { ++w->methodsRunning_; }
+        explicit Running(WINDOW* w) : window(w) {
+            ++w->methodsRunning_;
+            RunningMethods().push_back(w);
+        }
         ~Running() {
+            RunningMethods().pop_back();
             if (window) --window->methodsRunning_;
         }
     } running(this);

@@ -121,6 +121,9 @@ public:
     // A method of the window is running (it may be waiting for the clerk's
     // answer to a question it asked).
     bool InMethod() const { return methodsRunning_ > 0; }
+    // The window whose method runs now, the innermost (null: none, or it
+    // is gone): the window a box opened by that code belongs to.
+    static const WINDOW* MethodRunning();
 
     // Library plumbing: the frame asks before it closes, and reports when it has.
     bool CloseRequested();
@@ -168,6 +171,7 @@ private:
     bool closed_ = false;
     bool enterMoves_ = false;
     int methodsRunning_ = 0;
+    static std::vector<QPointer<WINDOW>>& RunningMethods();
 };
 
 // Runs a piece of program code for the library: an abandoned operation ends

@@ -111,6 +111,34 @@ TEST(TextBox, IsADialogOfTheProgramsWindowCentredOverIt) {
     });
 }
 
+// A box opened with no owner by a window's method is that window's, even
+// while another window of the program is the active one (the window manager
+// not yet back to it): closed, the box gives the keys back to it.
+class BoxingForm : public guitest::TestForm {
+public:
+    BoxingForm() : TestForm(nullptr) {
+        RegisterMethod("PBINFO", [this] {
+            gui::TEXTBOX box(nullptr, "Quennet", "The dealer was not changed.");
+            box.Type(0x40);
+            ShowAndPressEnter(box, [this](QMessageBox& m) { parent = m.parentWidget(); });
+        });
+    }
+    QWidget* parent = nullptr;
+};
+
+TEST(TextBox, OpenedByAWindowsMethodIsThatWindowsWhateverWindowIsActive) {
+    gui::testing::EnsureApplication();
+    QMainWindow shell;
+    shell.setGeometry(100, 100, 600, 400);
+    shell.show();
+    BoxingForm form;
+    form.Show();
+    shell.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shell));
+    ASSERT_TRUE(form.CallMethod("PBINFO"));
+    EXPECT_EQ(form.parent, form.Handle()->window());
+}
+
 // A text shorter than the title ("Yes" in an "Information" box) still
 // gives a box wide enough for the title in bold beside a title bar's icon
 // and buttons: a window manager's title bar would cut it otherwise.
