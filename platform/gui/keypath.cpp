@@ -347,6 +347,7 @@ private:
         const std::pair<int, quint32> key{k.key, k.nativeScanCode};
         if (k.keyType == QEvent::KeyPress) {
             refusedDown_.insert(key);
+            compose_.Reset();  // a letter begun is not finished by a key after the refused one
             MessageBeep();
         } else {
             refusedDown_.erase(key);
