@@ -147,9 +147,12 @@ Line Read(Folder& folder, const std::string& raw, bool ended) {
     const bool rebuilt = raw.compare(0, kRebuilt.size(), kRebuilt) == 0;
     line.text = rebuilt ? raw.substr(kRebuilt.size()) : raw;
     if (!NameOrPath(line.text)) return line;
-    line.leads = folder.Leads(line.text, &line.st);
+    // A bare name the folder does not hold leads nowhere: the file's
+    // status is asked for only of names there are.
+    const bool held = folder.Holds(NameOf(line.text));
+    if (held || line.text.front() == '/') line.leads = folder.Leads(line.text, &line.st);
     if (rebuilt) line.kind = Line::Rebuilt;
-    else if (line.leads || folder.Holds(NameOf(line.text))) line.kind = Line::Names;
+    else if (line.leads || held) line.kind = Line::Names;
     return line;
 }
 
@@ -236,6 +239,7 @@ std::optional<Content> ReadList(const std::string& list) {
     if (fd < 0) return error == ENOENT ? std::optional(Content{}) : std::nullopt;
     Folder folder(list);
     Content content;
+    std::unordered_set<std::string> named;
     bool any = false, lines = false, rebuilt = false;
     const bool read = ForEachLine(fd, [&](const std::string& raw, bool ended) {
         lines = true;
@@ -244,9 +248,7 @@ std::optional<Content> ReadList(const std::string& list) {
         Line line = Read(folder, raw, ended);
         switch (line.kind) {
         case Line::Names:
-            if (std::none_of(content.names.begin(), content.names.end(),
-                             [&](const Line& l) { return l.text == line.text; }))
-                content.names.push_back(std::move(line));
+            if (named.insert(line.text).second) content.names.push_back(std::move(line));
             break;
         case Line::AnyIndex: any = true; break;
         case Line::Rebuilt:

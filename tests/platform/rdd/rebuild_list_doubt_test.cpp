@@ -96,6 +96,26 @@ INSTANTIATE_TEST_SUITE_P(RebuildList, InDoubt, ::testing::Combine(::testing::Val
                                     (std::get<1>(info.param) ? "Shared" : "Exclusive");
                          });
 
+// A megabyte of junk is read once: the first rebuild against it writes the
+// list down short, the index it rebuilt marked done; the next open reads a
+// few lines, rebuilds only the index not yet rebuilt, and the one after
+// rebuilds nothing.
+TEST_F(RebuildList, AMegabyteOfJunkIsReadOnce) {
+    PackStopped("data");
+    WriteBytes(kList, MegabyteOfNames() + "\x01\n");
+    std::vector<std::string> rebuilt;
+    for (const char* index : kIndexes) {
+        DBSERVER t("data/C", true);
+        ASSERT_TRUE(t.SetIndex(std::string("data/") + index)) << t.Status()->Description();
+        EXPECT_LT(fs::file_size(kList), 100u) << "the junk is still there after " << index;
+        rebuilt.push_back(ReadBytes(std::string("data/") + index));
+    }
+    ExpectIndexesMatchRows();
+    DBSERVER t("data/C", true);
+    EXPECT_TRUE(t.SetIndex("data/CODE.NTX") && t.SetIndex("data/NAME.NTX"));
+    EXPECT_TRUE(Indexes() == rebuilt) << "rebuilt again";
+}
+
 constexpr uid_t kNobody = 65534;
 
 // Lets user nobody into the test's folders and files.
