@@ -166,11 +166,13 @@ bool MayName(const Line& line, const Index& index) {
     return !line.leads && index.inFolder && SameNoCase(line.text, NameOf(index.real));
 }
 
+Seam g_beforeOpen = nullptr;
+int g_listOpenError = 0;
+
 // The list opened to be read, or, with `error` set, why not: ENOENT when
 // nothing lies at its name (no list), else whatever kept it from being
 // opened as a plain file. What lies there that is no plain file (a folder,
 // a pipe, a device) is not waited on.
-int g_listOpenError = 0;
 int OpenList(const std::string& list, int* error) {
     *error = g_listOpenError;
     if (*error != 0) return -1;
@@ -310,8 +312,6 @@ bool Write(const std::string& list, const struct stat& table, const std::string&
     return true;
 }
 
-Seam g_beforeOpen = nullptr;
-
 }  // namespace
 
 std::string ListFor(const std::string& table) {
@@ -341,8 +341,15 @@ std::string LineFor(const std::string& list, const struct stat& table, const std
     return file.inFolder ? NameOf(file.real) : file.real;
 }
 
-Says Of(const std::string& list, const Index& index) {
+bool Found(const std::string& list) {
     // Asked at every attach: a plain open that finds nothing is all it costs.
+    int error;
+    const int fd = OpenList(list, &error);
+    if (fd >= 0) close(fd);
+    return error != ENOENT;
+}
+
+Says Of(const std::string& list, const Index& index) {
     const auto content = ReadList(list);
     if (!content) return Says::Unreadable;
     const auto names = [&](const Line& l) { return MayName(l, index); };

@@ -38,6 +38,9 @@ struct Index {
     bool Called(const std::string& name) const;  // its name or its real file's, letter case aside
 };
 
+// Whether anything lies at the list's name: only "no such file" means no
+// list.
+bool Found(const std::string& list);
 // What the list says of an index file.
 enum class Says {
     Nothing,     // no list, or the list is sound and none of its lines may name the file

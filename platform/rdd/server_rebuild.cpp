@@ -51,6 +51,7 @@ bool DBSERVER::State::RebuildIfListed(const std::string& path, const std::string
                                       std::unique_ptr<ntx::NtxIndex>* rebuilt) {
     // Asked before the index file is opened: a pack running elsewhere holds
     // it while it rebuilds it.
+    if (!rebuild::Found(rebuildList)) return true;
     struct stat table;
     if (!file->Stat(&table)) return Fail(text::Unreadable(display));
     // The file checked, once: what the list is read for, and the only file

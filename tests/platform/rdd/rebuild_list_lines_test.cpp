@@ -110,7 +110,7 @@ protected:
     }
 };
 
-// The key field of index file `name` in `folder`, read from its header.
+// The key of index file `path`, read from its header.
 std::string KeyOf(const std::string& path) {
     auto index = ntx::NtxIndex::Open(path, true, nullptr);
     return index ? index->KeyExpressionText() : std::string();
