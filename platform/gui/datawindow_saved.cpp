@@ -14,6 +14,7 @@
 #include "gui/databrowser.h"
 
 #include "rdd/dbserver.h"
+#include "rdd/same_file.h"
 #include "runtime/settings.h"
 
 #include <QEvent>
@@ -22,10 +23,8 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace gui {
@@ -38,12 +37,6 @@ std::vector<DATAWINDOW*>& Live() {
     return windows;
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
-    if (a == b) return true;
-    std::error_code ec;
-    return std::filesystem::equivalent(a, b, ec) && !ec;
-}
-
 void CommitSeen(const rdd::DBSERVER& committed) {
     if (!committed.Used()) return;
     const std::string file = committed.FileSpec().FullPath();
@@ -54,7 +47,7 @@ void CommitSeen(const rdd::DBSERVER& committed) {
         const rdd::DBSERVER* s = w->Server();
         // The writer: a window writes through its own table object.
         if (!s || s == &committed || !s->Used()) continue;
-        if (SameFile(s->FileSpec().FullPath(), file)) w->SavedElsewhere(committed);
+        if (rdd::SameFile(s->FileSpec().FullPath(), file)) w->SavedElsewhere(committed);
     }
 }
 

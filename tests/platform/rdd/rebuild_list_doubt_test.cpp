@@ -1,11 +1,12 @@
 // A rebuild list that leaves doubt about what it names: lines this engine
 // never writes, a list longer than a megabyte, one written by an earlier
-// version in a folder copied since, one this workstation cannot read. Each
-// index it may name is rebuilt, or refused in plain words; never attached
-// as it is. And the list's rebuild from the other sides: the folder reached
-// through a bind mount, a link swapped between the check of the index file
-// and its open, and the words under a row lock held elsewhere (the folders:
-// rebuild_list_fixture.h).
+// version in a folder copied since, one this workstation cannot read, what
+// is no plain file at the list's name (a folder, a fifo, a link loop) or an
+// open error there. Each index it may name is rebuilt, or refused in plain
+// words; never attached as it is. And the list's rebuild from the other
+// sides: the folder reached through a bind mount, a link or a hard link
+// swapped between the check of the index file and its open, and the words
+// under a row lock held elsewhere (the folders: rebuild_list_fixture.h).
 #include "rebuild_list_fixture.h"
 
 #include "rdd/rebuild_list.h"
@@ -13,9 +14,12 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <tuple>
@@ -92,6 +96,26 @@ INSTANTIATE_TEST_SUITE_P(RebuildList, InDoubt, ::testing::Combine(::testing::Val
                                     (std::get<1>(info.param) ? "Shared" : "Exclusive");
                          });
 
+// A megabyte of junk is read once: the first rebuild against it writes the
+// list down short, the index it rebuilt marked done; the next open reads a
+// few lines, rebuilds only the index not yet rebuilt, and the one after
+// rebuilds nothing.
+TEST_F(RebuildList, AMegabyteOfJunkIsReadOnce) {
+    PackStopped("data");
+    WriteBytes(kList, MegabyteOfNames() + "\x01\n");
+    std::vector<std::string> rebuilt;
+    for (const char* index : kIndexes) {
+        DBSERVER t("data/C", true);
+        ASSERT_TRUE(t.SetIndex(std::string("data/") + index)) << t.Status()->Description();
+        EXPECT_LT(fs::file_size(kList), 100u) << "the junk is still there after " << index;
+        rebuilt.push_back(ReadBytes(std::string("data/") + index));
+    }
+    ExpectIndexesMatchRows();
+    DBSERVER t("data/C", true);
+    EXPECT_TRUE(t.SetIndex("data/CODE.NTX") && t.SetIndex("data/NAME.NTX"));
+    EXPECT_TRUE(Indexes() == rebuilt) << "rebuilt again";
+}
+
 constexpr uid_t kNobody = 65534;
 
 // Lets user nobody into the test's folders and files.
@@ -128,13 +152,8 @@ TEST_F(RebuildList, AListThatCannotBeReadRefusesEachIndexInPlainWords) {
                       DBSERVER t("data/C", shared);
                       if (t.Status()) return 1;
                       for (const char* index : kIndexes) {
-                          const std::string want = std::string(index) +
-                                                   " may not match C.DBF, and the list of its indexes to rebuild "
-                                                   "(.C.DBF.rebuild) cannot be read or changed on this "
-                                                   "workstation: ask whoever looks after the data folder to let "
-                                                   "this workstation read and change it";
                           if (t.SetIndex(std::string("data/") + index)) return 2;
-                          if (t.Status()->Description() != want) {
+                          if (t.Status()->Description() != Unusable(index)) {
                               std::fprintf(stderr, "%s\n", t.Status()->Description().c_str());
                               return 3;
                           }
@@ -147,6 +166,73 @@ TEST_F(RebuildList, AListThatCannotBeReadRefusesEachIndexInPlainWords) {
     EXPECT_TRUE(Indexes() == indexes) << "an index was written";
     EXPECT_EQ(ReadBytes(kList), list);
 }
+
+// What lies at the list's name that cannot be opened as a plain file, or
+// an error its open meets (`error`, made at the seam): only "no such file"
+// means no list.
+struct AtTheName {
+    const char* name;
+    void (*make)();
+    int error = 0;
+};
+
+void PrintTo(const AtTheName& a, std::ostream* os) { *os << a.name; }
+
+void Nothing() {}
+
+const AtTheName kAtTheName[] = {
+    {"AFolder", [] { fs::create_directory(kList); }},
+    {"AFifo", [] { ASSERT_EQ(mkfifo(kList, 0666), 0); }},
+    {"ALinkToItself", [] { fs::create_symlink(".C.DBF.rebuild", kList); }},
+    {"ALinkToAnEndlessDevice", [] { fs::create_symlink("/dev/zero", kList); }},
+    {"ASocket",
+     [] {
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         std::snprintf(address.sun_path, sizeof address.sun_path, "%s", kList);
+         const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+         ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+         close(fd);
+     }},
+    {"AStaleHandle", Nothing, ESTALE},
+    {"ATimeOut", Nothing, ETIMEDOUT},
+    {"AnInputOutputError", Nothing, EIO},
+};
+
+class AtTheListsName : public RebuildList, public ::testing::WithParamInterface<AtTheName> {};
+
+// Each index file is refused in plain words naming the list, exclusive and
+// shared, and soon; nothing is written.
+TEST_P(AtTheListsName, EachIndexIsRefusedNamingTheList) {
+    const AtTheName at = GetParam();
+    PackStopped("data");
+    const std::vector<std::string> indexes = Indexes();
+    if (at.error == 0) fs::remove(kList);
+    at.make();
+    rebuild::SetListOpenError(at.error);
+    Child child([](int, int) {
+        alarm(20);
+        for (bool shared : {true, false}) {
+            DBSERVER t("data/C", shared);
+            if (t.Status()) return 1;
+            for (const char* index : kIndexes) {
+                if (t.SetIndex(std::string("data/") + index)) return 2;
+                if (t.Status()->Description() != Unusable(index)) {
+                    std::fprintf(stderr, "%s\n", t.Status()->Description().c_str());
+                    return 3;
+                }
+            }
+        }
+        return 0;
+    });
+    EXPECT_EQ(child.Wait(), 0);
+    rebuild::SetListOpenError(0);
+    EXPECT_TRUE(Indexes() == indexes) << "an index was written";
+    EXPECT_TRUE(Other() == other_);
+}
+
+INSTANTIATE_TEST_SUITE_P(RebuildList, AtTheListsName, ::testing::ValuesIn(kAtTheName),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A packer whose umask keeps others out still leaves a list that whoever
 // may use the table can read: it takes the table's mode (and, where the
@@ -224,18 +310,21 @@ INSTANTIATE_TEST_SUITE_P(RebuildList, BindMount, ::testing::Bool(),
 
 // What a hostile hand swaps at a name in the folder between the check of
 // the listed index file and its open for the rebuild: a link leading out,
-// to O.NTX.
+// to O.NTX; a link or a hard link to U1.NTX, an index file of another table
+// kept in the same folder.
 struct Swap {
     const char* name;
     const char* attach;  // the path C.DBF attaches CODE.NTX's file by
     void (*swap)();
     bool attaches;       // the file checked is still there to rebuild
+    const char* shown;   // the file's name in the refusal
 };
 
 void PrintTo(const Swap& s, std::ostream* os) { *os << s.name; }
 
-void LinkOut(const char* at) {
-    fs::create_symlink("../other/O.NTX", "data/SWAP");
+// Puts a symbolic link to `to` at `at`, in one step.
+void LinkAt(const char* to, const char* at) {
+    fs::create_symlink(to, "data/SWAP");
     fs::rename("data/SWAP", at);
 }
 
@@ -243,10 +332,17 @@ const Swap kSwaps[] = {
     {"TheIndexFileItself", "data/CODE.NTX",
      [] {
          fs::rename("data/CODE.NTX", "data/KEPT.NTX");
-         LinkOut("data/CODE.NTX");
+         LinkAt("../other/O.NTX", "data/CODE.NTX");
      },
-     false},
-    {"ALinkToIt", "data/L.NTX", [] { LinkOut("data/L.NTX"); }, true},
+     false, "CODE.NTX"},
+    {"ALinkToIt", "data/L.NTX", [] { LinkAt("../other/O.NTX", "data/L.NTX"); }, true, ""},
+    {"ALinkToItTurnedToAnotherIndexOfTheFolder", "data/L.NTX", [] { LinkAt("U1.NTX", "data/L.NTX"); }, true, ""},
+    {"TheIndexFileReplacedByAHardLink", "data/CODE.NTX",
+     [] {
+         fs::create_hard_link("data/U1.NTX", "data/SWAP");
+         fs::rename("data/SWAP", "data/CODE.NTX");
+     },
+     false, "CODE.NTX"},
 };
 
 void (*g_swap)() = nullptr;
@@ -256,12 +352,14 @@ void SwapOnce() {
 
 class Swapped : public RebuildList, public ::testing::WithParamInterface<std::tuple<Swap, bool>> {};
 
-// The file outside is never written; the file checked is rebuilt and
-// attached, or, gone from its name, refused.
+// Neither the file outside nor the other table's index is written; the
+// file checked is rebuilt and attached, or, gone from its name, refused.
 TEST_P(Swapped, OnlyTheFileCheckedIsRebuilt) {
     const auto [swap, shared] = GetParam();
     PackStopped("data");
     fs::create_symlink("CODE.NTX", "data/L.NTX");
+    fs::copy_file("other/O.NTX", "data/U1.NTX");
+    const std::string u1 = ReadBytes("data/U1.NTX");
     g_swap = swap.swap;
     rebuild::SetBeforeOpen(&SwapOnce);
     {
@@ -272,11 +370,12 @@ TEST_P(Swapped, OnlyTheFileCheckedIsRebuilt) {
         EXPECT_EQ(g_swap, nullptr) << "the seam was not met";
         EXPECT_EQ(attached, swap.attaches);
         if (!attached) {
-            EXPECT_EQ(t.Status()->Description(), Refused("CODE.NTX"));
+            EXPECT_EQ(t.Status()->Description(), Refused(swap.shown));
         }
         EXPECT_TRUE(t.SetIndex("data/NAME.NTX"));
     }
     EXPECT_TRUE(Other() == other_) << "a file outside the folder changed";
+    EXPECT_EQ(ReadBytes("data/U1.NTX"), u1) << "the other table's index was written";
     if (swap.attaches) ExpectIndexesMatchRows();
 }
 

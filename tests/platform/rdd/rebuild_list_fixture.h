@@ -34,6 +34,12 @@ inline const std::vector<DbField> kFields = {{"CODE", 'C', 8, 0}, {"NAME", 'C', 
 
 inline std::string Absolute(const std::string& path) { return (fs::current_path() / path).string(); }
 inline std::string Refused(const std::string& index) { return index + " does not match C.DBF and must be rebuilt"; }
+// The refusal while the list may name any index and cannot be read or changed.
+inline std::string Unusable(const std::string& index) {
+    return index +
+           " may not match C.DBF, and the list of its indexes to rebuild (.C.DBF.rebuild) cannot be read or changed "
+           "on this workstation: ask whoever looks after the data folder to let this workstation read and change it";
+}
 // The refusal while another holds a lock on C.DBF.
 inline std::string InUseElsewhere(const std::string& index) {
     return "C.DBF is in use on another workstation; " + index +

@@ -4,6 +4,8 @@
 // runs (the folders: rebuild_list_fixture.h).
 #include "rebuild_list_fixture.h"
 
+#include "rdd/rebuild_list.h"
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -81,7 +83,9 @@ void PrintTo(const Outside& o, std::ostream* os) { *os << o.name; }
 class LeadingOut : public RebuildList, public ::testing::WithParamInterface<std::tuple<Outside, bool>> {};
 
 // Nothing outside the folder is written: the table's own listed index is
-// rebuilt, the outside file is refused by name, and its line stays.
+// rebuilt, the outside file is refused by name, and the list still names
+// it: by its line, as written; or, a line not as this engine writes lines
+// ("../"), as a doubtful list names every index not rebuilt since.
 TEST_P(LeadingOut, NothingOutsideTheFolderIsWritten) {
     const auto [outside, shared] = GetParam();
     fs::create_symlink("../other/O.NTX", "data/L.NTX");
@@ -97,7 +101,12 @@ TEST_P(LeadingOut, NothingOutsideTheFolderIsWritten) {
         EXPECT_EQ(t.OrderCount(), 2);
     }
     EXPECT_EQ(Other(), other_) << "a file outside the folder changed";
-    EXPECT_EQ(ReadBytes(kList), line + "\n");
+    struct stat table;
+    ASSERT_EQ(stat("data/C.DBF", &table), 0);
+    EXPECT_EQ(rebuild::Of(kList, rebuild::Index(kList, table, outside.attach)), rebuild::Says::Named);
+    if (line.compare(0, 3, "../") != 0) {
+        EXPECT_EQ(ReadBytes(kList), line + "\n");
+    }
     ExpectIndexesMatchRows();
 }
 
@@ -141,8 +150,6 @@ const Odd kOdd[] = {
          for (char& c : bytes) c = char(random());
          Write(bytes);
      }},
-    {"Pipe", [] { ASSERT_EQ(mkfifo(kList, 0666), 0); }},
-    {"EndlessDevice", [] { fs::create_symlink("/dev/zero", kList); }},
 };
 
 class OddList : public RebuildList, public ::testing::WithParamInterface<Odd> {};
