@@ -149,10 +149,13 @@ void DATAWINDOW::ControlEdited(CONTROL& control) {
     else if (WriteField(*server_, name, control.Value())) written = RowWrite::Written;
     if (written == RowWrite::RowChanged) {
         // The form shows the row as it is saved now, and the grid once
-        // this event is done; meanwhile the table's status says why
-        // nothing was written.
+        // this event is done; the table's status says why nothing was
+        // written until the clerk's next operation.
         RefreshControls();
-        if (browser_) QTimer::singleShot(0, this, [this] { if (browser_) browser_->Refresh(); });
+        if (browser_)
+            QTimer::singleShot(0, this, [this] {
+                if (browser_ && server_) server_->KeepingStatus([this] { browser_->Refresh(); });
+            });
         return;
     }
     control.Value(server_->FieldGet(name));  // what the table holds now

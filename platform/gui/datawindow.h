@@ -59,14 +59,16 @@ public:
     // Nothing while the clerk is in the middle of an edit (InEdit), or
     // while a method of the window runs (a question it asks: what it does
     // next is for the row as it asked about it). Done when the window
-    // becomes the active one; ShowSavedSoon does it once the event that
-    // asks for it is done (after a save in another window).
+    // becomes the active one and when another window saves. The table's
+    // status stays as it was (a refusal's words last until the clerk's
+    // next operation).
     void ShowSaved();
-    void ShowSavedSoon();
     // A save through another table object of the program over this
     // window's table, `committed` standing on the row it saved: a window in
     // the middle of an edit takes the row as saved (TakeSavedRow), any
-    // other shows what is saved once the event that saved is done.
+    // other shows what is saved (ShowSaved). Either at once, so that keys
+    // typed before the next event is run find the row as saved; only the
+    // repaint waits.
     void SavedElsewhere(const rdd::DBSERVER& committed);
     // The window is the one the clerk works in: the active window, or the
     // shell's active child window.
@@ -158,7 +160,6 @@ private:
     QWidget* browsePage_ = nullptr;
     DATABROWSER* browser_ = nullptr;
     ViewMode view_ = ViewMode::Form;
-    bool savedSoon_ = false;
     std::unique_ptr<rdd::RowImage> formRow_;  // the row the bound controls show
 };
 

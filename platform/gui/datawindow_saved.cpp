@@ -4,10 +4,15 @@
 // server's commit watcher, which names the table object that wrote: the
 // window whose table object it is made the save and holds what it wrote;
 // every other window over the same file is told of it, whichever window is
-// active when the write lands. A window the clerk is not editing in reads
-// its rows again; one in the middle of an edit takes the row as saved and
-// keeps what the clerk typed (TakeSavedRow). A save by another process is
-// never reported here: the row check refuses a write over it.
+// active when the write lands. It takes the save as it is told, before
+// the program runs anything else (only the repaint waits): keys typed at
+// once into it find the row as saved. A window the clerk is not editing in
+// reads its rows again; one in the middle of an edit takes the row as saved
+// and keeps what the clerk typed (TakeSavedRow). A save by another process
+// is never reported here: the row check refuses a write over it. These
+// re-reads are the window's own: the table's status, which tells why the
+// clerk's last write was refused, stays as it was until the clerk's next
+// operation.
 #include "gui/datawindow.h"
 
 #include "gui/control.h"
@@ -20,7 +25,6 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -105,7 +109,7 @@ bool DATAWINDOW::InEdit() const {
 
 void DATAWINDOW::SavedElsewhere(const rdd::DBSERVER& committed) {
     if (InEdit()) TakeSavedRow(committed);
-    else ShowSavedSoon();
+    else ShowSaved();
 }
 
 void DATAWINDOW::TakeSavedRow(const rdd::DBSERVER& committed) {
@@ -122,9 +126,11 @@ void DATAWINDOW::TakeSavedRow(const rdd::DBSERVER& committed) {
 
 void DATAWINDOW::ShowSaved() {
     if (!server_ || !server_->Used() || InEdit() || InMethod()) return;
-    if (browser_) browser_->ShowSaved();
-    else server_->Skip(0);  // the current row read again
-    ShowSavedRow();
+    server_->KeepingStatus([this] {
+        if (browser_) browser_->ShowSaved();
+        else server_->Skip(0);  // the current row read again
+        ShowSavedRow();
+    });
 }
 
 void DATAWINDOW::ShowSavedRow() {
@@ -137,15 +143,6 @@ void DATAWINDOW::ShowSavedRow() {
 
 bool DATAWINDOW::RowHidden() const {
     return server_ && !server_->Eof() && server_->Deleted() && rt::settings().deleted;
-}
-
-void DATAWINDOW::ShowSavedSoon() {
-    if (savedSoon_) return;
-    savedSoon_ = true;
-    QTimer::singleShot(0, this, [this] {
-        savedSoon_ = false;
-        ShowSaved();
-    });
 }
 
 }  // namespace gui

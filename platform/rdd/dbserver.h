@@ -70,6 +70,16 @@ public:
     // failed open keeps its status; the object then reads blank values and
     // refuses every change, lock and move.
     const HYPERLABEL* Status() const { return status_ ? &*status_ : nullptr; }
+    // Runs `read`, reads made of the program's own accord (a window showing
+    // what is saved), and leaves the status as it was unless the read itself
+    // failed: the words of a refusal stay until the next operation asked
+    // for.
+    template <class Read>
+    void KeepingStatus(Read&& read) {
+        std::optional<HYPERLABEL> was = status_;
+        read();
+        if (!status_) status_ = std::move(was);
+    }
     bool Used() const;  // open and usable
 
     const HYPERLABEL& Label() const { return label_; }

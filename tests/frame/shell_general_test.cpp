@@ -252,8 +252,12 @@ TEST_F(ShellGeneralTest, ACellOfARowDeletedElsewhereIsNotWrittenAndSaysSo) {
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->VIEWTABLE());
     {
-        rdd::DBSERVER other("NAME", true);
-        ASSERT_TRUE(other.GoTo(1) && other.Delete() && other.Commit() && other.Unlock());
+        // At another workstation.
+        frametest::HeldElsewhere deleted([](const frametest::HeldElsewhere::Held& held) {
+            rdd::DBSERVER other("NAME", true);
+            held(other.GoTo(1) && other.Delete() && other.Commit() && other.Unlock());
+        });
+        ASSERT_TRUE(deleted.Holding());
     }
     gui::DATABROWSER* grid = w->Browser();
     QAbstractItemModel* m = grid->View()->model();

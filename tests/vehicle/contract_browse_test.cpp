@@ -41,6 +41,19 @@ struct BrowseCase {
 };
 void PrintTo(const BrowseCase& c, std::ostream* os) { *os << c.className; }
 
+// A change made at another workstation: in another process, through the
+// table's class; true when it was made. The program's windows never hear
+// of it.
+bool AtAnotherWorkstation(const char* table, const std::function<bool(rdd::DBSERVER&)>& change) {
+    frametest::Child child([&](frametest::Child& self) {
+        auto t = tables::MakeTable(table);
+        self.Tell(t && change(*t) ? 1 : 0);
+        self.WaitGo();
+        return 0;
+    });
+    return child.Report() == 1;
+}
+
 const BrowseCase kCases[] = {
     {"EDITTIRE", 24877, "Edit Tire and Wheel Protection", "TIRE", false, false,
      {{"APP_DTE", 11, "Date"}, {"NAME", 32, "Name:"}, {"POL_NO", 15, "Pol No:"}, {"TERM", 8, "Term:"},
@@ -131,21 +144,22 @@ TEST_P(ContractBrowse, ACellCorrectedByKeyboardReachesTheFile) {
 TEST_P(ContractBrowse, RowsDeletedOrAppendedAtAnotherWorkstationAreNotWrittenIntoAndAreReached) {
     const BrowseCase& c = GetParam();
     OpenIt();
-    auto other = tables::MakeTable(c.table);
-    ASSERT_TRUE(other->GoTo(2) && other->Delete() && other->Commit() && other->Unlock());
+    ASSERT_TRUE(AtAnotherWorkstation(c.table, [](rdd::DBSERVER& t) { return t.GoTo(2) && t.Delete() && t.Commit(); }));
     Correct(1, "NAME", "JONES-SMITH");
     ASSERT_EQ(boxes_.Shown().size(), 1u);
     EXPECT_EQ(boxes_.Shown()[0].caption, "Error");
     EXPECT_EQ(boxes_.Shown()[0].text,
               "This row was changed or deleted elsewhere after the list showed it, so your entry was not saved. "
               "The list now shows the rows as they are saved.");
-    ASSERT_TRUE(other->GoTo(2));
-    EXPECT_EQ(rt::RTrim(other->FieldGet("NAME").AsText()), "JONES");
+    auto check = tables::MakeTable(c.table);
+    ASSERT_TRUE(check->GoTo(2));
+    EXPECT_EQ(rt::RTrim(check->FieldGet("NAME").AsText()), "JONES");
     EXPECT_EQ(browser_->RowCount(), 2);
     EXPECT_EQ(Cell(1, "NAME"), "BROWN");
 
-    ASSERT_TRUE(other->Append() && other->FieldPut("DLR_ID", rt::Value(7)) &&
-                other->FieldPut("NAME", rt::Value("GREEN")) && other->Commit() && other->Unlock());
+    ASSERT_TRUE(AtAnotherWorkstation(c.table, [](rdd::DBSERVER& t) {
+        return t.Append() && t.FieldPut("DLR_ID", rt::Value(7)) && t.FieldPut("NAME", rt::Value("GREEN")) && t.Commit();
+    }));
     QTest::keyClick(view_, Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(Cell(browser_->CurrentRow(), "NAME"), "GREEN");
     EXPECT_EQ(Rows(c.table).size(), 3u);
@@ -171,9 +185,9 @@ TEST_P(ContractBrowse, CtrlDOnARowPackedAwayAtAnotherWorkstationDeletesNothing) 
     const BrowseCase& c = GetParam();
     OpenIt();
     browser_->SetCurrentRow(1);  // JONES, record 2
-    auto other = tables::MakeTable(c.table);
-    ASSERT_TRUE(other->GoTo(1) && other->Delete() && other->Commit() && other->FLock() && other->Pack() &&
-                other->Unlock());  // record 2 now holds BROWN
+    ASSERT_TRUE(AtAnotherWorkstation(c.table, [](rdd::DBSERVER& t) {
+        return t.GoTo(1) && t.Delete() && t.Commit() && t.FLock() && t.Pack() && t.Unlock();
+    }));  // record 2 now holds BROWN
     view_->setFocus();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_D, Qt::ControlModifier);
     QApplication::sendEvent(view_, &press);

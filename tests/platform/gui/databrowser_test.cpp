@@ -7,7 +7,7 @@
 // one shown is not written, the keys reach the rows the table holds now.
 #include "testwindows.h"
 
-#include "../rdd/child_process.h"
+#include "otherprocess.h"
 
 #include "gui/databrowser.h"
 
@@ -219,8 +219,9 @@ TEST_F(LongBrowse, WritesDeletesAndAppendsFarDownTheTable) {
 }
 
 // Three rows, B, D and F (records 1 to 3), in the order of their names,
-// all in the grid; other table objects change them while it is open. Each
-// row's contract number is a field the grid does not show.
+// all in the grid; other workstations (or, where said, other table objects
+// of the program) change them while it is open. Each row's contract number
+// is a field the grid does not show.
 class RowsElsewhere : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -340,7 +341,10 @@ class RowsElsewhereCases : public RowsElsewhere, public ::testing::WithParamInte
 TEST_P(RowsElsewhereCases, AreReachedPassedOverOrNotWrittenInto) {
     const ElsewhereCase& c = GetParam();
     StandOn(c.start);
-    ChangeElsewhere(*Open(), c.change, c.row, c.to);
+    ASSERT_TRUE(guitest::InAnotherProcess([&c] {
+        ChangeElsewhere(*Open(), c.change, c.row, c.to);
+        return true;
+    }));
     switch (c.action) {
     case Action::Edit: TypeAmount("9.5"); break;
     case Action::CtrlEnd: QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier); break;
@@ -408,19 +412,14 @@ class PackedByAnotherProcess : public RowsElsewhere, public ::testing::WithParam
 TEST_P(PackedByAnotherProcess, ACellOfTheRowPackedAwayIsNotWritten) {
     const PackedCase& c = GetParam();
     StandOn("D");
-    rdd::testing::Child child([twin = c.twin](int, int report) {
+    ASSERT_TRUE(guitest::InAnotherProcess([twin = c.twin] {
         auto t = Open();
-        if (twin) {
-            // Appended as record 4; F goes with D: record 2 holds the twin.
-            EXPECT_TRUE(t->Append() && t->FieldPut("NAME", rt::Value("D")) && t->FieldPut("AMOUNT", rt::Value(1)) &&
-                        t->FieldPut("CONTRACT", rt::Value("C-TWIN")) && t->GoTo(3) && t->Delete());
-        }
-        EXPECT_TRUE(t->GoTo(2) && t->Delete() && t->Commit() && t->Unlock() && t->FLock() && t->Pack() && t->Unlock());
-        rdd::testing::Child::Tell(report, ::testing::Test::HasFailure() ? 0 : 1);
-        return 0;
-    });
-    ASSERT_EQ(child.Report(), 1);
-    ASSERT_EQ(child.Wait(), 0);
+        // Appended as record 4; F goes with D: record 2 holds the twin.
+        if (twin && !(t->Append() && t->FieldPut("NAME", rt::Value("D")) && t->FieldPut("AMOUNT", rt::Value(1)) &&
+                      t->FieldPut("CONTRACT", rt::Value("C-TWIN")) && t->GoTo(3) && t->Delete()))
+            return false;
+        return t->GoTo(2) && t->Delete() && t->Commit() && t->Unlock() && t->FLock() && t->Pack() && t->Unlock();
+    }));
     const std::string packed = FileBytes("ROWS.DBF");
     TypeAmount("9.5");
     EXPECT_EQ(FileBytes("ROWS.DBF"), packed);
@@ -437,10 +436,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, PackedByAnotherProcess,
 
 // Two browse windows over one table in one process, A (the fixture's) and
 // B, each with its table object, and a form window without a grid. A save
-// made in another window is shown in A once the event that made it is
-// done, and again whenever A becomes the active window; a cell typed in A
-// then is written, also one A was typing into as the save was made, or
-// left by a click on the other window. Another process's change is not
+// made in another window is shown in A as it is made, and again whenever
+// A becomes the active window; a cell typed in A then is written, also one
+// typed at once, one A was typing into as the save was made, or one left
+// by a click on the other window. Another process's change is not
 // shown until A reads its rows again; a cell typed then is refused.
 class TwoWindows : public RowsElsewhere {
 protected:
@@ -525,6 +524,7 @@ TEST_P(SavedInAnotherWindow, IsShownInAAndACellTypedThereIsWritten) {
         break;
     }
     }
+    EXPECT_EQ(Grid(), c.grid) << "as the save was heard";
     Settle();
     EXPECT_EQ(Grid(), c.grid) << "after the save";
     ComeBackToA();
@@ -555,15 +555,24 @@ TEST_F(TwoWindows, ASaveOfTheProgramMadeWhileAIsActiveIsShownAtOnce) {
     EXPECT_EQ(RowsHolding(9.5), "E");
 }
 
+// The form window saves and a cell of A is typed at once, before any other
+// event has run: it is written into the row as the form saved it.
+TEST_F(TwoWindows, ACellTypedAtOnceAfterAnotherWindowsSaveIsWrittenIntoTheRowAsSaved) {
+    RenameDInForm("E");
+    QLineEdit* editor = OpenCell("9.5");
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_TRUE(window->refused.empty());
+    Settle();
+    EXPECT_EQ(RowsHolding(9.5), "E");
+    EXPECT_EQ(Grid(), "B [E] F");
+}
+
 TEST_F(TwoWindows, AChangeByAnotherProcessSinceALastReadIsStillRefused) {
-    rdd::testing::Child child([](int, int report) {
+    ASSERT_TRUE(guitest::InAnotherProcess([] {
         auto t = Open();
-        EXPECT_TRUE(t->Seek(rt::Value("D")) && t->FieldPut("NAME", rt::Value("E")) && t->Commit());
-        rdd::testing::Child::Tell(report, ::testing::Test::HasFailure() ? 0 : 1);
-        return 0;
-    });
-    ASSERT_EQ(child.Report(), 1);
-    ASSERT_EQ(child.Wait(), 0);
+        return t->Seek(rt::Value("D")) && t->FieldPut("NAME", rt::Value("E")) && t->Commit();
+    }));
     Settle();
     EXPECT_EQ(Grid(), "B [D] F");
     TypeAmount("9.5");

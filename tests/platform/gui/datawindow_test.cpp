@@ -2,6 +2,8 @@
 // moving, writing through with the row lock, and the browse view.
 #include "testwindows.h"
 
+#include "otherprocess.h"
+
 #include "gui/accelerator.h"
 #include "gui/databrowser.h"
 
@@ -114,8 +116,8 @@ TEST_F(DataWindowTest, ARowLockedElsewhereKeepsItsValue) {
     EXPECT_EQ(Stored(1, "AMT"), "12.50");
 }
 
-// An entry typed into a row that another table object changed (a field
-// the form shows) or packed away (its number now holds DEE) since the form
+// An entry typed into a row that another workstation changed (a field the
+// form shows) or packed away (its number now holds DEE) since the form
 // showed it is not written; the form then shows the row as saved.
 struct EntryCase {
     const char* name;
@@ -132,10 +134,10 @@ TEST_P(EntryIntoARowShown, IsWrittenOnlyWhileTheRowHoldsWhatTheFormShows) {
     TestForm w(nullptr, "TestData");
     w.Use(server);
     w.SkipNext();  // BOB
-    {
+    ASSERT_TRUE(guitest::InAnotherProcess([&c] {
         rdd::DBSERVER other("PEOPLE");
-        ASSERT_TRUE(other.GoTo(2) && c.change(other) && other.Commit() && other.Unlock());
-    }
+        return other.GoTo(2) && c.change(other) && other.Commit() && other.Unlock();
+    }));
     QLineEdit* amount = Edit(w, "AMT");
     amount->selectAll();
     QTest::keyClicks(amount, "1");
@@ -157,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The standard delete marks the row shown (the form's, or the grid's
-// current one), and nothing once another table object packed that row away
+// current one), and nothing once another workstation packed that row away
 // (its number now holding DEE).
 class StandardDelete : public DataWindowTest, public ::testing::WithParamInterface<bool> {};
 
@@ -167,11 +169,10 @@ TEST_P(StandardDelete, TakesOnlyTheRowShown) {
     w.Use(server);
     if (GetParam()) w.ViewTable();
     w.SkipNext();  // BOB, record 2
-    {
+    ASSERT_TRUE(guitest::InAnotherProcess([] {
         rdd::DBSERVER other("PEOPLE");
-        ASSERT_TRUE(other.GoTo(2) && other.Delete() && other.Commit() && other.FLock() && other.Pack() &&
-                    other.Unlock());
-    }
+        return other.GoTo(2) && other.Delete() && other.Commit() && other.FLock() && other.Pack() && other.Unlock();
+    }));
     ASSERT_TRUE(w.CallMethod("DELETE"));
     rdd::DBSERVER check("PEOPLE");
     ASSERT_TRUE(check.GoTo(2));

@@ -1,13 +1,18 @@
 // Two form windows without a grid, A and B, over one table, each with its
-// table object and its bound entries: a save made in B is shown in A once
-// the event that made it is done, a row deleted there gives its place in A
-// to the next one (else the last), and an entry typed in A then is written.
+// table object and its bound entries: a save made in B is shown in A as it
+// is made, a row deleted there gives its place in A to the next one (else
+// the last), and an entry typed in A then is written, also one typed at
+// once, before any other event has run.
 // What the clerk has typed into A and not yet left is kept, and written
 // into the row as B saved it; an entry left by a click on the other window
 // is the write of the window it was typed in. Nothing is read again while
 // a method of A runs, so that what it goes on to write still finds the row
-// as A showed it.
+// as A showed it. A write refused because another process changed the row
+// leaves the table's status saying why until the clerk's next operation in
+// A; the re-reads A makes of its own accord leave it.
 #include "testwindows.h"
+
+#include "otherprocess.h"
 
 #include "rdd/dbserver.h"
 #include "runtime/settings.h"
@@ -154,6 +159,56 @@ TEST_F(SavedForms, AnEntryLeftByAClickOnTheOtherWindowIsThatWindowsOwnWrite) {
     EXPECT_EQ(Shown(*b, "AMT"), "7.00");
     TypeAndEnter(*b, "NAME", "E");
     EXPECT_EQ(RowsHolding(7), "E");
+}
+
+// The clerk saves in B, comes to A and types on at once, in one batch with
+// the switch: A holds the row as B saved it before the keys come, and the
+// entry typed is written into it.
+TEST_F(SavedForms, KeysTypedIntoAAtOnceAfterBsSaveAreWrittenIntoTheRowAsSaved) {
+    Entry(*b, "NAME")->selectAll();
+    QTest::keyClicks(Entry(*b, "NAME"), "E");
+    QTest::keyClick(Entry(*b, "NAME"), Qt::Key_Return);
+    a->Handle()->activateWindow();
+    EXPECT_EQ(Shown(*a), "E") << "as B's save was heard";
+    Entry(*a, "AMT")->selectAll();
+    QTest::keyClicks(Entry(*a, "AMT"), "9.5");
+    QTest::keyClick(Entry(*a, "AMT"), Qt::Key_Return);
+    EXPECT_EQ(a->Server()->Status(), nullptr) << a->Server()->Status()->Description();
+    Settle();
+    EXPECT_EQ(RowsHolding(9.5), "E");
+    EXPECT_EQ(Shown(*a), "E");
+    EXPECT_EQ(Shown(*a, "AMT"), "9.50");
+}
+
+// Another workstation renames the row A shows: A's entry is refused and the
+// table's status says why. A save of the program heard by A and A becoming
+// the active window again read the row again and leave the words; the
+// clerk's next write in A replaces them.
+TEST_F(SavedForms, ARefusalsWordsOutlastTheReReadsThatFollow) {
+    ASSERT_TRUE(guitest::Activate(a->Handle()));
+    ASSERT_TRUE(guitest::InAnotherProcess([] {
+        auto t = Open();
+        return t->Seek(rt::Value("D")) && t->FieldPut("NAME", rt::Value("E")) && t->Commit();
+    }));
+    TypeAndEnter(*a, "AMT", "9.5");
+    ASSERT_EQ(RowsHolding(9.5), "");
+    ASSERT_NE(a->Server()->Status(), nullptr);
+    const std::string why = a->Server()->Status()->Description();
+    EXPECT_NE(why.find("changed or deleted elsewhere"), std::string::npos) << why;
+    // B saves another row; the clerk goes to B and comes back to A.
+    StandOn(*b, "F");
+    TypeAndEnter(*b, "AMT", "3");
+    ASSERT_EQ(RowsHolding(3), "F");
+    ASSERT_TRUE(guitest::Activate(b->Handle()));
+    Settle();
+    ASSERT_TRUE(guitest::Activate(a->Handle()));
+    Settle();
+    EXPECT_EQ(Shown(*a), "E");
+    ASSERT_NE(a->Server()->Status(), nullptr) << "the words are gone";
+    EXPECT_EQ(a->Server()->Status()->Description(), why);
+    TypeAndEnter(*a, "AMT", "9.5");
+    EXPECT_EQ(RowsHolding(9.5), "E");
+    EXPECT_EQ(a->Server()->Status(), nullptr);
 }
 
 TEST_F(SavedForms, NothingIsReadAgainWhileAMethodOfTheWindowRuns) {
