@@ -47,20 +47,17 @@ void SHELLWINDOW::TakeNextWindowKeys() {
     // child window of the window list to the front. The MDI area's own
     // Ctrl+Tab (the window active before, chosen when Ctrl is let go) never
     // gets the key, as the shortcut takes it first.
-    static constexpr struct {
-        QKeyCombination key;
-        int step;
-    } kKeys[] = {
-        {Qt::CTRL | Qt::Key_F6, 1},
-        {Qt::CTRL | Qt::Key_Tab, 1},
-        {Qt::CTRL | Qt::SHIFT | Qt::Key_F6, -1},
-        {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},  // Shift+Tab, as the display sends it
+    // Shift+Tab comes as Backtab from one display and as Tab with Shift
+    // from another: both are taken.
+    const std::pair<int, QList<QKeySequence>> kKeys[] = {
+        {1, {Qt::CTRL | Qt::Key_F6, Qt::CTRL | Qt::Key_Tab}},
+        {-1,
+         {Qt::CTRL | Qt::SHIFT | Qt::Key_F6, Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab}},
     };
-    for (const auto& k : kKeys) {
-        auto* shortcut = new QShortcut(QKeySequence(k.key), Handle());
-        shortcut->setAutoRepeat(true);
-        const int step = k.step;
-        QObject::connect(shortcut, &QShortcut::activated, this, [this, step] { NextChild(step); });
+    for (const auto& [step, keys] : kKeys) {
+        auto* shortcut = new QShortcut(Handle());
+        shortcut->setKeys(keys);
+        QObject::connect(shortcut, &QShortcut::activated, this, [this, step = step] { NextChild(step); });
     }
 }
 

@@ -65,10 +65,10 @@ class NextWindow(Road):
         self.walk(titles, 'ctrl+shift+tab', [3, 2, 1])
         # Ctrl held down, Tab tapped twice: a window on with each tap.
         seen = len(self.activated())
-        self.person.down('ctrl')
+        self.person.down('Control_L')
         self.person.press('tab')
         self.person.press('tab')
-        self.person.up('ctrl')
+        self.person.up('Control_L')
         wait_for(lambda: len(self.activated()) >= seen + 2, WAIT, lambda: 'active in turn: %s' % (
             self.activated()[-4:],))
         self.assertEqual(self.activated()[seen:], [titles[2], titles[3]])
