@@ -46,11 +46,10 @@ QWidget* DATAWINDOW::MakeFrame(QWidget* client, const DialogTemplate&) {
                     !keys.contains(QKeySequence(Qt::CTRL | Qt::Key_F4)))
                     a->setShortcuts(QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_F4)} + keys);
             }
-        sub->setWidget(client);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         // A child window without an icon of its own shows the shell's.
         if (shell->Handle()) sub->setWindowIcon(shell->Handle()->windowIcon());
-        shell->AddChild(sub);
+        shell->AddChild(sub, client);
         return sub;
     }
     auto* top = new TopFrame(this);

@@ -4,18 +4,29 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QThread>
 
 namespace gui {
 namespace {
 
+void AppendLine(const QString& file, const QString& line) {
+    QFile f(file);
+    if (f.open(QIODevice::Append | QIODevice::Text)) f.write(line.toUtf8() + '\n');
+}
+
 void AppendFocus(const QString& file, const QWidget* now) {
     if (!now) return;
-    const QString name = now->objectName().isEmpty() ? QString::fromLatin1(now->metaObject()->className())
-                                                      : now->objectName();
-    QFile f(file);
-    if (f.open(QIODevice::Append | QIODevice::Text)) f.write(name.toUtf8() + '\n');
+    AppendLine(file, now->objectName().isEmpty() ? QString::fromLatin1(now->metaObject()->className())
+                                                 : now->objectName());
+}
+
+// The child window of the shell that `w` lies in, if any.
+QMdiSubWindow* ChildWindowOf(QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) return sub;
+    return nullptr;
 }
 
 // The press of a key that pushes the button that has the focus: Space, or
@@ -50,6 +61,15 @@ void InstallDesktopTesting() {
     if (!focusFile.isEmpty())
         QObject::connect(qApp, &QApplication::focusChanged, installed,
                          [focusFile](QWidget*, QWidget* now) { AppendFocus(focusFile, now); });
+    const QString activeFile = qEnvironmentVariable("QGUI_ACTIVE_REPORT");
+    if (!activeFile.isEmpty())
+        QObject::connect(qApp, &QApplication::focusChanged, installed,
+                         [activeFile, last = QPointer<QMdiSubWindow>()](QWidget*, QWidget* now) mutable {
+                             QMdiSubWindow* child = ChildWindowOf(now);
+                             if (!child || child == last) return;
+                             last = child;
+                             AppendLine(activeFile, child->windowTitle());
+                         });
     bool ok = false;
     const int busy = qEnvironmentVariableIntValue("QGUI_BUSY_PRESS_MS", &ok);
     if (ok && busy > 0) qApp->installEventFilter(new BusyPress(installed, busy));

@@ -4,6 +4,9 @@
 // nothing of this.
 //   QGUI_FOCUS_REPORT  a file: each time a control gets the keyboard focus,
 //                      one line with the control's name is appended to it.
+//   QGUI_ACTIVE_REPORT a file: each time the keyboard focus goes into
+//                      another child window of the shell, one line with
+//                      that window's title is appended to it.
 //   QGUI_BUSY_PRESS_MS a number: a push button's press by key or mouse keeps
 //                      the program busy that many milliseconds, as a button
 //                      whose press reads a table would, so that a test can

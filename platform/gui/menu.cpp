@@ -121,7 +121,7 @@ void MENU::UpdateWindowList() {
     auto* shell = dynamic_cast<SHELLWINDOW*>(owner_);
     if (!shell && owner_) shell = dynamic_cast<SHELLWINDOW*>(owner_->OwnerWindow());
     if (!shell) return;
-    auto children = shell->MdiArea()->subWindowList();
+    const QList<QMdiSubWindow*> children = shell->ChildList();
     if (children.isEmpty()) return;
     QAction* sep = m->addSeparator();
     sep->setProperty(kWindowListItem, true);

@@ -1,6 +1,7 @@
 #include "gui/shellwindow.h"
 
 #include "gui/app.h"
+#include "gui/childscroll.h"
 #include "gui/frames.h"
 #include "gui/menu.h"
 #include "gui/placereport.h"
@@ -38,6 +39,26 @@ SHELLWINDOW::SHELLWINDOW(QObject* owner) : WINDOW(owner) {
         QMenuBar* bar = frame->menuWidget() ? qobject_cast<QMenuBar*>(frame->menuWidget()) : nullptr;
         if (bar && !bar->actions().isEmpty()) bar->setActiveAction(bar->actions().first());
     });
+    TakeNextWindowKeys();
+}
+
+void SHELLWINDOW::TakeNextWindowKeys() {
+    // The shell alone owns the next-window keys: each press brings the next
+    // child window of the window list to the front. The MDI area's own
+    // Ctrl+Tab (the window active before, chosen when Ctrl is let go) never
+    // gets the key, as the shortcut takes it first.
+    // Shift+Tab comes as Backtab from one display and as Tab with Shift
+    // from another: both are taken.
+    const std::pair<int, QList<QKeySequence>> kKeys[] = {
+        {1, {Qt::CTRL | Qt::Key_F6, Qt::CTRL | Qt::Key_Tab}},
+        {-1,
+         {Qt::CTRL | Qt::SHIFT | Qt::Key_F6, Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab}},
+    };
+    for (const auto& [step, keys] : kKeys) {
+        auto* shortcut = new QShortcut(Handle());
+        shortcut->setKeys(keys);
+        QObject::connect(shortcut, &QShortcut::activated, this, [this, step = step] { NextChild(step); });
+    }
 }
 
 QMainWindow* SHELLWINDOW::MainWindow() const { return static_cast<QMainWindow*>(Handle()); }
@@ -106,7 +127,8 @@ private:
 };
 }  // namespace
 
-void SHELLWINDOW::AddChild(QMdiSubWindow* child) {
+void SHELLWINDOW::AddChild(QMdiSubWindow* child, QWidget* contents) {
+    child->setWidget(new ChildScroll(contents));
     mdi_->addSubWindow(child);
     QPointer<QMdiSubWindow> alive = child;
     new OnFirstShow(child, [this, alive] {
@@ -121,6 +143,10 @@ void SHELLWINDOW::Place(QMdiSubWindow* child) {
                                     [child](const QMdiSubWindow* w) { return w != child && w->isVisible(); });
     const int step = child->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, child);
     const QRect area(QPoint(0, 0), mdi_->viewport()->size());
+    // No larger than the work area: its title bar and buttons in view, its
+    // contents scrolled inside it.
+    child->resize(child->size().boundedTo(area.size()));
+    if (auto* scroll = dynamic_cast<ChildScroll*>(child->widget())) scroll->ShowFocus();
     QRect at(QPoint(cascade_ * step, cascade_ * step), child->size());
     if (alone || !area.contains(at)) {
         cascade_ = 0;
@@ -150,6 +176,23 @@ void SHELLWINDOW::ArrangeIcons() {
         sub->move(x, std::max(0, rowTop));
         x += size.width();
     }
+}
+
+QList<QMdiSubWindow*> SHELLWINDOW::ChildList() const {
+    QList<QMdiSubWindow*> shown;
+    for (QMdiSubWindow* sub : mdi_->subWindowList(QMdiArea::CreationOrder))
+        if (!sub->isHidden()) shown.append(sub);
+    return shown;
+}
+
+void SHELLWINDOW::NextChild(int step) {
+    const QList<QMdiSubWindow*> list = ChildList();
+    if (list.isEmpty()) return;
+    const qsizetype at = list.indexOf(mdi_->activeSubWindow());
+    const qsizetype n = list.size();
+    // With none active, forward starts at the first and back at the last.
+    const qsizetype next = at < 0 ? (step > 0 ? 0 : n - 1) : ((at + step) % n + n) % n;
+    mdi_->setActiveSubWindow(list[next]);
 }
 
 std::vector<WINDOW*> SHELLWINDOW::ChildWindows() const {

@@ -49,6 +49,7 @@ MENU = {
     'Edit/Etch Policy -New AFI': ('Edit', 0),
     'Edit/Tire and Wheel Protection': ('Edit', 5),
     'Edit/Xzilon Policies': ('Edit', 7),
+    'Edit/Xzilon FIT': ('Edit', 8),
     'Edit/Select Dealer for Session': ('Edit', 10),
     'Reports/AFI Etch': ('Reports', 2),
     'Tools/Report (TP)': ('Tools', 1),

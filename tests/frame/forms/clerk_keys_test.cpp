@@ -315,6 +315,9 @@ protected:
         for (int i = 0; i < 2; ++i) ASSERT_TRUE(t->Append());
         t->Commit();
         t->Close();
+        // A work area that holds the widest grid whole (a child window opens
+        // no larger than the work area).
+        Shell()->Handle()->resize(1280, 1024);
         window_ = Open(GetParam());
         ASSERT_NE(window_, nullptr) << GetParam().className;
         browser_ = window_->Browser();
