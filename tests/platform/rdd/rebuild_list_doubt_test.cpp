@@ -137,6 +137,23 @@ int AsAnotherUser(const std::function<int()>& body) {
     return child.Wait();
 }
 
+// Attaches each index to the table, shared and exclusive: 0 when every one
+// is refused in plain words naming the list, else where it went otherwise.
+int EachIndexRefused() {
+    for (bool shared : {true, false}) {
+        DBSERVER t("data/C", shared);
+        if (t.Status()) return 1;
+        for (const char* index : kIndexes) {
+            if (t.SetIndex(std::string("data/") + index)) return 2;
+            if (t.Status()->Description() != Unusable(index)) {
+                std::fprintf(stderr, "%s\n", t.Status()->Description().c_str());
+                return 3;
+            }
+        }
+    }
+    return 0;
+}
+
 // A list this workstation cannot read (another user's, at mode 0600; or at
 // mode 0000 where the tests do not run as root) may name any index: each
 // is refused in plain words, shared and exclusive, and nothing is written.
@@ -147,21 +164,7 @@ TEST_F(RebuildList, AListThatCannotBeReadRefusesEachIndexInPlainWords) {
     const bool root = geteuid() == 0;
     if (root) OpenToAll(Dir());
     ASSERT_EQ(chmod(kList, root ? 0600 : 0), 0);
-    EXPECT_EQ(AsAnotherUser([] {
-                  for (bool shared : {true, false}) {
-                      DBSERVER t("data/C", shared);
-                      if (t.Status()) return 1;
-                      for (const char* index : kIndexes) {
-                          if (t.SetIndex(std::string("data/") + index)) return 2;
-                          if (t.Status()->Description() != Unusable(index)) {
-                              std::fprintf(stderr, "%s\n", t.Status()->Description().c_str());
-                              return 3;
-                          }
-                      }
-                  }
-                  return 0;
-              }),
-              0);
+    EXPECT_EQ(AsAnotherUser(EachIndexRefused), 0);
     chmod(kList, 0644);
     EXPECT_TRUE(Indexes() == indexes) << "an index was written";
     EXPECT_EQ(ReadBytes(kList), list);
@@ -212,18 +215,7 @@ TEST_P(AtTheListsName, EachIndexIsRefusedNamingTheList) {
     rebuild::SetListOpenError(at.error);
     Child child([](int, int) {
         alarm(20);
-        for (bool shared : {true, false}) {
-            DBSERVER t("data/C", shared);
-            if (t.Status()) return 1;
-            for (const char* index : kIndexes) {
-                if (t.SetIndex(std::string("data/") + index)) return 2;
-                if (t.Status()->Description() != Unusable(index)) {
-                    std::fprintf(stderr, "%s\n", t.Status()->Description().c_str());
-                    return 3;
-                }
-            }
-        }
-        return 0;
+        return EachIndexRefused();
     });
     EXPECT_EQ(child.Wait(), 0);
     rebuild::SetListOpenError(0);
